@@ -26,10 +26,13 @@ using namespace kovr;
 int main(int argc, char *argv[])
 {
     // The program file's digest is computed while the application starts up;
-    // its outcome is looked at in its place in the sequence below.
+    // its outcome is looked at in its place in the sequence below. The file is
+    // mapped here, on the main thread: the hashing thread touches only bytes,
+    // never a Qt object, which would make Qt take it for the main thread.
     const QString launched = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath();
+    const MappedFile program(launched);
     std::future<IntegrityResult> integrity =
-        std::async(std::launch::async, [launched] { return CheckDigest(launched); });
+        std::async(std::launch::async, [&program] { return CheckDigest(program); });
     TKovrApplication app(argc, argv);
     QApplication::setWindowIcon(ApplicationIcon());
     RegisterLookAlikeFonts();

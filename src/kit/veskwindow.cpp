@@ -8,11 +8,11 @@
 #include <QLinearGradient>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolTip>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -100,10 +100,28 @@ void TVeskCaption::paintEvent(QPaintEvent *)
 
 void TVeskCaption::mousePressEvent(QMouseEvent *e)
 {
-    if (e->button() == Qt::LeftButton && window()->windowHandle()) {
+    if (e->button() == Qt::LeftButton)
+        pressedAt = e->position().toPoint();
+}
+
+// The move starts only once the pointer moves with the button held: a move
+// begun at the press would swallow the second click of a double click.
+void TVeskCaption::mouseMoveEvent(QMouseEvent *e)
+{
+    if (!pressedAt || !(e->buttons() & Qt::LeftButton))
+        return;
+    if ((e->position().toPoint() - *pressedAt).manhattanLength() < QApplication::startDragDistance())
+        return;
+    pressedAt.reset();
+    if (window()->windowHandle()) {
         emit DragStarted();
         window()->windowHandle()->startSystemMove();
     }
+}
+
+void TVeskCaption::mouseReleaseEvent(QMouseEvent *)
+{
+    pressedAt.reset();
 }
 
 void TVeskCaption::mouseDoubleClickEvent(QMouseEvent *e)
@@ -192,6 +210,38 @@ void ApplyHintLook()
     QToolTip::setFont(font);
 }
 
+namespace {
+
+// Looks at the key events of every control of one window before the control
+// does. A window key's shortcut override is accepted so that no shortcut and
+// no control's own binding (a line edit's Ctrl+U, say) takes it first.
+class KeyPreview : public QObject {
+public:
+    explicit KeyPreview(TVeskWindow *window) : QObject(window), window(window) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::KeyPress && type != QEvent::ShortcutOverride) || watched == window ||
+            !watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != window)
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!window->IsWindowKey(key))
+            return false;
+        if (type == QEvent::ShortcutOverride)
+            key->accept();
+        else
+            window->WindowKey(key);
+        return true;
+    }
+
+private:
+    TVeskWindow *window;
+};
+
+} // namespace
+
 TVeskWindow::TVeskWindow(QWidget *parent, bool sizeable, bool fullSystemMenu)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), caption(new TVeskCaption(this)), client(new QWidget(this))
 {
@@ -217,6 +267,7 @@ TVeskWindow::TVeskWindow(QWidget *parent, bool sizeable, bool fullSystemMenu)
     settle.setSingleShot(true);
     settle.setInterval(250);
     connect(&settle, &QTimer::timeout, this, &TVeskWindow::KeepOnScreen);
+    new KeyPreview(this);
 }
 
 void TVeskWindow::ApplyBorderCorrection()
@@ -225,14 +276,25 @@ void TVeskWindow::ApplyBorderCorrection()
         resize(width() + BorderCorrection, height() + BorderCorrection);
 }
 
+bool TVeskWindow::IsWindowKey(const QKeyEvent *e) const
+{
+    if (e->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    return e->key() == Qt::Key_Escape || (e->key() == Qt::Key_F1 && handlesF1);
+}
+
+void TVeskWindow::WindowKey(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F1)
+        CallAboutHook();
+    else if (e->key() == Qt::Key_Escape)
+        reject();
+}
+
 void TVeskWindow::keyPressEvent(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_F1 && handlesF1) {
-        CallAboutHook();
-        return;
-    }
-    if (e->key() == Qt::Key_Escape) {
-        reject();
+    if (IsWindowKey(e)) {
+        WindowKey(e);
         return;
     }
     QDialog::keyPressEvent(e);

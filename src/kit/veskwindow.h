@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 class QMenu;
 class QMenuBar;
@@ -44,9 +45,12 @@ signals:
 protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
+    void mouseMoveEvent(QMouseEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *) override;
     void mouseDoubleClickEvent(QMouseEvent *) override;
 
 private:
+    std::optional<QPoint> pressedAt;
     QString text;
     QColor start, end, textColor;
     QFont captionFont;
@@ -83,6 +87,12 @@ public:
     void ApplyBorderCorrection();
     // F1 opens About; on by default.
     void SetHandlesF1(bool on) { handlesF1 = on; }
+
+    // Key preview: the window sees its keys before the focused control does,
+    // so they work wherever the focus is. IsWindowKey says which keys are the
+    // window's; WindowKey acts on one.
+    virtual bool IsWindowKey(const QKeyEvent *e) const;
+    virtual void WindowKey(QKeyEvent *e);
 
 protected:
     void keyPressEvent(QKeyEvent *) override;

@@ -42,9 +42,9 @@ QString TrimControls(const QString &s)
     return s.mid(from, to - from);
 }
 
-QString WithoutThousands(QString s)
+QString PasteText(const QString &s)
 {
-    return s.remove(SystemSeparators().Thousands);
+    return PasteNumberText(s, SystemSeparators().Decimal, SystemSeparators().Thousands);
 }
 
 bool ClipboardHasText()
@@ -69,6 +69,8 @@ bool TfrmKovr::EditKeyPress(QLineEdit *edit, QKeyEvent *key)
         PlayBeep(0);
         return true;
     }
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false; // the focus moves on
     const QString text = key->text();
     if (text.size() != 1)
         return false; // caret movement, Delete and the like
@@ -128,7 +130,8 @@ void TfrmKovr::EditMouseMove(int k)
     if (TextWidthPx(edit->text(), edit->font()) + 7 > edit->width())
         hint = u' ' + edit->text() + QStringLiteral(" |");
     else
-        hint = QStringLiteral(" значение “%1” для преобразования |").arg(QString::fromUtf8(CategoryCaptions[CategoryIndex]));
+        hint = QStringLiteral(" значение “%1” для преобразования |")
+                   .arg(QString::fromUtf8(CategoryCaptions[CategoryIndex]));
     edit->setProperty("hint", hint);
     edit->setToolTip(HintToolTip(hint));
 }
@@ -137,7 +140,7 @@ void TfrmKovr::EditRightClick(int, const QPoint &global)
 {
     if (!ClipboardHasText())
         return;
-    const QString text = WithoutThousands(TrimControls(QGuiApplication::clipboard()->text()));
+    const QString text = PasteText(TrimControls(QGuiApplication::clipboard()->text()));
     if (!text.isEmpty() && IsNumberText(text, Decimal()))
         pmEditing->popup(global);
 }
@@ -146,7 +149,7 @@ void TfrmKovr::PasteClick()
 {
     if (!ClipboardHasText())
         return;
-    const QString text = WithoutThousands(QGuiApplication::clipboard()->text());
+    const QString text = PasteText(QGuiApplication::clipboard()->text());
     if (IsNumberText(text, Decimal()) && !text.trimmed().isEmpty())
         pages[size_t(CategoryIndex)].Edit->setText(text);
 }
@@ -168,8 +171,13 @@ bool TfrmKovr::eventFilter(QObject *watched, QEvent *event)
                     EditRightClick(k, mouse->globalPosition().toPoint());
                     return true;
                 }
+                // The middle button would paste the X11 selection past the filter.
+                if (mouse->button() == Qt::MiddleButton)
+                    return true;
                 break;
             }
+            case QEvent::MouseButtonRelease:
+                return static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton;
             default:
                 break;
             }

@@ -11,6 +11,7 @@
 #include "text/locale.h"
 #include "ui/resultmodel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -82,18 +83,43 @@ void TfrmKovr::FirstActivation()
     Recompute();
 }
 
-void TfrmKovr::keyPressEvent(QKeyEvent *e)
+namespace {
+
+bool IsListJump(const QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_Escape) {
+    return e->modifiers() == Qt::ControlModifier && (e->key() == Qt::Key_Home || e->key() == Qt::Key_End);
+}
+
+} // namespace
+
+// The enabled command whose shortcut is this key, if any.
+QAction *TfrmKovr::ShortcutAction(const QKeyEvent *e) const
+{
+    const QKeySequence pressed(e->keyCombination());
+    for (QAction *a : actions())
+        if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == pressed)
+            return a;
+    return nullptr;
+}
+
+bool TfrmKovr::IsWindowKey(const QKeyEvent *e) const
+{
+    return TVeskWindow::IsWindowKey(e) || IsListJump(e) || ShortcutAction(e);
+}
+
+void TfrmKovr::WindowKey(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
         if (ConfirmExit(this))
             close();
-        return;
+    } else if (IsListJump(e)) {
+        const Page &page = pages[size_t(CategoryIndex)];
+        SelectAtTop(page, e->key() == Qt::Key_Home ? 0 : page.Model->rowCount() - 1);
+    } else if (QAction *command = ShortcutAction(e)) {
+        command->trigger();
+    } else {
+        TVeskWindow::WindowKey(e);
     }
-    if (e->key() == Qt::Key_F1) {
-        CallAboutHook();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 void TfrmKovr::FillSettings()
@@ -113,7 +139,9 @@ void TfrmKovr::FillSettings()
         block.SourceUnit = uint16_t(page.Combo->currentIndex());
         block.ResultColumnWidth = uint16_t(page.List->header()->sectionSize(1));
         const QModelIndexList selected = page.List->selectionModel()->selectedRows();
-        block.SelectedRow = uint16_t(selected.isEmpty() ? DefaultRow(k) : selected.first().row());
+        // A page never shown this run has no selection: its stored row stays.
+        if (!selected.isEmpty())
+            block.SelectedRow = uint16_t(selected.first().row());
     }
 }
 

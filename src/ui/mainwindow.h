@@ -69,12 +69,14 @@ public:
     QMenu *CopyMenu() const { return pmListView; }
     QComboBox *CategorySelector() const { return cmbKovrantel; }
 
+    bool IsWindowKey(const QKeyEvent *e) const override;
+    void WindowKey(QKeyEvent *e) override;
+
     // Milliseconds of the fade-out at closing; tests set 0.
     static int FadeOutMs;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *) override;
     void changeEvent(QEvent *) override;
     void closeEvent(QCloseEvent *) override;
     void showEvent(QShowEvent *) override;
@@ -86,6 +88,7 @@ private:
     void BuildMenus();
     void SetupGotoMenus();
     void FocusInput();
+    QAction *ShortcutAction(const QKeyEvent *e) const;
 
     // Input field.
     bool EditKeyPress(QLineEdit *edit, QKeyEvent *key);

@@ -2,6 +2,7 @@
 #include "catalogue/catalogue.h"
 #include "engine/format.h"
 #include "engine/numbertext.h"
+#include "kit/application.h"
 #include "kit/fonts.h"
 #include "kit/imagelists.h"
 #include "kit/veskcursor.h"
@@ -366,8 +367,16 @@ void TfrmKovr::Recompute()
     settings.Digits = Working.Digits;
     settings.ThousandsGrouping = Working.ThousandsGrouping;
     settings.Sep = SystemSeparators();
-    if (RecomputeCategory(k, page.Combo->currentIndex(), InputValue, settings, temperature, cells))
+    // Errors are handled here: none may cross the signal that asked for the recompute.
+    try {
+        if (RecomputeCategory(k, page.Combo->currentIndex(), InputValue, settings, temperature, cells))
+            page.Model->SetResults(cells);
+    } catch (...) {
+        // No row may keep an old result under a unit that can no longer be computed.
+        cells.assign(size_t(page.Model->rowCount()), ResultCell{QString::fromUtf16(OverflowText), true});
         page.Model->SetResults(cells);
+        TKovrApplication::HandleException(std::current_exception());
+    }
 }
 
 void TfrmKovr::RefreshCurrentList()

@@ -14,6 +14,8 @@ private slots:
     void read();
     void onlyTheGivenSeparator();
     void negativeZeroKeepsSign();
+    void pastedText_data();
+    void pastedText();
 };
 
 void TestNumberText::read_data()
@@ -91,6 +93,35 @@ void TestNumberText::negativeZeroKeepsSign()
 {
     const auto value = ReadNumberText(u"-0", u'.');
     QVERIFY(value && *value == 0 && std::signbit(*value));
+}
+
+void TestNumberText::pastedText_data()
+{
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QChar>("thousands");
+    QTest::addColumn<QString>("pasted");
+    const QChar nbsp(0x00A0), narrow(0x202F);
+    QTest::newRow("thousands removed") << u"1,234.5"_qs << QChar(u'.') << QChar(u',') << u"1234.5"_qs;
+    QTest::newRow("point read as the comma") << u"3.5"_qs << QChar(u',') << nbsp << u"3,5"_qs;
+    QTest::newRow("point kept beside a comma") << u"3,5.1"_qs << QChar(u',') << nbsp << u"3,5.1"_qs;
+    QTest::newRow("two points kept") << u"1.2.3"_qs << QChar(u',') << nbsp << u"1.2.3"_qs;
+    QTest::newRow("glibc's Russian groups") << u"1\u202f234\u202f567,5"_qs << QChar(u',') << narrow << u"1234567,5"_qs;
+    QTest::newRow("no-break space groups") << u"12\u00a0345"_qs << QChar(u'.') << QChar(u',') << u"12345"_qs;
+    QTest::newRow("thin space groups") << u"12\u2009345"_qs << QChar(u'.') << QChar(u',') << u"12345"_qs;
+    QTest::newRow("blank groups") << u"12 345 678"_qs << QChar(u'.') << QChar(u',') << u"12345678"_qs;
+    QTest::newRow("outer blanks stay") << u" 12 "_qs << QChar(u'.') << QChar(u',') << u" 12 "_qs;
+    QTest::newRow("gap after a sign stays") << u"- 12"_qs << QChar(u'.') << QChar(u',') << u"- 12"_qs;
+    QTest::newRow("tab is no gap") << u"1\t2"_qs << QChar(u'.') << QChar(u',') << u"1\t2"_qs;
+}
+
+void TestNumberText::pastedText()
+{
+    QFETCH(QString, clipboard);
+    QFETCH(QChar, decimal);
+    QFETCH(QChar, thousands);
+    QFETCH(QString, pasted);
+    QCOMPARE(PasteNumberText(clipboard, decimal, thousands), pasted);
 }
 
 QTEST_GUILESS_MAIN(TestNumberText)

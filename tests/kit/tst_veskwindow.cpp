@@ -4,7 +4,11 @@
 #include "kit/metrics.h"
 #include "kit/veskwindow.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QSignalSpy>
 #include "recorders.h"
 #include <QMenuBar>
 #include <QScreen>
@@ -26,6 +30,8 @@ private slots:
     void rightJustifiedMenuItems();
     void aboutFromEveryEntrance();
     void escapeCloses();
+    void captionMovesOnlyOnceThePointerMoves();
+    void keysOfTheWindowBeforeItsControls();
     void pulledBackAfterAMove();
 };
 
@@ -110,6 +116,46 @@ void TestVeskWindow::escapeCloses()
     window.show();
     QVERIFY(window.isVisible());
     QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+}
+
+void TestVeskWindow::captionMovesOnlyOnceThePointerMoves()
+{
+    AboutCounter about;
+    TVeskWindow window;
+    window.show();
+    QSignalSpy drags(window.Caption(), &TVeskCaption::DragStarted);
+    const QPoint at(window.Caption()->width() / 2, 5);
+    // A press, a release and a second press: a double click, no move.
+    QTest::mousePress(window.Caption(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window.Caption(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(window.Caption(), Qt::LeftButton, {}, at);
+    QCOMPARE(drags.size(), 0);
+    QCOMPARE(about.Calls, 1);
+    // A small tremble is no move either; a real drag is.
+    QTest::mousePress(window.Caption(), Qt::LeftButton, {}, at);
+    QMouseEvent tremble(QEvent::MouseMove, QPointF(at + QPoint(1, 0)), window.Caption()->mapToGlobal(at),
+                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.Caption(), &tremble);
+    QCOMPARE(drags.size(), 0);
+    const QPoint far = at + QPoint(QApplication::startDragDistance() + 5, 0);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(far), window.Caption()->mapToGlobal(far), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.Caption(), &drag);
+    QCOMPARE(drags.size(), 1);
+}
+
+void TestVeskWindow::keysOfTheWindowBeforeItsControls()
+{
+    AboutCounter about;
+    TVeskWindow window;
+    auto *edit = new QLineEdit(window.Client());
+    window.show();
+    QTest::keyClick(edit, Qt::Key_F1);
+    QCOMPARE(about.Calls, 1);
+    QTest::keyClick(edit, Qt::Key_A);
+    QCOMPARE(edit->text(), u"a"_qs); // other keys are the control's
+    QTest::keyClick(edit, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
 }
 

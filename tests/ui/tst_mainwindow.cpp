@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QStyleOptionMenuItem>
@@ -51,10 +52,15 @@ private slots:
     void gotoOnAGroupedPage();
     void pasteMenuRules();
     void copyMenuCopiesWhatIsShown();
-    void overflowIsAnnouncedAndRowsStay();
+    void overflowIsAnnouncedAndNoRowIsStale();
     void overflowAndStripesLook();
     void settingsSurviveARestart();
     void escapeAsksFirst();
+    void windowKeysWhereverTheFocusIs_data();
+    void windowKeysWhereverTheFocusIs();
+    void tabMovesTheFocusOn();
+    void unvisitedPagesKeepTheirSelection();
+    void pastedNumbersFollowTheLocale();
     void pasteMenuOpensOnlyForNumbers();
     void noKeyboardPaste();
     void goToUnitShowsTheUnit();
@@ -283,19 +289,43 @@ void TestMainWindow::copyMenuCopiesWhatIsShown()
     QCOMPARE(QGuiApplication::clipboard()->text(), page.Model->At(13).Result);
 }
 
-void TestMainWindow::overflowIsAnnouncedAndRowsStay()
+void TestMainWindow::overflowIsAnnouncedAndNoRowIsStale()
 {
+    auto overflowed = [this](int k) {
+        const ResultModel *model = window->PageOf(k).Model;
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (model->At(r).Result != QString::fromUtf16(OverflowText) || model->At(r).Data != OverflowMarker)
+                return false;
+        return true;
+    };
+    // Typed: 1e300 x 1e24 leaves the double range.
     window->SelectCategory(catSize);
     window->PageOf(catSize).Combo->setCurrentIndex(19); // 1e24 m
     Type(u"1e30"_qs);
-    const QString before = Text(catSize, 20);
-    QCOMPARE(before, u"1e+054"_qs);
-    TypeInto(window->PageOf(catSize).Edit, u"0"_qs); // 1e300 x 1e24 leaves the double range
-    QVERIFY(!messages->Shown.isEmpty());
+    QCOMPARE(Text(catSize, 20), u"1e+054"_qs);
+    TypeInto(window->PageOf(catSize).Edit, u"0"_qs);
+    QCOMPARE(messages->Shown.size(), 1);
     QCOMPARE(messages->Shown.last().Kind, MsgKind::Error);
     QVERIFY(messages->Shown.last().Text.startsWith(u"Exception condition: EOverflow"_qs));
-    QCOMPARE(Text(catSize, 20), before);
+    QVERIFY(overflowed(catSize));
     QVERIFY(window->isVisible());
+
+    // Through a go-to menu: 1e308 in the base unit, then a group whose first unit is larger.
+    window->SelectCategory(catMass);
+    window->PageOf(catMass).Combo->setCurrentIndex(Category(catMass).BaseRow);
+    Type(u"1e308"_qs);
+    QCOMPARE(messages->Shown.size(), 1);
+    QAction *large = nullptr;
+    for (int g = 0; g < NotationGroupCount && !large; ++g) {
+        const int first = FirstRowOfGroup(catMass, g);
+        if (first >= 0 && CategoryTable(catMass)[size_t(first)].Value > 2)
+            large = window->findChild<QAction *>(u"mnGoto_Src_"_qs + QLatin1String(NotationGroups[g].MenuCode));
+    }
+    QVERIFY(large);
+    large->trigger();
+    QCOMPARE(messages->Shown.size(), 2);
+    QVERIFY(messages->Shown.last().Text.startsWith(u"Exception condition: EOverflow"_qs));
+    QVERIFY(overflowed(catMass));
 }
 
 void TestMainWindow::overflowAndStripesLook()
@@ -348,6 +378,125 @@ void TestMainWindow::escapeAsksFirst()
     messages->Answer = true;
     QTest::keyClick(window.get(), Qt::Key_Escape);
     QVERIFY(!window->isVisible());
+}
+
+void TestMainWindow::windowKeysWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("effect");
+    struct Key {
+        const char *name;
+        int key, modifiers;
+        const char *effect;
+    };
+    const Key keys[] = {
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, "asks"},
+        {"Ctrl+U", Qt::Key_U, Qt::ControlModifier, "inverts"},
+        {"Ctrl+F", Qt::Key_F, Qt::ControlModifier, "mnGoto_Search"},
+        {"Ctrl+Space", Qt::Key_Space, Qt::ControlModifier, "mnOptions"},
+        {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, "first row"},
+        {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, "last row"},
+        {"F1", Qt::Key_F1, Qt::NoModifier, "about"},
+    };
+    for (const char *focus : {"field", "list", "selector"})
+        for (const Key &k : keys)
+            QTest::addRow("%s in the %s", k.name, focus)
+                << QString::fromLatin1(focus) << k.key << k.modifiers << QString::fromLatin1(k.effect);
+}
+
+void TestMainWindow::windowKeysWhereverTheFocusIs()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, effect);
+    window->SelectCategory(catSizeD);
+    const TfrmKovr::Page &page = window->PageOf(catSizeD);
+    page.Combo->setCurrentIndex(2);
+    page.List->setCurrentIndex(page.Model->index(7, 0));
+    QWidget *target = focus == u"field" ? static_cast<QWidget *>(page.Edit)
+                      : focus == u"list" ? static_cast<QWidget *>(page.List)
+                                         : static_cast<QWidget *>(page.Combo);
+    target->setFocus();
+    QSignalSpy triggered(window->findChild<QAction *>(effect.startsWith(u"mn") ? effect : u"mnInvert"_qs),
+                         &QAction::triggered);
+    const QString before = page.Edit->text();
+    AboutCounter about;
+    messages->Answer = false;
+    sounds->Beeps.clear();
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QVERIFY2(sounds->Beeps.isEmpty(), "a window key is no refused keystroke");
+    QCOMPARE(page.Edit->text(), before);
+    if (effect == u"asks") {
+        QCOMPARE(messages->Shown.size(), 1);
+        QCOMPARE(messages->Shown.last().Kind, MsgKind::Question);
+        QVERIFY(window->isVisible());
+    } else if (effect == u"inverts") {
+        QCOMPARE(page.Combo->currentIndex(), 7);
+        QCOMPARE(page.List->currentIndex().row(), 2);
+    } else if (effect.startsWith(u"mn")) {
+        QCOMPARE(triggered.size(), 1);
+    } else if (effect == u"first row") {
+        QCOMPARE(page.List->currentIndex().row(), 0);
+    } else if (effect == u"last row") {
+        QCOMPARE(page.List->currentIndex().row(), page.Model->rowCount() - 1);
+    } else {
+        QCOMPARE(about.Calls, 1);
+    }
+    QCOMPARE(about.Calls, effect == u"about" ? 1 : 0);
+}
+
+void TestMainWindow::tabMovesTheFocusOn()
+{
+    QLineEdit *edit = window->PageOf(window->CategoryIndex).Edit;
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+    sounds->Beeps.clear();
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(!edit->hasFocus());
+    QVERIFY(sounds->Beeps.isEmpty());
+}
+
+void TestMainWindow::unvisitedPagesKeepTheirSelection()
+{
+    window.reset();
+    tSettings record = LoadSettings(path, Area).Record;
+    for (int k = 0; k < CategoryCount; ++k)
+        record.Pages[size_t(k)].SelectedRow = uint16_t((DefaultRow(k) + 1) % RowCount(k));
+    QVERIFY(SaveSettings(path, record));
+    window = std::make_unique<TfrmKovr>(LoadSettings(path, Area), path);
+    window->show();
+    window->FirstActivation();
+    window->close();
+    window.reset();
+    const tSettings again = LoadSettings(path, Area).Record;
+    for (int k = 0; k < CategoryCount; ++k)
+        QCOMPARE(again.Pages[size_t(k)].SelectedRow, record.Pages[size_t(k)].SelectedRow);
+}
+
+void TestMainWindow::pastedNumbersFollowTheLocale()
+{
+    window->SelectCategory(catMoney);
+    QLineEdit *edit = window->PageOf(catMoney).Edit;
+    QAction *paste = window->PasteMenu()->actions().first();
+    struct Case {
+        QString clipboard, field;
+    };
+    // "3.5" pastes as the locale's number, with "," where that is the separator.
+    for (const Case &c : {Case{u"3.5"_qs, Localised("3.5")}, Case{u"1 234 567"_qs, u"1234567"_qs},
+                          Case{u"1\u00a0234"_qs, u"1234"_qs}, Case{u"1\u202f234"_qs, u"1234"_qs},
+                          Case{u"1\u2009234"_qs, u"1234"_qs}}) {
+        edit->setText(u"1"_qs);
+        QGuiApplication::clipboard()->setText(c.clipboard);
+        paste->trigger();
+        QCOMPARE(edit->text(), c.field);
+    }
+    QVERIFY(messages->Shown.isEmpty());
 }
 
 void TestMainWindow::pasteMenuOpensOnlyForNumbers()

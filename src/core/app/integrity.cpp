@@ -16,14 +16,14 @@ qsizetype TrailerSize()
     return DigestSize + Mark.size();
 }
 
-bool HasTrailer(const QByteArray &bytes)
+bool HasTrailer(QByteArrayView bytes)
 {
-    return bytes.size() >= TrailerSize() && bytes.endsWith(Mark);
+    return bytes.size() >= TrailerSize() && bytes.endsWith(QByteArrayView(Mark));
 }
 
-QByteArray Digest(const QByteArray &bytes, qsizetype length)
+QByteArray Digest(QByteArrayView bytes)
 {
-    return QCryptographicHash::hash(QByteArrayView(bytes.constData(), length), QCryptographicHash::Blake2b_256);
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
 }
 
 } // namespace
@@ -37,27 +37,38 @@ bool StampDigest(const QString &path)
     file.close();
     if (HasTrailer(bytes))
         bytes.chop(TrailerSize());
-    const QByteArray trailer = Digest(bytes, bytes.size()) + Mark;
+    const QByteArray trailer = Digest(bytes) + Mark;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return file.write(bytes) == bytes.size() && file.write(trailer) == trailer.size();
 }
 
-IntegrityResult CheckDigest(const QString &path)
+MappedFile::MappedFile(const QString &path) : file(path)
 {
-    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return IntegrityResult::Unreadable;
+        return;
+    open = true;
     // Mapped rather than read: the check runs at every start.
     const qint64 size = file.size();
     const uchar *mapped = size > 0 ? file.map(0, size) : nullptr;
-    const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size))
-                                    : file.readAll();
+    bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size)) : file.readAll();
+}
+
+IntegrityResult CheckDigest(const MappedFile &file)
+{
+    if (!file.IsOpen())
+        return IntegrityResult::Unreadable;
+    const QByteArrayView bytes = file.Bytes();
     if (!HasTrailer(bytes))
         return IntegrityResult::Unstamped;
     const qsizetype body = bytes.size() - TrailerSize();
-    const QByteArray stored = bytes.mid(body, DigestSize);
-    return Digest(bytes, body) == stored ? IntegrityResult::Intact : IntegrityResult::Altered;
+    return Digest(bytes.first(body)) == bytes.sliced(body, DigestSize) ? IntegrityResult::Intact
+                                                                       : IntegrityResult::Altered;
+}
+
+IntegrityResult CheckDigest(const QString &path)
+{
+    return CheckDigest(MappedFile(path));
 }
 
 } // namespace kovr

@@ -90,4 +90,20 @@ std::optional<double> ReadNumberText(QStringView text, QChar decimal)
     return neutral.front() == '-' && value == 0 ? -0.0 : value;
 }
 
+QString PasteNumberText(QString text, QChar decimal, QChar thousands)
+{
+    text.remove(thousands);
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const auto isGap = [](QChar c) {
+        return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009);
+    };
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        if (isGap(text[i]) && isDigit(text[i - 1]) && isDigit(text[i + 1]))
+            text.remove(i--, 1);
+    }
+    if (decimal != u'.' && !text.contains(decimal) && text.count(u'.') == 1)
+        text.replace(u'.', decimal);
+    return text;
+}
+
 } // namespace kovr

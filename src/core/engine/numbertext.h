@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QStringView>
 #include <optional>
 
@@ -14,5 +15,11 @@ inline bool IsNumberText(QStringView text, QChar decimal)
 {
     return ReadNumberText(text, decimal).has_value();
 }
+
+// A clipboard text made ready for the number rule: the thousands separator
+// removed, group gaps (space, no-break space, narrow no-break space, thin
+// space) between digits removed, and where the locale's decimal separator is
+// not ".", a lone "." in a text without that separator read as it.
+QString PasteNumberText(QString text, QChar decimal, QChar thousands);
 
 } // namespace kovr
