@@ -1,8 +1,9 @@
-# kovr_add_test(<name> SOURCES ... [LIBS ...] [LOCALES C ru_RU.UTF-8])
-# Builds one Qt Test executable and registers it once per locale, always on
-# the offscreen platform with a private runtime folder.
+# kovr_add_test(<name> SOURCES ... [LIBS ...] [LOCALES C ru_RU.UTF-8] [X11])
+# Builds one Qt Test executable and registers it once per locale, on the
+# offscreen platform with a private runtime folder; with X11, on a real X
+# server of its own (Xvfb).
 function(kovr_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LOCALES" ${ARGN})
+  cmake_parse_arguments(T "X11" "" "SOURCES;LIBS;LOCALES" ${ARGN})
   if(NOT T_LOCALES)
     set(T_LOCALES C)
   endif()
@@ -12,8 +13,14 @@ function(kovr_add_test name)
   file(MAKE_DIRECTORY ${runtime})
   foreach(locale IN LISTS T_LOCALES)
     string(REGEX REPLACE "[._].*" "" tag ${locale})
-    add_test(NAME ${name}.${tag} COMMAND ${name})
+    if(T_X11)
+      add_test(NAME ${name}.${tag} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/with-xvfb.sh $<TARGET_FILE:${name}>)
+      set(platform xcb)
+    else()
+      add_test(NAME ${name}.${tag} COMMAND ${name})
+      set(platform offscreen)
+    endif()
     set_tests_properties(${name}.${tag} PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${runtime};LANG=${locale};LC_ALL=${locale};LANGUAGE=")
+      "QT_QPA_PLATFORM=${platform};XDG_RUNTIME_DIR=${runtime};LANG=${locale};LC_ALL=${locale};LANGUAGE=")
   endforeach()
 endfunction()

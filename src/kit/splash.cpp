@@ -102,6 +102,7 @@ TfrmLoading::TfrmLoading(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmLoading"));
+    setWindowTitle(ProgramName);
     setFixedSize(446 + (LibraryLanguage != LangEnglish ? 21 : 0), 134);
     Centre(this);
     auto *general = new QWidget(this);
@@ -128,6 +129,7 @@ TfrmLoading::TfrmLoading(QWidget *parent)
 TDraggableWindow::TDraggableWindow(int restCursorSlot, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), restCursor(restCursorSlot)
 {
+    setWindowTitle(ProgramName);
     setModal(true);
     SetColors(this, Qt::black);
 }

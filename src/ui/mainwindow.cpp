@@ -32,7 +32,6 @@ TfrmKovr::TfrmKovr(const LoadedSettings &settings, const QString &path, TfrmLoad
     setAttribute(Qt::WA_DeleteOnClose, false);
     AboutHook = [this] { ShowAbout(this, QStringLiteral("1.") + QString::number(20), QStringLiteral("2015")); };
     ApplyHintLook();
-    QApplication::setApplicationDisplayName(ProgramName);
     setWindowTitle(ProgramName);
     QFont captionFont(QStringLiteral("Times New Roman"));
     captionFont.setPixelSize(19);
