@@ -14,3 +14,9 @@ struct UnitFact {
 
 extern const std::vector<UnitFact> TimeFacts, CompFacts, SpeedFacts, GraphFacts, SizeFacts,
     SizeBFacts, SizeCFacts, MassFacts, Mass0Facts, AreaFacts, BulkFacts;
+
+// One definition per row of each linear table, in row order (facts/definitions.cpp).
+extern const std::vector<const char *> TimeDefinitions, MoneyDefinitions, SizeDefinitions, SizeADefinitions,
+    SizeBDefinitions, SizeDDefinitions, SizeCDefinitions, SoundDefinitions, CompDefinitions, MassDefinitions,
+    Mass0Definitions, MassADefinitions, PaperDefinitions, PieceDefinitions, BulkDefinitions, AreaDefinitions,
+    SpeedDefinitions, GraphDefinitions, AngleDefinitions;
