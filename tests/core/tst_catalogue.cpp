@@ -337,7 +337,7 @@ void TestCatalogue::facts()
 {
     int checked = 0;
     for (const auto *list : {&TimeFacts, &CompFacts, &SpeedFacts, &GraphFacts, &SizeFacts, &SizeBFacts, &SizeCFacts,
-                             &MassFacts, &Mass0Facts, &AreaFacts, &BulkFacts}) {
+                             &MassFacts, &Mass0Facts, &AreaFacts, &BulkFacts, &ShortFacts}) {
         for (const UnitFact &f : *list) {
             const QString where = QStringLiteral("category %1 row %2 (%3)").arg(f.Category).arg(f.Row).arg(f.Source);
             QVERIFY2(f.Row >= 0 && f.Row < RowCount(f.Category), qPrintable(where));

@@ -12,8 +12,8 @@ struct UnitFact {
     const char *Source; // where the figure comes from, for the reader
 };
 
-extern const std::vector<UnitFact> TimeFacts, CompFacts, SpeedFacts, GraphFacts, SizeFacts,
-    SizeBFacts, SizeCFacts, MassFacts, Mass0Facts, AreaFacts, BulkFacts;
+extern const std::vector<UnitFact> TimeFacts, CompFacts, SpeedFacts, GraphFacts, SizeFacts, SizeBFacts, SizeCFacts,
+    MassFacts, Mass0Facts, AreaFacts, BulkFacts, ShortFacts;
 
 // One definition per row of each linear table, in row order (facts/definitions.cpp).
 extern const std::vector<const char *> TimeDefinitions, MoneyDefinitions, SizeDefinitions, SizeADefinitions,
