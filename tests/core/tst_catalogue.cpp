@@ -28,6 +28,7 @@ private slots:
     void nearestDoubleCheck_data();
     void nearestDoubleCheck();
     void factorsAreNearestToDefinitions();
+    void oneUnitOneValue();
 };
 
 void TestCatalogue::categories_data()
@@ -410,6 +411,25 @@ void TestCatalogue::factorsAreNearestToDefinitions()
         }
     }
     QCOMPARE(checked, 2062);
+}
+
+void TestCatalogue::oneUnitOneValue()
+{
+    QSet<QPair<int, int>> seen;
+    for (const SameUnit &unit : SameUnits) {
+        QVERIFY2(unit.Rows.size() >= 2, unit.Unit);
+        const double first = CategoryTable(unit.Rows[0].Category)[size_t(unit.Rows[0].Row)].Value;
+        for (const SameUnitRow &row : unit.Rows) {
+            const QString where =
+                QStringLiteral("%1: %2/%3").arg(QString::fromUtf8(unit.Unit)).arg(row.Category).arg(row.Row);
+            QVERIFY2(!seen.contains({row.Category, row.Row}), qPrintable(where + u" listed twice"_qs));
+            seen.insert({row.Category, row.Row});
+            QCOMPARE(RowName(row.Category, row.Row), QString::fromUtf8(row.Name));
+            const double v = CategoryTable(row.Category)[size_t(row.Row)].Value;
+            QVERIFY2(unit.RelTol == 0 ? v == first : std::fabs(v - first) <= unit.RelTol * first,
+                     qPrintable(where + QStringLiteral(": %1 against %2").arg(v, 0, 'g', 17).arg(first, 0, 'g', 17)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)

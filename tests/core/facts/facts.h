@@ -20,3 +20,16 @@ extern const std::vector<const char *> TimeDefinitions, MoneyDefinitions, SizeDe
     SizeBDefinitions, SizeDDefinitions, SizeCDefinitions, SoundDefinitions, CompDefinitions, MassDefinitions,
     Mass0Definitions, MassADefinitions, PaperDefinitions, PieceDefinitions, BulkDefinitions, AreaDefinitions,
     SpeedDefinitions, GraphDefinitions, AngleDefinitions;
+
+// Rows that name one unit; their factors agree within RelTol (0 = exactly).
+struct SameUnitRow {
+    int Category;
+    int Row;
+    const char *Name;
+};
+struct SameUnit {
+    std::vector<SameUnitRow> Rows;
+    double RelTol;
+    const char *Unit;
+};
+extern const std::vector<SameUnit> SameUnits;

@@ -33,6 +33,8 @@ constexpr Exact kTuscanPound = 0.339542_x;      // Florentine libbra
 constexpr Exact kAncientRomanPound = 0.32745_x; // libra, 12 unciae
 // Russian trade pound of 1835 and its subdivisions.
 constexpr Exact kRussianTradePound = 0.40951241_x;
+// Greek weights in troy grains (B. V. Head): Attic drachma 67.5, Aeginetan 96.
+constexpr Exact kGrain = 0.00006479891_x;
 } // namespace
 
 const _tConvert_NamesValue Mass0[] = {
@@ -73,7 +75,7 @@ const _tConvert_NamesValue Mass0[] = {
     {"Драхма*Австрийская", kAustrianPound / 96},
     {"Драхма*Американская", 0.0038879346},
     {"Драхма*Английская", 0.0038879346},
-    {"Драхма*Аттическая", 0.004366}, // 1/100 of the Attic mina of 436.6 g
+    {"Драхма*Аттическая", 67.5_x * kGrain},
     {"Драхма*Баварская", kBavarianPound / 96},
     {"Драхма*Голландская", kDutchPound / 96},
     {"Драхма*Испанская", kCastilianMark / 64},
@@ -87,7 +89,7 @@ const _tConvert_NamesValue Mass0[] = {
     {"Драхма*Французская", kFrenchGrain * 72},
     {"Драхма*Шведская", kSwedishPound / 96},
     {"Драхма*Швейцарская", kSwissPound / 96},
-    {"Драхма*Эгинская", 0.0061}, // Aeginetan standard, stater of 12.2 g
+    {"Драхма*Эгинская", 96 * kGrain},
 
     {"Золотник", kRussianTradePound / 96},
     {"Карат   (метрический)", 0.0002}, // CGPM 1907
@@ -107,10 +109,10 @@ const _tConvert_NamesValue Mass0[] = {
     {"Либра (Фунт)*Туринская", 0.368845},
 
     {"Лот", kRussianTradePound / 32},
-    {"Марка кёльнская", 0.2338123},
+    {"Марка кёльнская", 0.2338555},           // Prussian standard of 1816
     {"Марка парижская", kFrenchGrain * 4608}, // half the livre poids de marc
-    {"Мина аттическая", 0.4366},
-    {"Обол аттический", 0.004366_x / 6},
+    {"Мина аттическая", 6750 * kGrain},
+    {"Обол аттический", 11.25_x * kGrain},
     {"Пеннивейт", 0.00155517384}, // 24 troy grains
 
     // scruples: 1/3 drachm

@@ -12,6 +12,8 @@ constexpr Exact kInch = 0.0254_x;
 constexpr Exact kSurveyFoot = 1200.0_x / 3937;
 // Imperial standard yard as compared by Benoit, 1895.
 constexpr Exact kImperialYard1895 = 0.9143992_x;
+// Standard ell of Edinburgh: 37.0598 imperial inches.
+constexpr Exact kScotsEll = 37.0598_x * kInch;
 
 // Paris: 1 m = 443.296 lignes of the pied du roi (law of 10 December 1799).
 constexpr Exact kPiedDuRoi = 144 / 443.296_x;
@@ -140,7 +142,7 @@ const _tConvert_NamesValue Size[] = {
     {"Дюйм", 0.0254},
     {"Ладонь", 0.1016},
     {"Линия", 0.00254},
-    {"Локоть", 0.46},
+    {"Локоть", 0.54}, // Rybakov
     {"Межевая цепь   (10 саженей)", 21.336},
     {"Миля", 7467.6},
     {"Ноготь   (1/4 вершка)", 0.0111125},
@@ -251,14 +253,14 @@ const _tConvert_NamesValue Size[] = {
     {"Ирландия*цепь", 25.6032},
     {"Ирландия*фурлонг", 256.032},
     {"Ирландия*миля", 2048.256},
-    // Scots inch = 1.00540054 English inches
-    {"Шотландия*дюйм", 0.025537173716},
-    {"Шотландия*фут (12 дюймов)", 0.306446084592},
-    {"Шотландия*элл (37 дюймов)", 0.944875427492},
-    {"Шотландия*фал (6 эллов)", 5.669252564952},
-    {"Шотландия*цепь (4 фала)", 22.677010259808},
-    {"Шотландия*фурлонг (10 цепей)", 226.77010259808},
-    {"Шотландия*миля (8 фурлонгов)", 1814.16082078464},
+    // the standard ell of Edinburgh (1661), 37.0598 imperial inches, is 37 Scots inches
+    {"Шотландия*дюйм", kScotsEll / 37},
+    {"Шотландия*фут (12 дюймов)", kScotsEll * 12 / 37},
+    {"Шотландия*элл (37 дюймов)", kScotsEll},
+    {"Шотландия*фал (6 эллов)", 6 * kScotsEll},
+    {"Шотландия*цепь (4 фала)", 24 * kScotsEll},
+    {"Шотландия*фурлонг (10 цепей)", 240 * kScotsEll},
+    {"Шотландия*миля (8 фурлонгов)", 1920 * kScotsEll},
 
     // rows 191-206: old French (Paris standards)
     {"Пуэн   (1/12 линии)", kPiedDuRoi / 1728},

@@ -108,7 +108,7 @@ const _tConvert_NamesValue SizeB[] = {
     {"Пфальцский", 0.53},
     {"Рижский", 0.53761},
     // Three spans; the 16th-century lokot' was taken as half an English yard.
-    {"Русский* ", 0.5334},         // пядь = 7 in
+    {"Русский* ", 0.54},           // Rybakov
     {"Русский*(XVI век)", 0.4572}, // 18 in
     {"Саксонский", 0.5663802},     // Dresden foot 0.2831901 m
     {"Северный", 0.67564},         // 26.6 in, "northern" cubit of the Indus and N. Europe
