@@ -6,6 +6,7 @@
 
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 using namespace kovr;
@@ -29,6 +30,7 @@ private slots:
     void nearestDoubleCheck();
     void factorsAreNearestToDefinitions();
     void oneUnitOneValue();
+    void noLatinLetterInsideRussianWord();
 };
 
 void TestCatalogue::categories_data()
@@ -428,6 +430,36 @@ void TestCatalogue::oneUnitOneValue()
             const double v = CategoryTable(row.Category)[size_t(row.Row)].Value;
             QVERIFY2(unit.RelTol == 0 ? v == first : std::fabs(v - first) <= unit.RelTol * first,
                      qPrintable(where + QStringLiteral(": %1 against %2").arg(v, 0, 'g', 17).arg(first, 0, 'g', 17)));
+        }
+    }
+}
+
+// A Latin look-alike inside a Russian word ("Pубль") hides the unit from a
+// search by its name; Latin symbols of their own (°C, HP, lb) are fine.
+void TestCatalogue::noLatinLetterInsideRussianWord()
+{
+    QStringList texts;
+    for (int c = 0; c < CategoryCount; ++c) {
+        texts << QString::fromUtf8(CategoryCaptions[c]);
+        for (int r = 0; r < RowCount(c); ++r)
+            texts << RowName(c, r);
+    }
+    for (const tNotationData &g : NotationGroups)
+        texts << QString::fromUtf8(g.Name);
+    QCOMPARE(texts.size(), CategoryCount + 2073 + NotationGroupCount);
+    const auto isLatin = [](QChar ch) { return ch.script() == QChar::Script_Latin; };
+    const auto isCyrillic = [](QChar ch) { return ch.script() == QChar::Script_Cyrillic; };
+    for (const QString &text : texts) {
+        QString word;
+        for (const QChar ch : text + u' ') {
+            if (ch.isLetter()) {
+                word += ch;
+                continue;
+            }
+            QVERIFY2(
+                !(std::any_of(word.begin(), word.end(), isLatin) && std::any_of(word.begin(), word.end(), isCyrillic)),
+                qPrintable(text + u": "_qs + word));
+            word.clear();
         }
     }
 }

@@ -124,7 +124,7 @@ const _tConvert_NamesValue Area[] = {
     // rows 61-70: old Portuguese and Brazilian: palmo 0.22 m, pe 1.5 palmo,
     // vara 5 palmos, braca 10 palmos; tarefa 30 x 30, quadra 60 x 60 bracas;
     // alqueires 50 x 100, 100 x 100, 100 x 200 bracas; legua 3000 bracas
-    {"Пальмо ^2   (palmo quadrado)", 0.0484},
+    {"Палму ^2   (palmo quadrado)", 0.0484},
     {"Пе ^2   (pe quadrado)", 0.1089},
     {"Вара ^2   (vara quadrada)", 1.21},
     {"Браса ^2   (braca quadrada)", 4.84},

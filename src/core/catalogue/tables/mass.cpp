@@ -154,7 +154,7 @@ const _tConvert_NamesValue Mass[] = {
     {"Тонна*длинная [UK]", 1016.0469088},
     {"Фодер свинца", 990.64573608},         // 19.5 long hundredweight
     {"Ласт шерсти", 1981.29147216},         // 12 sacks
-    {"Челдрон ньюкаслский", 2692.52430832}, // 53 long hundredweight
+    {"Чалдрон ньюкаслский", 2692.52430832}, // 53 long hundredweight
     {"Кил", 21540.19446656},                // 8 Newcastle chaldrons
     // gravitational units: the pound-force with standard gravity over ft/s^2 and in/s^2
     {"Слаг", 14.593902937206364}, // lbf s^2/ft
@@ -283,11 +283,11 @@ const _tConvert_NamesValue Mass[] = {
     {"Триенс   (triens)", 0.10915},
     {"Квинкунс   (quincunx)", 0.1364375},
     {"Семис   (semis)", 0.163725},
-    {"Септункс   (septunx)", 0.1910125},
+    {"Септунс   (septunx)", 0.1910125},
     {"Бес   (bes)", 0.2183},
     {"Додранс   (dodrans)", 0.2455875},
     {"Декстанс   (dextans)", 0.272875},
-    {"Деункс   (deunx)", 0.3001625},
+    {"Деунс   (deunx)", 0.3001625},
     {"Либра   (libra)", 0.32745},
     {"Центумпондий   (centumpondium)", 32.745},
     // Egypt: New Kingdom deben 91 g = 10 qedet, the shat 1/12 deben; early gold and
