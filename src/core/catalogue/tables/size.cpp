@@ -128,7 +128,7 @@ const _tConvert_NamesValue Size[] = {
     // sazhens. Older measures carry the values given by the usual references:
     // the XVII-century sazhen of 2.16 m (arshin 72 cm), Brockhaus and Efron
     // for the old versts (750 old sazhens = about 656 later ones; the
-    // "Italian" verst of 875), Rybakov and Chernyaev for the sazhens.
+    // "Italian" verst of 875), Chernyaev's table for the sazhens.
     {"Аршин", 0.7112},
     {"Аршин (XVII в.)", 0.72},
     {"Верста* ", 1066.8},
