@@ -2,9 +2,11 @@
 // display rules, and the checked facts about individual rows.
 #include "catalogue/catalogue.h"
 #include "facts/facts.h"
+#include "facts/nearest.h"
 
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 
 using namespace kovr;
@@ -24,6 +26,11 @@ private slots:
     void ruleAssignmentOnPageNotes();
     void pageStructure();
     void facts();
+    void nearestDoubleCheck_data();
+    void nearestDoubleCheck();
+    void factorsAreNearestToDefinitions();
+    void oneUnitOneValue();
+    void noLatinLetterInsideRussianWord();
 };
 
 void TestCatalogue::categories_data()
@@ -333,7 +340,7 @@ void TestCatalogue::facts()
 {
     int checked = 0;
     for (const auto *list : {&TimeFacts, &CompFacts, &SpeedFacts, &GraphFacts, &SizeFacts, &SizeBFacts, &SizeCFacts,
-                             &MassFacts, &Mass0Facts, &AreaFacts, &BulkFacts}) {
+                             &MassFacts, &Mass0Facts, &AreaFacts, &BulkFacts, &ShortFacts}) {
         for (const UnitFact &f : *list) {
             const QString where = QStringLiteral("category %1 row %2 (%3)").arg(f.Category).arg(f.Row).arg(f.Source);
             QVERIFY2(f.Row >= 0 && f.Row < RowCount(f.Category), qPrintable(where));
@@ -349,6 +356,112 @@ void TestCatalogue::facts()
         }
     }
     QVERIFY(checked > 0);
+}
+
+// The checker itself: it must refuse a neighbour of the right double and
+// settle a tie to the even mantissa.
+void TestCatalogue::nearestDoubleCheck_data()
+{
+    QTest::addColumn<QString>("definition");
+    QTest::addColumn<double>("nearest");
+    QTest::newRow("decimal") << u"0.1"_qs << 0.1;
+    QTest::newRow("double arithmetic is off") << u"0.27/6"_qs << 0.045;
+    QTest::newRow("chain") << u"(144/443.296)*1000*6"_qs << 1949.0363098245866;
+    QTest::newRow("tie to even") << u"9007199254740993"_qs << 9007199254740992.0;
+    QTest::newRow("tie to even, odd below") << u"9007199254740995"_qs << 9007199254740996.0;
+    QTest::newRow("power of two") << u"0.5+1e-30"_qs << 0.5;
+    QTest::newRow("tiny") << u"1.61622938e-35*1.61622938e-35*1.61622938e-35*1000"_qs << 4.2219101984223228e-102;
+    QTest::newRow("pi") << u"648000/pi*149597870700"_qs << 3.0856775814913672e16;
+}
+
+void TestCatalogue::nearestDoubleCheck()
+{
+    QFETCH(QString, definition);
+    QFETCH(double, nearest);
+    const QByteArray text = definition.toLatin1();
+    std::string error;
+    QVERIFY2(IsNearestDouble(nearest, text.constData(), &error), error.c_str());
+    QVERIFY(!IsNearestDouble(std::nextafter(nearest, 0.0), text.constData()));
+    QVERIFY(!IsNearestDouble(std::nextafter(nearest, 1e300), text.constData()));
+    QVERIFY(!IsNearestDouble(nearest, "1/(2"));
+}
+
+void TestCatalogue::factorsAreNearestToDefinitions()
+{
+    const std::vector<const char *> *definitions[CategoryCount] = {
+        &TimeDefinitions,  &MoneyDefinitions, &SizeDefinitions,  &SizeADefinitions, &SizeBDefinitions,
+        &SizeDDefinitions, &SizeCDefinitions, &SoundDefinitions, &CompDefinitions,  &MassDefinitions,
+        &Mass0Definitions, &MassADefinitions, &PaperDefinitions, &PieceDefinitions, &BulkDefinitions,
+        &AreaDefinitions,  &SpeedDefinitions, nullptr,           &GraphDefinitions, &AngleDefinitions,
+    };
+    int checked = 0;
+    for (int c = 0; c < CategoryCount; ++c) {
+        if (c == TemperatureCategory)
+            continue;
+        QCOMPARE(int(definitions[c]->size()), RowCount(c));
+        for (int r = 0; r < RowCount(c); ++r, ++checked) {
+            const double v = CategoryTable(c)[size_t(r)].Value;
+            const char *definition = (*definitions[c])[size_t(r)];
+            std::string error;
+            QVERIFY2(IsNearestDouble(v, definition, &error),
+                     qPrintable(QStringLiteral("%1/%2 %3: %4 is not the double nearest to %5 %6")
+                                    .arg(c)
+                                    .arg(r)
+                                    .arg(RowName(c, r))
+                                    .arg(v, 0, 'g', 17)
+                                    .arg(QString::fromLatin1(definition), QString::fromStdString(error))));
+        }
+    }
+    QCOMPARE(checked, 2062);
+}
+
+void TestCatalogue::oneUnitOneValue()
+{
+    QSet<QPair<int, int>> seen;
+    for (const SameUnit &unit : SameUnits) {
+        QVERIFY2(unit.Rows.size() >= 2, unit.Unit);
+        const double first = CategoryTable(unit.Rows[0].Category)[size_t(unit.Rows[0].Row)].Value;
+        for (const SameUnitRow &row : unit.Rows) {
+            const QString where =
+                QStringLiteral("%1: %2/%3").arg(QString::fromUtf8(unit.Unit)).arg(row.Category).arg(row.Row);
+            QVERIFY2(!seen.contains({row.Category, row.Row}), qPrintable(where + u" listed twice"_qs));
+            seen.insert({row.Category, row.Row});
+            QCOMPARE(RowName(row.Category, row.Row), QString::fromUtf8(row.Name));
+            const double v = CategoryTable(row.Category)[size_t(row.Row)].Value;
+            QVERIFY2(unit.RelTol == 0 ? v == first : std::fabs(v - first) <= unit.RelTol * first,
+                     qPrintable(where + QStringLiteral(": %1 against %2").arg(v, 0, 'g', 17).arg(first, 0, 'g', 17)));
+        }
+    }
+}
+
+// A Latin look-alike inside a Russian word ("Pубль") hides the unit from a
+// search by its name; Latin symbols of their own (°C, HP, lb) are fine.
+void TestCatalogue::noLatinLetterInsideRussianWord()
+{
+    QStringList texts;
+    for (int c = 0; c < CategoryCount; ++c) {
+        texts << QString::fromUtf8(CategoryCaptions[c]);
+        for (int r = 0; r < RowCount(c); ++r)
+            texts << RowName(c, r);
+    }
+    for (const tNotationData &g : NotationGroups)
+        texts << QString::fromUtf8(g.Name);
+    QCOMPARE(texts.size(), CategoryCount + 2073 + NotationGroupCount);
+    const auto isLatin = [](QChar ch) { return ch.script() == QChar::Script_Latin; };
+    const auto isCyrillic = [](QChar ch) { return ch.script() == QChar::Script_Cyrillic; };
+    for (const QString &text : texts) {
+        QString word;
+        for (const QChar ch : text + u' ') {
+            if (ch.isLetter()) {
+                word += ch;
+                continue;
+            }
+            QVERIFY2(
+                !(std::any_of(word.begin(), word.end(), isLatin) && std::any_of(word.begin(), word.end(), isCyrillic)),
+                qPrintable(text + u": "_qs + word));
+            word.clear();
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)

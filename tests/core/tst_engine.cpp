@@ -168,7 +168,7 @@ void TestEngine::linearPages_data()
     row("metre to yoctometre", catSize, "Метр [м]", 1, false, "Иоктометр [им]", "1e+024");
     row("kibibyte in bytes", catComp, "Килобайт*1024^01", 1, false, "Байт", "1024");
     row("kibibyte in bytes grouped", catComp, "Килобайт*1024^01", 1, true, "Байт", "1_024");
-    row("rouble in kopecks", catMoney, "Pубль   (целковый)", 3, false, "Копейка", "300");
+    row("rouble in kopecks", catMoney, "Рубль   (целковый)", 3, false, "Копейка", "300");
     row("mile to kilometre", catSizeD, "Законная", 1, false, "Километр [км]", "1.609344");
     row("revolution in degrees", catAngle, "Оборот", 0.5, false, "Градус", "180");
     row("negative input", catPiece, "Гросс* ", -2, false, "Дюжина* ", "-24");

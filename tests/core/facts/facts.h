@@ -12,5 +12,24 @@ struct UnitFact {
     const char *Source; // where the figure comes from, for the reader
 };
 
-extern const std::vector<UnitFact> TimeFacts, CompFacts, SpeedFacts, GraphFacts, SizeFacts,
-    SizeBFacts, SizeCFacts, MassFacts, Mass0Facts, AreaFacts, BulkFacts;
+extern const std::vector<UnitFact> TimeFacts, CompFacts, SpeedFacts, GraphFacts, SizeFacts, SizeBFacts, SizeCFacts,
+    MassFacts, Mass0Facts, AreaFacts, BulkFacts, ShortFacts;
+
+// One definition per row of each linear table, in row order (facts/definitions.cpp).
+extern const std::vector<const char *> TimeDefinitions, MoneyDefinitions, SizeDefinitions, SizeADefinitions,
+    SizeBDefinitions, SizeDDefinitions, SizeCDefinitions, SoundDefinitions, CompDefinitions, MassDefinitions,
+    Mass0Definitions, MassADefinitions, PaperDefinitions, PieceDefinitions, BulkDefinitions, AreaDefinitions,
+    SpeedDefinitions, GraphDefinitions, AngleDefinitions;
+
+// Rows that name one unit; their factors agree within RelTol (0 = exactly).
+struct SameUnitRow {
+    int Category;
+    int Row;
+    const char *Name;
+};
+struct SameUnit {
+    std::vector<SameUnitRow> Rows;
+    double RelTol;
+    const char *Unit;
+};
+extern const std::vector<SameUnit> SameUnits;

@@ -47,6 +47,8 @@ const std::vector<UnitFact> Mass0Facts = {
     {10, 106, "Фунт*Испанский", 0.34507, 1e-5, "Spanish libra medicinal 345.07 g"},
 
     // ancient weights (common reconstructions, so looser)
-    {10, 60, "Мина аттическая", 0.4366, 1e-3, "Hultsch, Attic mina 436.6 g"},
+    {10, 60, "Мина аттическая", 0.4373926425, 0, "B. V. Head: Attic mina 6750 troy grains"},
+    {10, 42, nullptr, 0.00622069536, 0, "Aeginetan drachma of 96 troy grains (Hussey, after the coins)"},
+    {10, 58, "Марка кёльнская", 0.2338555, 0, "Meyers (1907), Kölnische Mark: Prussian standard of 1816"},
     {10, 48, "Либра (Фунт)*Древнеримская", 0.32745, 1e-3, "Böckh, Roman libra 327.45 g"},
 };

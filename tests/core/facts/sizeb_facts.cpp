@@ -29,7 +29,7 @@ const std::vector<UnitFact> SizeBFacts = {
     {4, 65, "Норвежский", 0.6275, 0, "Lueger 1904: Norwegen 62.75 cm"},
     {4, 73, "Польский*новопольский", 0.576, 0, "łokieć nowopolski, 1819: 24 cale of 24 mm"},
     {4, 76, "Прусский", 0.66694, 1e-5, "Meyers 1906: preußische Elle 25 1/2 Zoll = 66.694 cm"},
-    {4, 79, "Русский* ", 0.5334, 0, "3 spans of 17.78 cm (span system: 1 локоть = 53.34 см)"},
+    {4, 79, "Русский* ", 0.54, 0, "Rybakov's Old Russian lokot' of 54 cm (Orlov, Sovetskaya arkheologiya 1957 no. 4)"},
     {4, 81, "Саксонский", 0.56638, 1e-4, "Meyers 1906: sächsische Elle 2 Fuß = 56.638 cm"},
     {4, 83, "Тайский (сок)", 0.5, 0, "Thai Weights and Measures Act 1923: 1 sok = 50 cm"},
     {4, 90, "Французский*парижский", 1.1884, 1e-4, "aune de Paris 1.1884 m (Zupko)"},

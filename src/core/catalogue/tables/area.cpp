@@ -1,42 +1,43 @@
 // Units of area: metric, scientific, then the national and ancient systems; base unit the square metre.
+#include "catalogue/exact.h"
 #include "catalogue/tables.h"
 
 namespace kovr::tables {
 namespace {
 // Squares of decimal lengths are written as their exact decimal values.
 // US survey foot (1893 Mendenhall order).
-constexpr double kSurveyFoot = 1200.0 / 3937;
-constexpr double kSurveyFoot2 = kSurveyFoot * kSurveyFoot;
+constexpr Exact kSurveyFoot = 1200.0_x / 3937;
+constexpr Exact kSurveyFoot2 = kSurveyFoot * kSurveyFoot;
 // France: pied du roi, 1 m = 3 pieds 11.296 lignes (1799).
-constexpr double kPied = 144.0 / 443.296;
-constexpr double kPied2 = kPied * kPied;
+constexpr Exact kPied = 144.0_x / 443.296_x;
+constexpr Exact kPied2 = kPied * kPied;
 // Castile: vara de Burgos, legal equivalence of 1852; Mexico 0.838 m; Cuba 0.848 m.
-constexpr double kVara2 = 0.698737169025; // 0.835905^2
-constexpr double kVaraMx2 = 0.702244;
-constexpr double kVaraCu2 = 0.719104;
-constexpr double kEstadal2 = 16 * kVara2; // estadal = 4 varas
-constexpr double kFanega = 576 * kEstadal2;
+constexpr Exact kVara2 = 0.698737169025_x; // 0.835905^2
+constexpr Exact kVaraMx2 = 0.702244_x;
+constexpr Exact kVaraCu2 = 0.719104_x;
+constexpr Exact kEstadal2 = 16 * kVara2; // estadal = 4 varas
+constexpr Exact kFanega = 576 * kEstadal2;
 // China (market system): chi = 1/3 m, mu = 10000/15 m^2.
-constexpr double kMu = 10000.0 / 15;
+constexpr Exact kMu = 10000.0_x / 15;
 // Japan (1891): shaku = 10/33 m, ken = 6 shaku, tsubo = 1 ken^2.
-constexpr double kShaku = 10.0 / 33;
-constexpr double kTsubo = 36 * kShaku * kShaku;
+constexpr Exact kShaku = 10.0_x / 33;
+constexpr Exact kTsubo = 36 * kShaku * kShaku;
 // Ancient Greece: Attic pous 0.308 m.
-constexpr double kPous2 = 0.094864;
+constexpr Exact kPous2 = 0.094864_x;
 // Rome: pes 0.296 m; iugerum = 28800 square feet.
-constexpr double kPes2 = 0.087616;
-constexpr double kIugerum = 28800 * kPes2;
+constexpr Exact kPes2 = 0.087616_x;
+constexpr Exact kIugerum = 28800 * kPes2;
 // Egypt (modern): qasaba 3.55 m, feddan 333 1/3 square qasaba.
-constexpr double kQasaba2 = 12.6025;
-constexpr double kFeddan = kQasaba2 * 1000 / 3;
+constexpr Exact kQasaba2 = 12.6025_x;
+constexpr Exact kFeddan = kQasaba2 * 1000 / 3;
 // Ancient Egypt: royal cubit 0.5236 m of 28 digits; setat = 100 x 100 cubits.
-constexpr double kRoyalCubit = 0.5236;
-constexpr double kDigit = kRoyalCubit / 28;
-constexpr double kCubit2 = 0.27415696;
-constexpr double kSetat = 10000 * kCubit2;
+constexpr Exact kRoyalCubit = 0.5236_x;
+constexpr Exact kDigit = kRoyalCubit / 28;
+constexpr Exact kCubit2 = 0.27415696_x;
+constexpr Exact kSetat = 10000 * kCubit2;
 // Ancient Israel: amah 0.48 m; beit seah = 50 x 50 amot.
-constexpr double kAmah2 = 0.2304;
-constexpr double kBeitSeah = 2500 * kAmah2;
+constexpr Exact kAmah2 = 0.2304_x;
+constexpr Exact kBeitSeah = 2500 * kAmah2;
 } // namespace
 
 const _tConvert_NamesValue Area[] = {
@@ -116,14 +117,14 @@ const _tConvert_NamesValue Area[] = {
     {"Кабальерия*(кастильская)", 60 * kFanega},
     {"Кабальерия*(мексиканская)", 1104 * 552 * kVaraMx2},
     {"Югада   (yugada)", 50 * kFanega},
-    {"Ситио*(мелкого скота)", 25e6 / 9 * 4 * kVaraMx2},
-    {"Ситио*(крупного скота)", 25e6 * kVaraMx2},
-    {"Легуа ^2   (legua cuadrada)", 25e6 * kVara2}, // legua of 5000 varas
+    {"Ситио*(мелкого скота)", 25e6_x / 9 * 4 * kVaraMx2},
+    {"Ситио*(крупного скота)", 25e6_x * kVaraMx2},
+    {"Легуа ^2   (legua cuadrada)", 25e6_x * kVara2}, // legua of 5000 varas
 
     // rows 61-70: old Portuguese and Brazilian: palmo 0.22 m, pe 1.5 palmo,
     // vara 5 palmos, braca 10 palmos; tarefa 30 x 30, quadra 60 x 60 bracas;
     // alqueires 50 x 100, 100 x 100, 100 x 200 bracas; legua 3000 bracas
-    {"Пальмо ^2   (palmo quadrado)", 0.0484},
+    {"Палму ^2   (palmo quadrado)", 0.0484},
     {"Пе ^2   (pe quadrado)", 0.1089},
     {"Вара ^2   (vara quadrada)", 1.21},
     {"Браса ^2   (braca quadrada)", 4.84},
@@ -135,11 +136,11 @@ const _tConvert_NamesValue Area[] = {
     {"Легуа ^2   (legua quadrada)", 43560000.0},
 
     // rows 71-79: Chinese market system
-    {"Цунь ^2   (fang cun)", 1.0 / 900},
-    {"Чи ^2   (fang chi)", 1.0 / 9},
+    {"Цунь ^2   (fang cun)", 1.0_x / 900},
+    {"Чи ^2   (fang chi)", 1.0_x / 9},
     {"Хао   (hao)", kMu / 1000},
     {"Ли   (li, 1/100 му)", kMu / 100},
-    {"Чжан ^2   (fang zhang)", 100.0 / 9},
+    {"Чжан ^2   (fang zhang)", 100.0_x / 9},
     {"Фэнь   (fen)", kMu / 10},
     {"Му   (mu)", kMu},
     {"Цин   (qing)", 100 * kMu},
@@ -151,20 +152,20 @@ const _tConvert_NamesValue Area[] = {
     {"Рай   (rai)", 1600.0},
 
     // rows 83-92: Japanese; tatami of Edo (880 x 1760 mm) and Kyoto (955 x 1910 mm)
-    {"Сун ^2   (sun)", kShaku * kShaku / 100},
-    {"Сяку ^2   (shaku)", kShaku * kShaku},
+    {"Сун ^2   (sun)", kShaku *kShaku / 100},
+    {"Сяку ^2   (shaku)", kShaku *kShaku},
     {"Го   (go, 1/10 цубо)", kTsubo / 10},
-    {"Дзё*(эдома)", 0.88 * 1.76},
-    {"Дзё*(кёма)", 0.955 * 1.91},
+    {"Дзё*(эдома)", 0.88_x * 1.76_x},
+    {"Дзё*(кёма)", 0.955_x * 1.91_x},
     {"Цубо   (tsubo)", kTsubo},
     {"Сэ   (se)", 30 * kTsubo},
     {"Тан   (tan)", 300 * kTsubo},
     {"Тё   (cho)", 3000 * kTsubo},
-    {"Ри ^2   (ri)", 12960.0 * 12960 * kShaku * kShaku},
+    {"Ри ^2   (ri)", 12960.0_x * 12960 * kShaku *kShaku},
 
     // rows 93-96: ancient Greek, in square podes
     {"Акена   (akaina)", 100 * kPous2},
-    {"Гектос   (hektos)", 5000.0 / 3 * kPous2},
+    {"Гектос   (hektos)", 5000.0_x / 3 * kPous2},
     {"Арура   (aroura)", 2500 * kPous2},
     {"Плетр   (plethron)", 10000 * kPous2},
 
@@ -199,21 +200,21 @@ const _tConvert_NamesValue Area[] = {
     {"Феддан   (feddan)", kFeddan},
 
     // rows 123-137: ancient Egypt
-    {"Палец ^2   (джеба)", kDigit * kDigit},
-    {"Ладонь ^2   (шесеп)", 16 * kDigit * kDigit},
-    {"Пядь ^2   (педж-аа)", 196 * kDigit * kDigit},
-    {"Фут ^2   (джесер)", 256 * kDigit * kDigit},
-    {"Локоть ^2*(малый)", 576 * kDigit * kDigit},
+    {"Палец ^2   (джеба)", kDigit *kDigit},
+    {"Ладонь ^2   (шесеп)", 16 * kDigit *kDigit},
+    {"Пядь ^2   (педж-аа)", 196 * kDigit *kDigit},
+    {"Фут ^2   (джесер)", 256 * kDigit *kDigit},
+    {"Локоть ^2*(малый)", 576 * kDigit *kDigit},
     {"Локоть ^2*(царский)", kCubit2},
     {"Та   (земельный локоть)", kSetat / 100},
     {"Са   (1/8 сетата)", kSetat / 8},
     {"Хесеб   (1/4 сетата)", kSetat / 4},
     {"Ремен   (1/2 сетата)", kSetat / 2},
     {"Сетат*(арура)", kSetat},
-    {"Сетат*(птолемеевская арура)", 52.5 * 52.5}, // cubit of 0.525 m
+    {"Сетат*(птолемеевская арура)", 52.5_x * 52.5_x}, // cubit of 0.525 m
     {"Ха   (10 сетатов)", 10 * kSetat},
     {"Хет ^2   (khet)", kSetat},
-    {"Итеру ^2   (iteru)", 20000.0 * 20000 * kCubit2},
+    {"Итеру ^2   (iteru)", 20000.0_x * 20000 * kCubit2},
 
     // rows 138-145: ancient Hebrew (Mishnaic field measures by seed sown)
     {"Локоть ^2   (ама)", kAmah2},

@@ -1,69 +1,71 @@
 // Volume and capacity: metric, kitchen and national/historic measures; base unit the litre.
+#include "catalogue/exact.h"
 #include "catalogue/tables.h"
 
 namespace kovr::tables {
 namespace {
+constexpr Exact kPi = 3.1415926535897932384626433832795028841971_x;
 
 // Inch-based volumes: the international inch (0.0254 m) makes these exact.
-constexpr double kCubicInch = 0.016387064; // l
-constexpr double kCubicFoot = 1728 * kCubicInch;
+constexpr Exact kCubicInch = 0.016387064_x; // l
+constexpr Exact kCubicFoot = 1728 * kCubicInch;
 
 // United States (NIST Handbook 44): liquid gallon = 231 in^3, Winchester bushel = 2150.42 in^3.
-constexpr double kUsGallon = 3.785411784;
-constexpr double kUsBushel = 35.23907016688;
-constexpr double kUsDryGallon = 4.40488377086;
-constexpr double kUsFluidOunce = kUsGallon / 128;
-constexpr double kUsTeaspoon = kUsFluidOunce / 6;
+constexpr Exact kUsGallon = 3.785411784_x;
+constexpr Exact kUsBushel = 35.23907016688_x;
+constexpr Exact kUsDryGallon = 4.40488377086_x;
+constexpr Exact kUsFluidOunce = kUsGallon / 128;
+constexpr Exact kUsTeaspoon = kUsFluidOunce / 6;
 
 // British imperial gallon (Weights and Measures Act 1985).
-constexpr double kImpGallon = 4.54609;
-constexpr double kImpBushel = 8 * kImpGallon;
+constexpr Exact kImpGallon = 4.54609_x;
+constexpr Exact kImpBushel = 8 * kImpGallon;
 
 // Pre-1824 English gallons, taken on the international inch.
-constexpr double kWineGallon = kUsGallon;          // 231 in^3 (Queen Anne, 1707)
-constexpr double kAleGallon = 282 * kCubicInch;     // beer and ale gallon
-constexpr double kIrishGallon = 217.6 * kCubicInch; // Irish wine gallon
-constexpr double kScotsGallon = 827.232 * kCubicInch;
+constexpr Exact kWineGallon = kUsGallon;             // 231 in^3 (Queen Anne, 1707)
+constexpr Exact kAleGallon = 282 * kCubicInch;       // beer and ale gallon
+constexpr Exact kIrishGallon = 217.6_x * kCubicInch; // Irish wine gallon
+constexpr Exact kScotsGallon = 827.232_x * kCubicInch;
 
 // Russia, 1835 decree: the vedro and the garnets; the chetvert is 64 garnets.
-constexpr double kVedro = 12.29941;
-constexpr double kGarnets = 3.27984;
-constexpr double kChetvert = 64 * kGarnets;
+constexpr Exact kVedro = 12.29941_x;
+constexpr Exact kGarnets = 3.27984_x;
+constexpr Exact kChetvert = 64 * kGarnets;
 // The Muscovite kruzhka of the 17th century held three pounds of water.
-constexpr double kKruzhka17 = 3 * 0.40951241;
+constexpr Exact kKruzhka17 = 3 * 0.40951241_x;
 // Russian lengths of 1835 in inches: vershok 1.75, arshin 28, sazhen 84.
-constexpr double kSazhenCube = 84.0 * 84 * 84 * kCubicInch;
+constexpr Exact kSazhenCube = 84.0_x * 84 * 84 * kCubicInch;
 
 // France before 1793: Paris standards (pied de roi = 144/443.296 m).
-constexpr double kPiedDeRoi = 144 / 443.296; // m
-constexpr double kPinteParis = 0.931389;
-constexpr double kBoisseauParis = 13.008;
+constexpr Exact kPiedDeRoi = 144 / 443.296_x; // m
+constexpr Exact kPinteParis = 0.931389_x;
+constexpr Exact kBoisseauParis = 13.008_x;
 
 // Castile: vara of Burgos; wine arroba (cántara), oil arroba, fanega.
-constexpr double kVaraCastile = 0.835905; // m
-constexpr double kCantara = 16.133;
-constexpr double kArrobaAceite = 12.563;
-constexpr double kFanega = 55.501;
+constexpr Exact kVaraCastile = 0.835905_x; // m
+constexpr Exact kCantara = 16.133_x;
+constexpr Exact kArrobaAceite = 12.563_x;
+constexpr Exact kFanega = 55.501_x;
 
 // Lisbon: alqueire, canada (almude = 12 canadas), palmo craveiro 0.22 m.
-constexpr double kAlqueire = 13.8;
-constexpr double kCanada = 1.4;
-constexpr double kAlmude = 12 * kCanada;
+constexpr Exact kAlqueire = 13.8_x;
+constexpr Exact kCanada = 1.4_x;
+constexpr Exact kAlmude = 12 * kCanada;
 
 // Prussia, 1816: foot of 139.13 Paris lines; the Quart is 64 cubic inches (Zoll).
-constexpr double kPrussianFoot = 0.31385354; // m
-constexpr double kPrussianCubicFoot = kPrussianFoot * kPrussianFoot * kPrussianFoot * 1000;
-constexpr double kPrussianQuart = kPrussianCubicFoot * 64 / 1728;
-constexpr double kScheffel = 48 * kPrussianQuart;
+constexpr Exact kPrussianFoot = 0.31385354_x; // m
+constexpr Exact kPrussianCubicFoot = kPrussianFoot * kPrussianFoot * kPrussianFoot * 1000;
+constexpr Exact kPrussianQuart = kPrussianCubicFoot * 64 / 1728;
+constexpr Exact kScheffel = 48 * kPrussianQuart;
 
 // Japan, 1891: the sho is 64.827 cubic sun = 2401/1331 l.
-constexpr double kSho = 2401.0 / 1331;
+constexpr Exact kSho = 2401.0_x / 1331;
 
 // Ancient measures: the usual reconstructions.
-constexpr double kAtticKotyle = 0.27;  // l
-constexpr double kSextarius = 0.546;   // l
-constexpr double kHekat = 4.8;         // l
-constexpr double kBath = 22.0;         // l, the archaeological figure for the bath/ephah
+constexpr Exact kAtticKotyle = 0.27_x; // l
+constexpr Exact kSextarius = 0.546_x;  // l
+constexpr Exact kHekat = 4.8_x;        // l
+constexpr Exact kBath = 22.0_x;        // l, the archaeological figure for the bath/ephah
 
 } // namespace
 
@@ -182,10 +184,10 @@ const _tConvert_NamesValue Bulk[] = {
     {"Сулея", kVedro / 2},
     {"Ендова", kVedro / 2},
     {"Корчага", kVedro},
-    {"Анкер", 2.5 * kVedro},
-    {"Молостов", 2.5 * kVedro},
-    {"Насадка", 2.5 * kVedro},
-    {"Бочонок*беременный", 2.5 * kVedro},
+    {"Анкер", 2.5_x * kVedro},
+    {"Молостов", 2.5_x * kVedro},
+    {"Насадка", 2.5_x * kVedro},
+    {"Бочонок*беременный", 2.5_x * kVedro},
     {"Бочонок*водочный", 5 * kVedro},
     {"Корец", 5 * kVedro},
     // rows 110-120: kinds of barrel, by the number of vedra they held
@@ -240,67 +242,67 @@ const _tConvert_NamesValue Bulk[] = {
     {"Ласт", 12 * kChetvert},
     // Older chetverti, named by the puds of rye they held; the eight-pud chetvert
     // of 1679 is the later standard one, the others are scaled by their rye.
-    {"Четверть*трёхпудовая («полумера»)", 3.0 / 8 * kChetvert},
-    {"Четверть*четырёхпудовая", 4.0 / 8 * kChetvert},
-    {"Четверть*пятипудовая", 5.0 / 8 * kChetvert},
-    {"Четверть*шестипудовая", 6.0 / 8 * kChetvert},
+    {"Четверть*трёхпудовая («полумера»)", 3.0_x / 8 * kChetvert},
+    {"Четверть*четырёхпудовая", 4.0_x / 8 * kChetvert},
+    {"Четверть*пятипудовая", 5.0_x / 8 * kChetvert},
+    {"Четверть*шестипудовая", 6.0_x / 8 * kChetvert},
     {"Четверть*восьмипудовая (1679)", kChetvert},
-    {"Четверть*сибирская (3 пуда)", 3.0 / 8 * kChetvert},
-    {"Четверть*сибирская (4 пуда)", 4.0 / 8 * kChetvert},
-    {"Осьмина*трёхпудовой четверти", 3.0 / 16 * kChetvert},
-    {"Осьмина*четырёхпудовой четверти", 4.0 / 16 * kChetvert},
-    {"Осьмина*пятипудовой четверти", 5.0 / 16 * kChetvert},
-    {"Осьмина*шестипудовой четверти", 6.0 / 16 * kChetvert},
-    {"Осьмина*восьмипудовой четверти", 8.0 / 16 * kChetvert},
-    {"Полуосьмина*трёхпудовой четверти", 3.0 / 32 * kChetvert},
-    {"Полуосьмина*четырёхпудовой четверти", 4.0 / 32 * kChetvert},
-    {"Полуосьмина*пятипудовой четверти", 5.0 / 32 * kChetvert},
-    {"Полуосьмина*шестипудовой четверти", 6.0 / 32 * kChetvert},
-    {"Полуосьмина*восьмипудовой четверти", 8.0 / 32 * kChetvert},
-    {"Четверик*трёхпудовой четверти", 3.0 / 64 * kChetvert},
-    {"Четверик*четырёхпудовой четверти", 4.0 / 64 * kChetvert},
-    {"Четверик*пятипудовой четверти", 5.0 / 64 * kChetvert},
-    {"Четверик*шестипудовой четверти", 6.0 / 64 * kChetvert},
-    {"Четверик*восьмипудовой четверти", 8.0 / 64 * kChetvert},
+    {"Четверть*сибирская (3 пуда)", 3.0_x / 8 * kChetvert},
+    {"Четверть*сибирская (4 пуда)", 4.0_x / 8 * kChetvert},
+    {"Осьмина*трёхпудовой четверти", 3.0_x / 16 * kChetvert},
+    {"Осьмина*четырёхпудовой четверти", 4.0_x / 16 * kChetvert},
+    {"Осьмина*пятипудовой четверти", 5.0_x / 16 * kChetvert},
+    {"Осьмина*шестипудовой четверти", 6.0_x / 16 * kChetvert},
+    {"Осьмина*восьмипудовой четверти", 8.0_x / 16 * kChetvert},
+    {"Полуосьмина*трёхпудовой четверти", 3.0_x / 32 * kChetvert},
+    {"Полуосьмина*четырёхпудовой четверти", 4.0_x / 32 * kChetvert},
+    {"Полуосьмина*пятипудовой четверти", 5.0_x / 32 * kChetvert},
+    {"Полуосьмина*шестипудовой четверти", 6.0_x / 32 * kChetvert},
+    {"Полуосьмина*восьмипудовой четверти", 8.0_x / 32 * kChetvert},
+    {"Четверик*трёхпудовой четверти", 3.0_x / 64 * kChetvert},
+    {"Четверик*четырёхпудовой четверти", 4.0_x / 64 * kChetvert},
+    {"Четверик*пятипудовой четверти", 5.0_x / 64 * kChetvert},
+    {"Четверик*шестипудовой четверти", 6.0_x / 64 * kChetvert},
+    {"Четверик*восьмипудовой четверти", 8.0_x / 64 * kChetvert},
     // Novgorod korobya of 1555: two five-pud chetverti, in 4 chetvertki or 3 zobnitsy.
-    {"Коробья", 10.0 / 8 * kChetvert},
-    {"Четвертка", 10.0 / 32 * kChetvert},
-    {"Зобница", 10.0 / 24 * kChetvert},
-    {"Ползобни", 10.0 / 48 * kChetvert},
+    {"Коробья", 10.0_x / 8 * kChetvert},
+    {"Четвертка", 10.0_x / 32 * kChetvert},
+    {"Зобница", 10.0_x / 24 * kChetvert},
+    {"Ползобни", 10.0_x / 48 * kChetvert},
     // The kad (okov): four chetverti until the 16th century, two in the 17th;
     // the provincial kad of the 19th century in chetveriki.
     {"Половник", 2 * kChetvert},
-    {"Кадь*владимирская", 2.0 / 8 * kChetvert},
-    {"Кадь*калужская", 3.0 / 8 * kChetvert},
-    {"Кадь*костромская", 3.0 / 8 * kChetvert},
-    {"Кадь*пермская", 4.0 / 8 * kChetvert},
-    {"Кадь*тульская", 4.0 / 8 * kChetvert},
+    {"Кадь*владимирская", 2.0_x / 8 * kChetvert},
+    {"Кадь*калужская", 3.0_x / 8 * kChetvert},
+    {"Кадь*костромская", 3.0_x / 8 * kChetvert},
+    {"Кадь*пермская", 4.0_x / 8 * kChetvert},
+    {"Кадь*тульская", 4.0_x / 8 * kChetvert},
     {"Кадь*московская (XVII век)", 2 * kChetvert},
     {"Кадь*старая (XV–XVI век)", 4 * kChetvert},
     {"Оков", 4 * kChetvert},
     // Cubic measures of the 1835 lengths (tochka 0.01 in, liniya 0.1 in).
-    {"Кубическая точка", kCubicInch / 1e6},
+    {"Кубическая точка", kCubicInch / 1e6_x},
     {"Кубическая линия", kCubicInch / 1000},
     {"Кубический дюйм", kCubicInch},
-    {"Кубический вершок", 1.75 * 1.75 * 1.75 * kCubicInch},
-    {"Кубическая четверть аршина", 7.0 * 7 * 7 * kCubicInch},
-    {"Кубическая пядь", 7.0 * 7 * 7 * kCubicInch},
+    {"Кубический вершок", 1.75_x * 1.75_x * 1.75_x * kCubicInch},
+    {"Кубическая четверть аршина", 7.0_x * 7 * 7 * kCubicInch},
+    {"Кубическая пядь", 7.0_x * 7 * 7 * kCubicInch},
     {"Кубический фут", kCubicFoot},
-    {"Кубический аршин", 28.0 * 28 * 28 * kCubicInch},
+    {"Кубический аршин", 28.0_x * 28 * 28 * kCubicInch},
     {"Кубическая сажень", kSazhenCube},
     {"Кубическая верста", 125000000 * kSazhenCube},
     // Firewood: a stack one sazhen long and high, the depth being the log length.
     {"Сажень дров*кубическая", kSazhenCube},
-    {"Сажень дров*аршинная", 84.0 * 84 * 28 * kCubicInch},
-    {"Сажень дров*трёхчетвертная", 84.0 * 84 * 21 * kCubicInch},
-    {"Сажень дров*полуаршинная", 84.0 * 84 * 14 * kCubicInch},
-    {"Сажень дров*швырковая", 84.0 * 84 * 14 * kCubicInch},
+    {"Сажень дров*аршинная", 84.0_x * 84 * 28 * kCubicInch},
+    {"Сажень дров*трёхчетвертная", 84.0_x * 84 * 21 * kCubicInch},
+    {"Сажень дров*полуаршинная", 84.0_x * 84 * 14 * kCubicInch},
+    {"Сажень дров*швырковая", 84.0_x * 84 * 14 * kCubicInch},
 
     // rows 205-300: British and American measures
     {"Дюйм ^3", kCubicInch},
     {"Фут ^3", kCubicFoot},
     {"Ярд ^3", 27 * kCubicFoot},
-    {"Миля ^3", 63360.0 * 63360 * 63360 * kCubicInch},
+    {"Миля ^3", 63360.0_x * 63360 * 63360 * kCubicInch},
     {"Миним*американский", kUsGallon / 61440},
     {"Миним*британский", kImpGallon / 76800},
     {"Скрупул жидкий", kImpGallon / 3840},
@@ -309,7 +311,7 @@ const _tConvert_NamesValue Bulk[] = {
     {"Унция жидкая*американская", kUsFluidOunce},
     {"Унция жидкая*британская", kImpGallon / 160},
     {"Пони", kUsFluidOunce},
-    {"Джиггер", 1.5 * kUsFluidOunce},
+    {"Джиггер", 1.5_x * kUsFluidOunce},
     {"Ноггин", kImpGallon / 32},
     {"Джилл*американский", kUsGallon / 32},
     {"Джилл*британский", kImpGallon / 32},
@@ -337,32 +339,32 @@ const _tConvert_NamesValue Bulk[] = {
     {"Пек*американский", kUsBushel / 4},
     {"Пек*британский", 2 * kImpGallon},
     {"Бакет", 4 * kImpGallon},
-    {"Пин", 4.5 * kImpGallon},
+    {"Пин", 4.5_x * kImpGallon},
     {"Фиркин*британский", 9 * kImpGallon},
     {"Фиркин*американский", 9 * kUsGallon},
     {"Килдеркин", 18 * kImpGallon},
     {"Рандлет", 18 * kWineGallon},
     {"Бушель*американский", kUsBushel},
     {"Бушель*британский", kImpBushel},
-    {"Бушель*американский «с верхом»", 1.278 * kUsBushel},
-    {"Бушель*британский «с верхом»", 1.278 * kImpBushel},
-    {"Баррель*американский жидкий", 31.5 * kUsGallon},
+    {"Бушель*американский «с верхом»", 1.278_x * kUsBushel},
+    {"Бушель*британский «с верхом»", 1.278_x * kImpBushel},
+    {"Баррель*американский жидкий", 31.5_x * kUsGallon},
     {"Баррель*американский пивной", 31 * kUsGallon},
     {"Баррель*нефтяной", 42 * kUsGallon},
     {"Баррель*американский сухой", 7056 * kCubicInch},
     {"Баррель*клюквенный", 5826 * kCubicInch},
     {"Баррель*британский", 36 * kImpGallon},
-    {"Баррель*винный (1707)", 31.5 * kWineGallon},
+    {"Баррель*винный (1707)", 31.5_x * kWineGallon},
     {"Баррель*пивной (1803)", 36 * kAleGallon},
     {"Баррель*эля (1688)", 34 * kAleGallon},
     {"Баррель*шотландский", 8 * kScotsGallon},
-    {"Баррель*ирландский", 31.5 * kIrishGallon},
+    {"Баррель*ирландский", 31.5_x * kIrishGallon},
     {"Страйк", 2 * kUsBushel},
-    {"Кран", 37.5 * kImpGallon},
+    {"Кран", 37.5_x * kImpGallon},
     {"Тирс*винный", 42 * kWineGallon},
     {"Тирс*ирландский", 42 * kIrishGallon},
     {"Хогсхед*американский", 63 * kUsGallon},
-    {"Хогсхед*британский винный", 52.5 * kImpGallon},
+    {"Хогсхед*британский винный", 52.5_x * kImpGallon},
     {"Хогсхед*британский пивной", 54 * kImpGallon},
     {"Хогсхед*пивной (1803)", 54 * kAleGallon},
     {"Хогсхед*эля (1688)", 51 * kAleGallon},
@@ -380,11 +382,11 @@ const _tConvert_NamesValue Bulk[] = {
     {"Ласт английский", 80 * kImpBushel},
     // timber, shipping and irrigation
     {"Борд-фут", 144 * kCubicInch},
-    {"Хоппус-фут", 4 / 3.14159265358979323846 * kCubicFoot},
+    {"Хоппус-фут", 4 / kPi *kCubicFoot},
     {"Корд-фут", 16 * kCubicFoot},
     {"Корд* ", 128 * kCubicFoot},
     {"Корд*фасадный", 64 * kCubicFoot},
-    {"Корд*домашний", 128.0 / 3 * kCubicFoot},
+    {"Корд*домашний", 128.0_x / 3 * kCubicFoot},
     {"Стэк", 108 * kCubicFoot},
     {"Лоад", 50 * kCubicFoot},
     {"Петербургский стандарт", 165 * kCubicFoot},
@@ -393,7 +395,7 @@ const _tConvert_NamesValue Bulk[] = {
     {"Тонна водоизмещения", 35 * kCubicFoot},
     {"Акр-дюйм", 3630 * kCubicFoot},
     {"Акр-фут*международный", 43560 * kCubicFoot},
-    {"Акр-фут*геодезический (США)", 43560 * (1200.0 / 3937) * (1200.0 / 3937) * (1200.0 / 3937) * 1000},
+    {"Акр-фут*геодезический (США)", 43560 * (1200.0_x / 3937) * (1200.0_x / 3937) * (1200.0_x / 3937) * 1000},
 
     // rows 301-310: France before 1793 (Paris)
     {"Шопина", kPinteParis / 2},
@@ -401,14 +403,14 @@ const _tConvert_NamesValue Bulk[] = {
     {"Пинта парижская", kPinteParis},
     {"Велта", 8 * kPinteParis},
     {"Буассо", kBoisseauParis},
-    {"Кубический фут парижский", kPiedDeRoi * kPiedDeRoi * kPiedDeRoi * 1000},
+    {"Кубический фут парижский", kPiedDeRoi *kPiedDeRoi *kPiedDeRoi * 1000},
     {"Минот", 3 * kBoisseauParis},
     {"Сетье", 12 * kBoisseauParis},
     {"Мюид", 288 * kPinteParis},
-    {"Кубический туаз", 216 * kPiedDeRoi * kPiedDeRoi * kPiedDeRoi * 1000},
+    {"Кубический туаз", 216 * kPiedDeRoi *kPiedDeRoi *kPiedDeRoi * 1000},
 
     // rows 311-329: Castile (Toledo wine and oil arrobas, Ávila fanega)
-    {"Кубическая пульгада", kVaraCastile * kVaraCastile * kVaraCastile * 1000 / 46656},
+    {"Кубическая пульгада", kVaraCastile *kVaraCastile *kVaraCastile * 1000 / 46656},
     {"Копа", kCantara / 128},
     {"Панилья", kArrobaAceite / 100},
     {"Либра масляная", kArrobaAceite / 25},
@@ -419,17 +421,17 @@ const _tConvert_NamesValue Bulk[] = {
     {"Альмуд", kFanega / 12},
     {"Арроба масляная", kArrobaAceite},
     {"Кантара (арроба винная)", kCantara},
-    {"Кубический пие", kVaraCastile * kVaraCastile * kVaraCastile * 1000 / 27},
+    {"Кубический пие", kVaraCastile *kVaraCastile *kVaraCastile * 1000 / 27},
     {"Полфанеги", kFanega / 2},
     {"Фанега", kFanega},
     {"Мойо", 16 * kCantara},
     {"Пипа", 27 * kCantara},
     {"Бота", 30 * kCantara},
-    {"Кубическая вара", kVaraCastile * kVaraCastile * kVaraCastile * 1000},
+    {"Кубическая вара", kVaraCastile *kVaraCastile *kVaraCastile * 1000},
     {"Кахис", 12 * kFanega},
 
     // rows 330-347: Portugal (Lisbon standards; almude of Porto 25.08 l)
-    {"Кубическая полегада", 0.0275 * 0.0275 * 0.0275 * 1000},
+    {"Кубическая полегада", 0.0275_x * 0.0275_x * 0.0275_x * 1000},
     {"Квартильо", kCanada / 4},
     {"Полканады", kCanada / 2},
     {"Маквия", kAlqueire / 16},
@@ -438,11 +440,11 @@ const _tConvert_NamesValue Bulk[] = {
     {"Куарта", kAlqueire / 4},
     {"Полалкейре", kAlqueire / 2},
     {"Пот", 6 * kCanada},
-    {"Кубический пальмо", 0.22 * 0.22 * 0.22 * 1000},
+    {"Кубический палму", 0.22_x * 0.22_x * 0.22_x * 1000},
     {"Алкейре", kAlqueire},
     {"Альмуде*лиссабонский", kAlmude},
     {"Альмуде*портуский", 25.08},
-    {"Кубический пе", 0.33 * 0.33 * 0.33 * 1000},
+    {"Кубический пе", 0.33_x * 0.33_x * 0.33_x * 1000},
     {"Фанга", 4 * kAlqueire},
     {"Пипа португальская", 25 * kAlmude},
     {"Мойо португальский", 60 * kAlqueire},
@@ -486,7 +488,7 @@ const _tConvert_NamesValue Bulk[] = {
     {"Сё", kSho},
     {"То", 10 * kSho},
     {"Коку", 100 * kSho},
-    {"Коку корабельный", 10000.0 / 35937 * 1000},
+    {"Коку корабельный", 10000.0_x / 35937 * 1000},
 
     // rows 380-389: Persia. Achaemenid measures (artaba and kapithe in Attic
     // choinikes, after Herodotus and Xenophon), then the metric names of the

@@ -1,12 +1,13 @@
 // Computer data: bits, bytes, machine words, prefixed multiples and storage media; base unit the byte.
+#include "catalogue/exact.h"
 #include "catalogue/tables.h"
 
 namespace kovr::tables {
 namespace {
-constexpr double kKi = 1024.0;
+constexpr Exact kKi = 1024.0_x;
 // User data of one CD/DVD sector; a CD plays 75 sectors per second.
-constexpr double kSector = 2048.0;
-constexpr double kCdMinute = 60 * 75 * kSector;
+constexpr Exact kSector = 2048.0_x;
+constexpr Exact kCdMinute = 60 * 75 * kSector;
 } // namespace
 
 const _tConvert_NamesValue Comp[] = {

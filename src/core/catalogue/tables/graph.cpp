@@ -1,18 +1,19 @@
 // Typography: screen and rack units and the type sizes in six point systems; base unit the millimetre.
+#include "catalogue/exact.h"
 #include "catalogue/tables.h"
 
 namespace kovr::tables {
 namespace {
 // The point of each system, in millimetres; every size of a block is a whole
 // (or, for the agate and the twip, fractional) number of these points.
-constexpr double kAdobe = 25.4 / 72;              // PostScript / DTP point, 1/72 inch
-constexpr double kDidot = 1000.0 / 2660;          // Berthold 1879: 2660 points = 1 m
-constexpr double kHawks = 25.4 / 72.27;           // American point of N. Hawks, 1/72.27 inch
-constexpr double kMetric = 0.375;                 // metric point, 3/8 mm
-constexpr double kFournier = 0.1648 * 25.4 / 12;  // Fournier 1737: cicero = 0.1648 inch
-constexpr double kAngloAmerican = 0.013837 * 25.4; // US Type Founders 1886, 0.013837 inch
+constexpr Exact kAdobe = 25.4_x / 72;                 // PostScript / DTP point, 1/72 inch
+constexpr Exact kDidot = 1000.0_x / 2660;             // Berthold 1879: 2660 points = 1 m
+constexpr Exact kHawks = 25.4_x / 72.27_x;            // American point of N. Hawks, 1/72.27 inch
+constexpr Exact kMetric = 0.375_x;                    // metric point, 3/8 mm
+constexpr Exact kFournier = 0.1648_x * 25.4_x / 12;   // Fournier 1737: cicero = 0.1648 inch
+constexpr Exact kAngloAmerican = 0.013837_x * 25.4_x; // US Type Founders 1886, 0.013837 inch
 // The Russian typographic point (Great Soviet Encyclopedia: 0.376 mm).
-constexpr double kRussianPoint = 0.376;
+constexpr Exact kRussianPoint = 0.376_x;
 } // namespace
 
 const _tConvert_NamesValue Graph[] = {
@@ -64,12 +65,12 @@ const _tConvert_NamesValue Graph[] = {
     {"Кегль  Перл*Фурнье", 5 * kFournier},
     {"Кегль  Перл*Англо-Американский", 5 * kAngloAmerican},
     // rows 41-46: Агат, 5.5 points
-    {"Кегль  Агат*Adobe", 5.5 * kAdobe},
-    {"Кегль  Агат*Дидо", 5.5 * kDidot},
-    {"Кегль  Агат*Хоукса", 5.5 * kHawks},
-    {"Кегль  Агат*Метрический", 5.5 * kMetric},
-    {"Кегль  Агат*Фурнье", 5.5 * kFournier},
-    {"Кегль  Агат*Англо-Американский", 5.5 * kAngloAmerican},
+    {"Кегль  Агат*Adobe", 5.5_x * kAdobe},
+    {"Кегль  Агат*Дидо", 5.5_x * kDidot},
+    {"Кегль  Агат*Хоукса", 5.5_x * kHawks},
+    {"Кегль  Агат*Метрический", 5.5_x * kMetric},
+    {"Кегль  Агат*Фурнье", 5.5_x * kFournier},
+    {"Кегль  Агат*Англо-Американский", 5.5_x * kAngloAmerican},
     // rows 47-52: Нонпарель, 6 points
     {"Кегль  Нонпарель*Adobe", 6 * kAdobe},
     {"Кегль  Нонпарель*Дидо", 6 * kDidot},

@@ -1,4 +1,5 @@
 // Apothecaries', troy and old local weights, alphabetical; base unit the kilogram.
+#include "catalogue/exact.h"
 #include "catalogue/tables.h"
 
 namespace kovr::tables {
@@ -7,31 +8,33 @@ namespace {
 // scruple, ounce and pound columns, in kg. Where the pound is 5760 grains the
 // chain is pound = 12 oz = 96 dr = 288 scr = 5760 gr.
 // Troy and avoirdupois parts are exact decimals and are written out.
-constexpr double kTroyPound = 0.3732417216;          // 5760 gr of 64.79891 mg (1959 agreement)
-constexpr double kAvoirdupoisPound = 0.45359237;     // 1959 international pound
-constexpr double kAustrianPound = 0.420009;          // Vienna Medizinalpfund, 12 oz of 35 g
-constexpr double kBavarianPound = 0.36;              // Bavarian reform of 1811
-constexpr double kDutchPound = 0.375;                // Netherlands 1820, also Switzerland
-constexpr double kNurembergPound = 0.357845;         // Nuremberg Medizinalpfund
-constexpr double kPolishPound = 0.373242;            // same figure as the pound list page
-constexpr double kPrussianPound = 0.467711 * 3 / 4;  // 3/4 of the Prussian pound of 1816
-constexpr double kRussianPound = 0.40951241 * 84 / 96; // 84 of the 96 zolotniks (1835)
-constexpr double kSwedishPound = 0.3564;             // same figure as the pound list page
-constexpr double kSwissPound = 0.375;
+constexpr Exact kTroyPound = 0.3732417216_x;            // 5760 gr of 64.79891 mg (1959 agreement)
+constexpr Exact kAvoirdupoisPound = 0.45359237_x;       // 1959 international pound
+constexpr Exact kAustrianPound = 0.420009_x;            // Vienna Medizinalpfund, 12 oz of 35 g
+constexpr Exact kBavarianPound = 0.36_x;                // Bavarian reform of 1811
+constexpr Exact kDutchPound = 0.375_x;                  // Netherlands 1820, also Switzerland
+constexpr Exact kNurembergPound = 0.357845_x;           // Nuremberg Medizinalpfund
+constexpr Exact kPolishPound = 0.373242_x;              // same figure as the pound list page
+constexpr Exact kPrussianPound = 0.467711_x * 3 / 4;    // 3/4 of the Prussian pound of 1816
+constexpr Exact kRussianPound = 0.40951241_x * 84 / 96; // 84 of the 96 zolotniks (1835)
+constexpr Exact kSwedishPound = 0.3564_x;               // same figure as the pound list page
+constexpr Exact kSwissPound = 0.375_x;
 // Spain and Portugal count the pound as 1.5 marks and the scruple as 24 grains:
 // mark = 8 oz = 64 dr = 192 scr = 4608 gr.
-constexpr double kCastilianMark = 0.2300465;         // half the Castilian libra of 460.093 g
-constexpr double kPortugueseMark = 0.2295;           // half the arratel of 459 g
+constexpr Exact kCastilianMark = 0.2300465_x; // half the Castilian libra of 460.093 g
+constexpr Exact kPortugueseMark = 0.2295_x;   // half the arratel of 459 g
 // France: 1 kg = 18827.15 grains (law of 1799); livre = 9216 grains, the
 // apothecaries' livre 12 onces = 6912, once 576, gros 72, scrupule 24.
-constexpr double kFrenchGrain = 1.0 / 18827.15;
+constexpr Exact kFrenchGrain = 1.0_x / 18827.15_x;
 // Italian pounds of 12 once, once = 8 dramme = 24 scrupoli = 576 grani.
-constexpr double kVenetianPound = 0.30123;           // libbra sottile
-constexpr double kRomanPound = 0.339072;             // papal libbra
-constexpr double kTuscanPound = 0.339542;            // Florentine libbra
-constexpr double kAncientRomanPound = 0.32745;       // libra, 12 unciae
+constexpr Exact kVenetianPound = 0.30123_x;     // libbra sottile
+constexpr Exact kRomanPound = 0.339072_x;       // papal libbra
+constexpr Exact kTuscanPound = 0.339542_x;      // Florentine libbra
+constexpr Exact kAncientRomanPound = 0.32745_x; // libra, 12 unciae
 // Russian trade pound of 1835 and its subdivisions.
-constexpr double kRussianTradePound = 0.40951241;
+constexpr Exact kRussianTradePound = 0.40951241_x;
+// Greek weights in troy grains (B. V. Head): Attic drachma 67.5, Aeginetan 96.
+constexpr Exact kGrain = 0.00006479891_x;
 } // namespace
 
 const _tConvert_NamesValue Mass0[] = {
@@ -72,7 +75,7 @@ const _tConvert_NamesValue Mass0[] = {
     {"Драхма*Австрийская", kAustrianPound / 96},
     {"Драхма*Американская", 0.0038879346},
     {"Драхма*Английская", 0.0038879346},
-    {"Драхма*Аттическая", 0.004366}, // 1/100 of the Attic mina of 436.6 g
+    {"Драхма*Аттическая", 67.5_x * kGrain},
     {"Драхма*Баварская", kBavarianPound / 96},
     {"Драхма*Голландская", kDutchPound / 96},
     {"Драхма*Испанская", kCastilianMark / 64},
@@ -86,7 +89,7 @@ const _tConvert_NamesValue Mass0[] = {
     {"Драхма*Французская", kFrenchGrain * 72},
     {"Драхма*Шведская", kSwedishPound / 96},
     {"Драхма*Швейцарская", kSwissPound / 96},
-    {"Драхма*Эгинская", 0.0061}, // Aeginetan standard, stater of 12.2 g
+    {"Драхма*Эгинская", 96 * kGrain},
 
     {"Золотник", kRussianTradePound / 96},
     {"Карат   (метрический)", 0.0002}, // CGPM 1907
@@ -106,10 +109,10 @@ const _tConvert_NamesValue Mass0[] = {
     {"Либра (Фунт)*Туринская", 0.368845},
 
     {"Лот", kRussianTradePound / 32},
-    {"Марка кёльнская", 0.2338123},
+    {"Марка кёльнская", 0.2338555},           // Prussian standard of 1816
     {"Марка парижская", kFrenchGrain * 4608}, // half the livre poids de marc
-    {"Мина аттическая", 0.4366},
-    {"Обол аттический", 0.004366 / 6},
+    {"Мина аттическая", 6750 * kGrain},
+    {"Обол аттический", 11.25_x * kGrain},
     {"Пеннивейт", 0.00155517384}, // 24 troy grains
 
     // scruples: 1/3 drachm
@@ -161,10 +164,10 @@ const _tConvert_NamesValue Mass0[] = {
     {"Фунт*Английский", kTroyPound},
     {"Фунт*Баварский", kBavarianPound},
     {"Фунт*Голландский", kDutchPound},
-    {"Фунт*Испанский", kCastilianMark * 1.5},
+    {"Фунт*Испанский", kCastilianMark * 1.5_x},
     {"Фунт*Нюрнбергский", kNurembergPound},
     {"Фунт*Польский", kPolishPound},
-    {"Фунт*Португальский", kPortugueseMark * 1.5},
+    {"Фунт*Португальский", kPortugueseMark * 1.5_x},
     {"Фунт*Прусский", kPrussianPound},
     {"Фунт*Русский", kRussianPound},
     {"Фунт*Тройский", kTroyPound},

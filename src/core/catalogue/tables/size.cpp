@@ -1,37 +1,40 @@
 // Length and distance: metric, astronomical, scientific, marine and the national and ancient systems; base unit the metre.
+#include "catalogue/exact.h"
 #include "catalogue/tables.h"
 
 namespace kovr::tables {
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+constexpr Exact kPi = 3.1415926535897932384626433832795028841971_x;
 
 // International yard and pound agreement (1959).
-constexpr double kInch = 0.0254;
+constexpr Exact kInch = 0.0254_x;
 // US survey foot: 1 m = 39.37 in exactly (Mendenhall order, 1893).
-constexpr double kSurveyFoot = 1200.0 / 3937;
+constexpr Exact kSurveyFoot = 1200.0_x / 3937;
 // Imperial standard yard as compared by Benoit, 1895.
-constexpr double kImperialYard1895 = 0.9143992;
+constexpr Exact kImperialYard1895 = 0.9143992_x;
+// Standard ell of Edinburgh: 37.0598 imperial inches.
+constexpr Exact kScotsEll = 37.0598_x * kInch;
 
 // Paris: 1 m = 443.296 lignes of the pied du roi (law of 10 December 1799).
-constexpr double kPiedDuRoi = 144 / 443.296;
-constexpr double kToise = 6 * kPiedDuRoi;
+constexpr Exact kPiedDuRoi = 144 / 443.296_x;
+constexpr Exact kToise = 6 * kPiedDuRoi;
 // One degree of meridian with the quarter meridian taken as 10 000 km.
-constexpr double kMeridianDegree = 1e7 / 90;
+constexpr Exact kMeridianDegree = 1e7_x / 90;
 
 // Castilian vara of Burgos, legal equivalent of 1852.
-constexpr double kVara = 0.835905;
+constexpr Exact kVara = 0.835905_x;
 // Chinese market system: 1 chi = 1/3 m.
-constexpr double kChi = 1.0 / 3;
+constexpr Exact kChi = 1.0_x / 3;
 // Thai system: 1 wa = 2 m.
-constexpr double kWa = 2.0;
+constexpr Exact kWa = 2.0_x;
 // Japanese system, Weights and Measures Act 1891: 1 shaku = 10/33 m.
-constexpr double kShaku = 10.0 / 33;
+constexpr Exact kShaku = 10.0_x / 33;
 
 // Ancient reconstructions most often quoted.
-constexpr double kRomanFoot = 0.296;
-constexpr double kRoyalCubit = 0.5236;
-constexpr double kSqrt2 = 1.4142135623730951;
-constexpr double kBiblicalCubit = 0.4445;
+constexpr Exact kRomanFoot = 0.296_x;
+constexpr Exact kRoyalCubit = 0.5236_x;
+constexpr Exact kSqrt2 = 1.4142135623730950488016887242096980785697_x;
+constexpr Exact kBiblicalCubit = 0.4445_x;
 } // namespace
 
 const _tConvert_NamesValue Size[] = {
@@ -74,9 +77,9 @@ const _tConvert_NamesValue Size[] = {
     {"Астрономическая единица   [а.е.]", 149597870700.0},
     {"Световой час", 1079252848800.0},
     {"Световой год   [св.г.]", 9460730472580800.0},
-    {"Парсек   [пк]", 149597870700.0 * 648000 / kPi},
-    {"Килопарсек   [кпк]", 149597870700.0 * 648000 / kPi * 1e3},
-    {"Мегапарсек   [Мпк]", 149597870700.0 * 648000 / kPi * 1e6},
+    {"Парсек   [пк]", 149597870700.0_x * 648000 / kPi},
+    {"Килопарсек   [кпк]", 149597870700.0_x * 648000 / kPi * 1e3_x},
+    {"Мегапарсек   [Мпк]", 149597870700.0_x * 648000 / kPi * 1e6_x},
 
     // row 34: engineering - the rack unit, 1.75 in
     {"Юнит (стоечный)   [U]", 0.04445},
@@ -112,7 +115,7 @@ const _tConvert_NamesValue Size[] = {
     // 6080.20 US feet, replaced by the international mile in 1954
     {"Морская миля*американская (до 1954)", 1853.248},
     // one minute of arc of the WGS-84 equator
-    {"Морская миля*географическая", 2 * kPi * 6378137.0 / 21600},
+    {"Морская миля*географическая", 2 * kPi * 6378137.0_x / 21600},
     // one minute of latitude varies with latitude on the ellipsoid
     {"Минута меридиана*на экваторе", 1842.9},
     {"Минута меридиана*на полюсе", 1861.6},
@@ -125,12 +128,12 @@ const _tConvert_NamesValue Size[] = {
     // sazhens. Older measures carry the values given by the usual references:
     // the XVII-century sazhen of 2.16 m (arshin 72 cm), Brockhaus and Efron
     // for the old versts (750 old sazhens = about 656 later ones; the
-    // "Italian" verst of 875), Rybakov and Chernyaev for the sazhens.
+    // "Italian" verst of 875), Chernyaev's table for the sazhens.
     {"Аршин", 0.7112},
     {"Аршин (XVII в.)", 0.72},
     {"Верста* ", 1066.8},
     {"Верста*путевая (XVII в., 500 саженей)", 1080.0},
-    {"Верста*старая (750 саженей)", 1399.6416},
+    {"Верста*старая (750 старых саженей)", 1399.6416},
     {"Верста*италийская (875 саженей)", 1866.9},
     {"Верста*межевая (1000 саженей)", 2133.6},
     {"Верста*государева (1649)", 2160.0},
@@ -139,7 +142,7 @@ const _tConvert_NamesValue Size[] = {
     {"Дюйм", 0.0254},
     {"Ладонь", 0.1016},
     {"Линия", 0.00254},
-    {"Локоть", 0.46},
+    {"Локоть", 0.54}, // Rybakov
     {"Межевая цепь   (10 саженей)", 21.336},
     {"Миля", 7467.6},
     {"Ноготь   (1/4 вершка)", 0.0111125},
@@ -148,7 +151,7 @@ const _tConvert_NamesValue Size[] = {
     {"Полуаршин", 0.3556},
     {"Полусажень", 1.0668},
     {"Полчети (XVII в.)", 0.09},
-    {"Поприще   (750 саженей)", 1399.6416},
+    {"Поприще   (750 старых саженей)", 1399.6416},
     // the span system: whole multiples of the pyad
     {"Пядевая система:*вершок (1/4 пяди)", 0.04445},
     {"Пядевая система:*пясть (1/2 пяди)", 0.0889},
@@ -218,7 +221,7 @@ const _tConvert_NamesValue Size[] = {
     {"Ладонь   (3 дюйма)", 0.0762},
     {"Хэнд   (4 дюйма)", 0.1016},
     {"Звено*Гюнтера", 0.201168},
-    {"Звено*геодезическое [US]", 0.66 * kSurveyFoot},
+    {"Звено*геодезическое [US]", 0.66_x * kSurveyFoot},
     {"Звено*Рамсдена", 0.3048},
     {"Пядь   (9 дюймов)", 0.2286},
     {"Фут*международный", 0.3048},
@@ -233,7 +236,7 @@ const _tConvert_NamesValue Size[] = {
     {"Ярд*имперский (1895) [UK]", 0.9143992},
     {"Гоуд   (4,5 фута)", 1.3716},
     {"Род*(поль, перч)", 5.0292},
-    {"Род*геодезический [US]", 16.5 * kSurveyFoot},
+    {"Род*геодезический [US]", 16.5_x * kSurveyFoot},
     {"Роуп   (20 футов)", 6.096},
     {"Цепь*Гюнтера", 20.1168},
     {"Цепь*геодезическая [US]", 66 * kSurveyFoot},
@@ -250,14 +253,14 @@ const _tConvert_NamesValue Size[] = {
     {"Ирландия*цепь", 25.6032},
     {"Ирландия*фурлонг", 256.032},
     {"Ирландия*миля", 2048.256},
-    // Scots inch = 1.00540054 English inches
-    {"Шотландия*дюйм", 0.025537173716},
-    {"Шотландия*фут (12 дюймов)", 0.306446084592},
-    {"Шотландия*элл (37 дюймов)", 0.944875427492},
-    {"Шотландия*фал (6 эллов)", 5.669252564952},
-    {"Шотландия*цепь (4 фала)", 22.677010259808},
-    {"Шотландия*фурлонг (10 цепей)", 226.77010259808},
-    {"Шотландия*миля (8 фурлонгов)", 1814.16082078464},
+    // the standard ell of Edinburgh (1661), 37.0598 imperial inches, is 37 Scots inches
+    {"Шотландия*дюйм", kScotsEll / 37},
+    {"Шотландия*фут (12 дюймов)", kScotsEll * 12 / 37},
+    {"Шотландия*элл (37 дюймов)", kScotsEll},
+    {"Шотландия*фал (6 эллов)", 6 * kScotsEll},
+    {"Шотландия*цепь (4 фала)", 24 * kScotsEll},
+    {"Шотландия*фурлонг (10 цепей)", 240 * kScotsEll},
+    {"Шотландия*миля (8 фурлонгов)", 1920 * kScotsEll},
 
     // rows 191-206: old French (Paris standards)
     {"Пуэн   (1/12 линии)", kPiedDuRoi / 1728},
@@ -265,7 +268,7 @@ const _tConvert_NamesValue Size[] = {
     {"Пус   (дюйм, 1/12 фута)", kPiedDuRoi / 12},
     {"Пье дю руа   (королевский фут)", kPiedDuRoi},
     // aune de Paris: 3 pieds 7 pouces 10 5/6 lignes
-    {"Оне   (парижский локоть)", (3 * 144 + 7 * 12 + 10 + 5.0 / 6) / 443.296},
+    {"Оне   (парижский локоть)", (3 * 144 + 7 * 12 + 10 + 5.0_x / 6) / 443.296_x},
     {"Па   (геометрический шаг, 5 пье)", 5 * kPiedDuRoi},
     {"Туаз   (6 пье)", kToise},
     {"Перш*парижский (18 пье)", 18 * kPiedDuRoi},
@@ -292,7 +295,7 @@ const _tConvert_NamesValue Size[] = {
     {"Вара*валенсийская", 0.906},
     {"Вара*мексиканская", 0.838},
     // Texas vara: 33 1/3 inches by the statute of 1919
-    {"Вара*техасская", 100.0 / 3 * kInch},
+    {"Вара*техасская", 100.0_x / 3 * kInch},
     {"Пасо   (шаг, 5 пье)", 1.393175},
     {"Браса   (кастильская, 2 вары)", 1.67181},
     {"Эстадаль   (4 вары)", 3.34362},
@@ -346,9 +349,9 @@ const _tConvert_NamesValue Size[] = {
     {"Бу   (1/100 сяку)", kShaku / 100},
     {"Сун   (1/10 сяку)", kShaku / 10},
     {"Сяку* ", kShaku},
-    {"Сяку*кудзира (для тканей)", 1.25 * kShaku},
+    {"Сяку*кудзира (для тканей)", 1.25_x * kShaku},
     {"Кэн*(6 сяку)", 6 * kShaku},
-    {"Кэн*киотский (6,5 сяку)", 6.5 * kShaku},
+    {"Кэн*киотский (6,5 сяку)", 6.5_x * kShaku},
     {"Дзё   (10 сяку)", 10 * kShaku},
     {"Тё   (60 кэн)", 360 * kShaku},
     {"Кайри   (морская миля)", 1852.0},
@@ -390,7 +393,7 @@ const _tConvert_NamesValue Size[] = {
     {"Секстанс   (1/6 песа)", kRomanFoot / 6},
     {"Пальм   (1/4 песа)", 0.074},
     {"Триенс   (1/3 песа)", kRomanFoot / 3},
-    {"Квинкункс   (5/12 песа)", 5 * kRomanFoot / 12},
+    {"Квинкунс   (5/12 песа)", 5 * kRomanFoot / 12},
     {"Семипес   (1/2 песа)", 0.148},
     {"Бес   (2/3 песа)", 2 * kRomanFoot / 3},
     {"Додранс   (большой пальм, 3/4 песа)", 0.222},
@@ -419,7 +422,7 @@ const _tConvert_NamesValue Size[] = {
     {"Джеба*1/4 пальца", 0.004675},
     {"Джеба*1/8 пальца", 0.0023375},
     {"Джеба*1/16 пальца", 0.00116875},
-    {"Палец ремена   (1/40 двойного ремена)", kRoyalCubit * kSqrt2 / 40},
+    {"Палец ремена   (1/40 двойного ремена)", kRoyalCubit *kSqrt2 / 40},
     {"Шесеп   (ладонь, 4 пальца)", 0.0748},
     {"Джерет   (кисть, 5 пальцев)", 0.0935},
     {"Кулак   (6 пальцев)", 0.1122},
@@ -430,7 +433,7 @@ const _tConvert_NamesValue Size[] = {
     // the Ptolemaic (Philetaerian) foot
     {"Фут птолемеевский", 0.35},
     {"Ремен*(20 пальцев)", 0.374},
-    {"Ремен*двойной (диагональ локтя)", kRoyalCubit * kSqrt2},
+    {"Ремен*двойной (диагональ локтя)", kRoyalCubit *kSqrt2},
     {"Локоть*малый (24 пальца)", 0.4488},
     {"Локоть*царский (28 пальцев)", 0.5236},
     {"Нби   (шест)", 0.65},

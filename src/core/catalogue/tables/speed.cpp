@@ -1,36 +1,39 @@
 // Speed: metric units, cosmic speeds, speed of sound, Mach, knots and imperial units; base unit the metre per second.
+#include "catalogue/exact.h"
 #include "catalogue/tables.h"
 
 namespace kovr::tables {
 namespace {
-constexpr double kMile = 1609.344; // international mile, 1959
-constexpr double kFoot = 0.3048;
-constexpr double kYard = 0.9144;
+constexpr Exact kMile = 1609.344_x; // international mile, 1959
+constexpr Exact kFoot = 0.3048_x;
+constexpr Exact kYard = 0.9144_x;
 
 // Sound in pure water at normal pressure, Marczak (1997) fit, 0-95 °C.
-constexpr double freshWater(double t) {
-    return 1402.385 + 5.038813 * t - 5.799136e-2 * t * t + 3.287156e-4 * t * t * t -
-           1.398845e-6 * t * t * t * t + 2.787860e-9 * t * t * t * t * t;
+consteval Exact freshWater(int t)
+{
+    return 1402.385_x + 5.038813_x * t - 5.799136e-2_x * t * t + 3.287156e-4_x * t * t * t -
+           1.398845e-6_x * t * t * t * t + 2.787860e-9_x * t * t * t * t * t;
 }
 // Sound in sea water of salinity 35 ‰ at the surface, Mackenzie (1981).
-constexpr double seaWater(double t) {
-    return 1448.96 + 4.591 * t - 5.304e-2 * t * t + 2.374e-4 * t * t * t;
+consteval Exact seaWater(int t)
+{
+    return 1448.96_x + 4.591_x * t - 5.304e-2_x * t * t + 2.374e-4_x * t * t * t;
 }
 } // namespace
 
 const _tConvert_NamesValue Speed[] = {
     // rows 0-11: one column per length unit
-    {"Миллиметр в*час [мм/ч]", 0.001 / 3600},
-    {"Миллиметр в*минуту [мм/мин]", 0.001 / 60},
+    {"Миллиметр в*час [мм/ч]", 0.001_x / 3600},
+    {"Миллиметр в*минуту [мм/мин]", 0.001_x / 60},
     {"Миллиметр в*секунду [мм/с]", 0.001},
-    {"Сантиметр в*час [см/ч]", 0.01 / 3600},
-    {"Сантиметр в*минуту [см/мин]", 0.01 / 60},
+    {"Сантиметр в*час [см/ч]", 0.01_x / 3600},
+    {"Сантиметр в*минуту [см/мин]", 0.01_x / 60},
     {"Сантиметр в*секунду [см/с]", 0.01},
-    {"Метр в*час [м/ч]", 1.0 / 3600},
-    {"Метр в*минуту [м/мин]", 1.0 / 60},
+    {"Метр в*час [м/ч]", 1.0_x / 3600},
+    {"Метр в*минуту [м/мин]", 1.0_x / 60},
     {"Метр в*секунду [м/с]", 1.0},
-    {"Километр в*час [км/ч]", 1000.0 / 3600},
-    {"Километр в*минуту [км/мин]", 1000.0 / 60},
+    {"Километр в*час [км/ч]", 1000.0_x / 3600},
+    {"Километр в*минуту [км/мин]", 1000.0_x / 60},
     {"Километр в*секунду [км/с]", 1000.0},
 
     // rows 12-18: astronomical
@@ -38,10 +41,10 @@ const _tConvert_NamesValue Speed[] = {
     // first = sqrt(GM/R), second = sqrt(2GM/R), GM = 3.986004418e14 m^3/s^2, R = 6371 km
     {"Космическая скорость*первая", 7909.8},
     {"Космическая скорость*вторая", 11186.1},
-    {"Космическая скорость*третья", 16650.0},   // escape from the Sun, launched from Earth
+    {"Космическая скорость*третья", 16650.0},     // escape from the Sun, launched from Earth
     {"Космическая скорость*четвёртая", 550000.0}, // escape from the Galaxy, approximate
-    {"Скорость Земли*по орбите", 29780.0},     // mean orbital speed
-    {"Скорость Земли*на экваторе", 465.1},     // 40075.017 km per sidereal day
+    {"Скорость Земли*по орбите", 29780.0},        // mean orbital speed
+    {"Скорость Земли*на экваторе", 465.1},        // 40075.017 km per sidereal day
 
     // rows 19-36: scientific, speed of sound
     // dry air: 331.3 * sqrt(1 + t / 273.15)
@@ -70,9 +73,9 @@ const _tConvert_NamesValue Speed[] = {
     {"Мах*(на высоте 11 км)", 295.07},
 
     // rows 40-42: marine; one nautical mile per hour
-    {"Узел*международный [уз]", 1852.0 / 3600},
-    {"Узел*британский (адмиралтейский)", 1853.184 / 3600}, // 6080 ft
-    {"Узел*США (до 1954 г.)", 1853.248 / 3600},
+    {"Узел*международный [уз]", 1852.0_x / 3600},
+    {"Узел*британский (адмиралтейский)", 1853.184_x / 3600}, // 6080 ft
+    {"Узел*США (до 1954 г.)", 1853.248_x / 3600},
 
     // rows 43-51: British and American
     {"Миля в*час [mph]", kMile / 3600},

@@ -1,21 +1,22 @@
 // Time: SI, calendar, astronomical and historical units; base unit the second.
+#include "catalogue/exact.h"
 #include "catalogue/tables.h"
 
 namespace kovr::tables {
 namespace {
-constexpr double kDay = 86400.0;
+constexpr Exact kDay = 86400.0_x;
 // Multi-year spans count Julian years (365.25 days), the astronomers' annum.
-constexpr double kJulianYear = 365.25 * kDay;
+constexpr Exact kJulianYear = 365.25_x * kDay;
 // Mean sidereal day, Explanatory Supplement to the Astronomical Almanac (1992).
-constexpr double kSiderealDay = 86164.09054;
+constexpr Exact kSiderealDay = 86164.09054_x;
 // Mean lunar month values for epoch J2000 (Chapront-Touzé & Chapront).
-constexpr double kSynodicMonth = 29.530588853 * kDay;
+constexpr Exact kSynodicMonth = 29.530588853_x * kDay;
 // Hebrew calendar: an hour has 1080 halakim, a helek 76 regaim.
-constexpr double kHelek = 3600.0 / 1080;
+constexpr Exact kHelek = 3600.0_x / 1080;
 } // namespace
 
 const _tConvert_NamesValue Time[] = {
-    {"Терция", 1.0 / 60}, // sixtieth of a second
+    {"Терция", 1.0_x / 60}, // sixtieth of a second
 
     // rows 1-10: prefixed seconds (the "[ac]" symbol is kept as shown on screen)
     {"Аттосекунда*[ac]", 1e-18},
@@ -45,17 +46,17 @@ const _tConvert_NamesValue Time[] = {
     {"Месяц*28 дней", 28 * kDay},
     {"Месяц*29 дней", 29 * kDay},
     {"Месяц*30 дней", 30 * kDay},
-    {"Месяц*средний (1/12 года)", 365.2425 * kDay / 12}, // of the Gregorian year
+    {"Месяц*средний (1/12 года)", 365.2425_x * kDay / 12}, // of the Gregorian year
     {"Месяц*31 день", 31 * kDay},
     // quarters of a common (365-day) year
     {"Квартал*I (90 дней)", 90 * kDay},
     {"Квартал*II (91 день)", 91 * kDay},
     {"Квартал*III (92 дня)", 92 * kDay},
     {"Квартал*IV (92 дня)", 92 * kDay},
-    {"Полугодие", 182.5 * kDay}, // half of a common year
+    {"Полугодие", 182.5_x * kDay}, // half of a common year
     {"Год* ", 365 * kDay},
     {"Год*високосный", 366 * kDay},
-    {"Год*григорианский", 365.2425 * kDay},
+    {"Год*григорианский", 365.2425_x * kDay},
     {"Год*юлианский", kJulianYear},
     {"Биеннале*(два года)", 2 * kJulianYear},
     {"Триеннале*(три года)", 3 * kJulianYear},
@@ -64,25 +65,25 @@ const _tConvert_NamesValue Time[] = {
     {"Десятилетие", 10 * kJulianYear},
     {"Век,  столетие", 100 * kJulianYear},
     {"Тысячелетие", 1000 * kJulianYear},
-    {"Крон*(единица эволюционного времени)", 1e6 * kJulianYear},
-    {"Эон*(единица геологического времени)", 1e9 * kJulianYear},
+    {"Крон*(единица эволюционного времени)", 1e6_x * kJulianYear},
+    {"Эон*(единица геологического времени)", 1e9_x * kJulianYear},
 
     // rows 45-60: astronomical
     {"Звёздная*секунда", kSiderealDay / 86400},
     {"Звёздная*минута", kSiderealDay / 1440},
     {"Звёздный*час", kSiderealDay / 24},
     {"Звёздные*сутки", kSiderealDay},
-    {"Месяц*аномалистический", 27.554549886 * kDay},
-    {"Месяц*драконический", 27.212220815 * kDay},
-    {"Месяц*сидерический", 27.321661554 * kDay},
+    {"Месяц*аномалистический", 27.554549886_x * kDay},
+    {"Месяц*драконический", 27.212220815_x * kDay},
+    {"Месяц*сидерический", 27.321661554_x * kDay},
     {"Месяц*синодический", kSynodicMonth},
-    {"Месяц*тропический", 27.321582241 * kDay},
+    {"Месяц*тропический", 27.321582241_x * kDay},
     // mean years for epoch J2000
-    {"Год*аномалистический", 365.259636 * kDay},
-    {"Год*драконический", 346.620075883 * kDay}, // eclipse year
-    {"Год*сидерический", 365.256363004 * kDay},
+    {"Год*аномалистический", 365.259636_x * kDay},
+    {"Год*драконический", 346.620075883_x * kDay}, // eclipse year
+    {"Год*сидерический", 365.256363004_x * kDay},
     {"Год*синодический (лунный)", 12 * kSynodicMonth},
-    {"Год*тропический", 365.24219 * kDay},
+    {"Год*тропический", 365.24219_x * kDay},
     {"Сарос", 223 * kSynodicMonth},
     {"Каллиппов цикл", 27759 * kDay}, // 76 years = 940 months
 
@@ -92,8 +93,8 @@ const _tConvert_NamesValue Time[] = {
     {"Шейк", 1e-8},
 
     // rows 64-65: technical; one period of the mains voltage
-    {"Джиффи*(сеть 60 Гц)", 1.0 / 60},
-    {"Джиффи*(сеть 50 Гц)", 1.0 / 50},
+    {"Джиффи*(сеть 60 Гц)", 1.0_x / 60},
+    {"Джиффи*(сеть 50 Гц)", 1.0_x / 50},
 
     // row 66: marine; a bell sounded every half hour of the watch
     {"Склянка", 1800.0},
@@ -108,15 +109,15 @@ const _tConvert_NamesValue Time[] = {
     // rows 70-72: ancient Hebrew
     {"Рега", kHelek / 76},
     {"Хелек", kHelek},
-    {"Стража  (ашмура)", 4 * 3600.0}, // a third of the night
+    {"Стража  (ашмура)", 4 * 3600.0_x}, // a third of the night
 
     // rows 73-80: antique Greek and Roman periods
-    {"Вигилия  (ночная стража)", 3 * 3600.0}, // a quarter of a 12-hour night
-    {"Нундины", 8 * kDay},                    // Roman market cycle
+    {"Вигилия  (ночная стража)", 3 * 3600.0_x}, // a quarter of a 12-hour night
+    {"Нундины", 8 * kDay},                      // Roman market cycle
     {"Люстр", 5 * kJulianYear},
-    {"Октаэтерида", 2922 * kDay},             // 8 years = 99 months
+    {"Октаэтерида", 2922 * kDay}, // 8 years = 99 months
     {"Индикт", 15 * kJulianYear},
-    {"Метонов цикл", 6940 * kDay},            // 19 years = 235 months
+    {"Метонов цикл", 6940 * kDay},                 // 19 years = 235 months
     {"Генея  (поколение)", 100 * kJulianYear / 3}, // three generations to a century (Herodotus)
     {"Сэкулюм", 100 * kJulianYear},
 };
