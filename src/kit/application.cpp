@@ -18,7 +18,7 @@
 namespace kovr {
 
 #ifndef KOVR_SUPPORT_PHONE
-#define KOVR_SUPPORT_PHONE "8 800 000 00 00"
+#define KOVR_SUPPORT_PHONE ""
 #endif
 const char SupportPhone[] = KOVR_SUPPORT_PHONE;
 static_assert(sizeof(SupportPhone) <= 17, "the support number holds at most 16 characters");

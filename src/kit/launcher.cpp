@@ -24,10 +24,7 @@ public:
         return QProcess::startDetached(program, arguments);
     }
 
-    bool Exists(const QString &program) override
-    {
-        return !QStandardPaths::findExecutable(program).isEmpty();
-    }
+    bool Exists(const QString &program) override { return !QStandardPaths::findExecutable(program).isEmpty(); }
 
     bool IsOnline() override
     {
@@ -35,10 +32,8 @@ public:
         const auto interfaces = QNetworkInterface::allInterfaces();
         for (const QNetworkInterface &i : interfaces) {
             const auto flags = i.flags();
-            states.append({flags.testFlag(QNetworkInterface::IsUp),
-                           flags.testFlag(QNetworkInterface::IsRunning),
-                           flags.testFlag(QNetworkInterface::IsLoopBack),
-                           int(i.addressEntries().size())});
+            states.append({flags.testFlag(QNetworkInterface::IsUp), flags.testFlag(QNetworkInterface::IsRunning),
+                           flags.testFlag(QNetworkInterface::IsLoopBack), int(i.addressEntries().size())});
         }
         return AnyInterfaceOnline(states);
     }
@@ -68,9 +63,8 @@ bool LooksLikeUrl(const QString &target, QUrl *url)
 
 bool SchemeAllowed(const QUrl &url)
 {
-    static const QStringList allowed{QStringLiteral("http"), QStringLiteral("https"),
-                                     QStringLiteral("ftp"), QStringLiteral("mailto"),
-                                     QStringLiteral("file")};
+    static const QStringList allowed{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("ftp"),
+                                     QStringLiteral("mailto"), QStringLiteral("file")};
     return allowed.contains(url.scheme().toLower());
 }
 
@@ -95,8 +89,7 @@ bool AnyInterfaceOnline(const QList<InterfaceState> &interfaces)
     return false;
 }
 
-int RunProgram(const QString &file, const QStringList &parameters, const QString &verb,
-               const QString &folder)
+int RunProgram(const QString &file, const QStringList &parameters, const QString &verb, const QString &folder)
 {
     const QString target = file.trimmed();
     if (target.isEmpty())
@@ -119,8 +112,7 @@ int RunProgram(const QString &file, const QStringList &parameters, const QString
         if (!info.isExecutable())
             return Opened(launch.OpenUrl(QUrl::fromLocalFile(info.absoluteFilePath())));
         if (explicitPath)
-            return launch.StartDetached(info.absoluteFilePath(), parameters) ? ShellSuccess
-                                                                              : AccessDenied;
+            return launch.StartDetached(info.absoluteFilePath(), parameters) ? ShellSuccess : AccessDenied;
     }
     QUrl url;
     if (LooksLikeUrl(target, &url))
@@ -149,8 +141,7 @@ QString MailLink(const QString &address)
     // "&", "#", "%", ",", line breaks and blanks cannot end the address,
     // add a recipient or start another header.
     const QByteArray keep = "@+";
-    return QStringLiteral("mailto:") +
-           QString::fromLatin1(QUrl::toPercentEncoding(address.trimmed(), keep)) +
+    return QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address.trimmed(), keep)) +
            QStringLiteral("?subject=") + QString::fromLatin1(QUrl::toPercentEncoding(ProgramName));
 }
 
@@ -159,14 +150,20 @@ int SendMail(const QString &address)
     return OpenDocument(MailLink(address));
 }
 
+int ReportShellError(int code)
+{
+    if (code <= 32)
+        Messages().Show({ShellErrorText(code), MsgKind::Error});
+    return code;
+}
+
 QStringList CalculatorPrograms()
 {
 #ifdef Q_OS_WIN
     return {QStringLiteral("calc")};
 #else
-    return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
-            QStringLiteral("galculator"),       QStringLiteral("mate-calc"),
-            QStringLiteral("xcalc"),            QStringLiteral("qalculate-gtk")};
+    return {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"), QStringLiteral("galculator"),
+            QStringLiteral("mate-calc"),        QStringLiteral("xcalc"), QStringLiteral("qalculate-gtk")};
 #endif
 }
 
@@ -181,7 +178,7 @@ void StartCalculator(QWidget *owner)
             return;
         code = AccessDenied;
     }
-    Messages().Show({ShellErrorText(code), MsgKind::Error});
+    ReportShellError(code);
 }
 
 } // namespace kovr

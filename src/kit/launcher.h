@@ -31,6 +31,10 @@ int SendMail(const QString &address);
 // add headers or change the subject.
 QString MailLink(const QString &address);
 
+// Shows the shell's error text in the message window when the code is a
+// failure (32 or below); returns the code.
+int ReportShellError(int code);
+
 // The calculators tried in turn by StartCalculator.
 QStringList CalculatorPrograms();
 // Starts the first calculator that can be started; otherwise shows the

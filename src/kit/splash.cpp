@@ -1,5 +1,6 @@
 #include "kit/splash.h"
 
+#include "kit/launcher.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
 #include "kit/seams.h"
@@ -285,7 +286,8 @@ bool OpenWebPage(const QString &url)
         ShowOffline();
         return false;
     }
-    return Launch().OpenUrl(QUrl(url));
+    // A link that nothing can open says so, as a program that cannot start does.
+    return ReportShellError(OpenLink(url)) > 32;
 }
 
 } // namespace kovr

@@ -522,6 +522,9 @@ void TfrmAbout::FormCreate()
     lblCopyright->setText(MakerLine().arg(year));
     lblCopyright->setToolTip(HintToolTip(ClickHerePrefix() + HomePageHint()));
     lblTelephone->setText(QString::fromLatin1(SupportPhone));
+    // Contact details only where the build gives them.
+    lblTelephone->setVisible(!lblTelephone->text().isEmpty());
+    btnQR->setVisible(!ContactLine().isEmpty());
     lblTelephone->setToolTip(HintToolTip(ClickHerePrefix() + MailHint()));
     btnQR->setText(QrCaptionText());
     btnQR->setToolTip(HintToolTip(ClickHerePrefix() + QrHint()));
@@ -750,7 +753,7 @@ void TfrmAbout::lblCopyrightClick()
 
 void TfrmAbout::lblTelephoneClick()
 {
-    SendMail(MailAddress());
+    ReportShellError(SendMail(MailAddress()));
 }
 
 void TfrmAbout::btnQRClick()

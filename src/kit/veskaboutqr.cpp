@@ -14,7 +14,7 @@
 #include <qrencode.h>
 
 #ifndef KOVR_CONTACT_LINE
-#define KOVR_CONTACT_LINE "Kovrantel"
+#define KOVR_CONTACT_LINE ""
 #endif
 
 namespace kovr {
@@ -67,7 +67,8 @@ QImage QrCodeImage(const QString &text, int side)
     return image;
 }
 
-TfrmAboutQR::TfrmAboutQR(int left, int top, int height, int width, QWidget *parent) : TVeskWindow(parent, false)
+TfrmAboutQR::TfrmAboutQR(int left, int top, int height, int width, const QString &text, QWidget *parent)
+    : TVeskWindow(parent, false)
 {
     setObjectName(QStringLiteral("frmAboutQR"));
     setModal(true);
@@ -89,7 +90,7 @@ TfrmAboutQR::TfrmAboutQR(int left, int top, int height, int width, QWidget *pare
     imgQR->setObjectName(QStringLiteral("imgQR"));
     const int margin = (ClientSide - ImageSide) / 2;
     imgQR->setGeometry(margin, margin, ImageSide, ImageSide);
-    imgQR->setPixmap(QPixmap::fromImage(QrCodeImage(ContactLine(), ImageSide)));
+    imgQR->setPixmap(QPixmap::fromImage(QrCodeImage(text, ImageSide)));
     adjustSize();
 
     const Point p = CenterOverRect(CurrentWorkArea(), left, top, height, width, this->width(), this->height());
@@ -111,7 +112,7 @@ void TfrmAboutQR::showEvent(QShowEvent *e)
 void ShowAboutQR(int left, int top, int height, int width)
 {
     // Over the About window that asked, so that it stays in front of it.
-    QPointer<TfrmAboutQR> window = new TfrmAboutQR(left, top, height, width, QApplication::activeModalWidget());
+    QPointer<TfrmAboutQR> window = new TfrmAboutQR(left, top, height, width, ContactLine(), QApplication::activeModalWidget());
     window->exec();
     delete window.data();
 }

@@ -25,7 +25,8 @@ QImage QrCodeImage(const QString &text, int side);
 class TfrmAboutQR : public TVeskWindow {
     Q_OBJECT
 public:
-    TfrmAboutQR(int left, int top, int height, int width, QWidget *parent = nullptr);
+    // The code shows the given text (the build's contact line when the About window asks).
+    TfrmAboutQR(int left, int top, int height, int width, const QString &text, QWidget *parent = nullptr);
 
 protected:
     void showEvent(QShowEvent *) override;

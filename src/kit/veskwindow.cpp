@@ -3,8 +3,11 @@
 #include "kit/metrics.h"
 #include "placement/placement.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,12 +37,14 @@ TVeskCaption::TVeskCaption(QWidget *parent)
     captionFont = font();
     captionFont.setBold(true);
     iconButton->setObjectName(QStringLiteral("btnSystemMenu"));
+    iconButton->setAccessibleName(QStringLiteral("Системное меню"));
     iconButton->setAutoRaise(true);
     iconButton->setPopupMode(QToolButton::InstantPopup);
     iconButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     iconButton->setIcon(QApplication::windowIcon());
     iconButton->setFocusPolicy(Qt::NoFocus);
     closeButton->setObjectName(QStringLiteral("btnCaptionClose"));
+    closeButton->setAccessibleName(QStringLiteral("Закрыть"));
     closeButton->setAutoRaise(true);
     closeButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     closeButton->setFocusPolicy(Qt::NoFocus);
@@ -134,7 +139,9 @@ QMenu *StandardSystemMenu(QWidget *window)
 {
     auto *menu = new QMenu(window);
     menu->setObjectName(QStringLiteral("SystemMenu"));
-    menu->addAction(QStringLiteral("Восстановить"), window, &QWidget::showNormal);
+    auto *vesk = qobject_cast<TVeskWindow *>(window);
+    menu->addAction(QStringLiteral("Восстановить"), window,
+                    [window, vesk] { vesk ? vesk->Restore() : window->showNormal(); });
     menu->addAction(QStringLiteral("Переместить"), window, [window] {
         if (window->windowHandle())
             window->windowHandle()->startSystemMove();
@@ -144,7 +151,8 @@ QMenu *StandardSystemMenu(QWidget *window)
             window->windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
     });
     menu->addAction(QStringLiteral("Свернуть"), window, &QWidget::showMinimized);
-    menu->addAction(QStringLiteral("Развернуть"), window, &QWidget::showMaximized);
+    menu->addAction(QStringLiteral("Развернуть"), window,
+                    [window, vesk] { vesk ? vesk->Maximize() : window->showMaximized(); });
     menu->addSeparator();
     menu->addAction(QStringLiteral("Закрыть"), window, &QWidget::close);
     return menu;
@@ -184,19 +192,19 @@ QMenu *BuildSystemMenu(QWidget *window, bool keepSize)
     return menu;
 }
 
-void RightJustifyMenuItem(QMenuBar *bar, QAction *item)
+QMenuBar *RightJustifyMenuItem(QMenuBar *bar, QAction *item)
 {
     const QList<QAction *> actions = bar->actions();
     const qsizetype from = actions.indexOf(item);
-    if (from < 0)
-        return;
-    auto *right = new QMenuBar(bar);
+    auto *right = new QMenuBar(bar->parentWidget());
     right->setObjectName(bar->objectName() + QStringLiteral("_Right"));
-    for (qsizetype i = from; i < actions.size(); ++i) {
+    right->setStyle(bar->style());
+    right->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    for (qsizetype i = from; from >= 0 && i < actions.size(); ++i) {
         bar->removeAction(actions[i]);
         right->addAction(actions[i]);
     }
-    bar->setCornerWidget(right, Qt::TopRightCorner);
+    return right;
 }
 
 void ApplyHintLook()
@@ -241,6 +249,16 @@ private:
 };
 
 } // namespace
+
+void NameControlsByHints(QWidget *root)
+{
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        const bool control =
+            qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w);
+        if (control && w->accessibleName().isEmpty() && !w->toolTip().trimmed().isEmpty())
+            w->setAccessibleName(w->toolTip().simplified());
+    }
+}
 
 TVeskWindow::TVeskWindow(QWidget *parent, bool sizeable, bool fullSystemMenu)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), caption(new TVeskCaption(this)), client(new QWidget(this))
@@ -300,6 +318,29 @@ void TVeskWindow::keyPressEvent(QKeyEvent *e)
     QDialog::keyPressEvent(e);
 }
 
+void TVeskWindow::Maximize()
+{
+    if (IsMaximized())
+        return;
+    const WorkArea area = CurrentWorkArea();
+    normalPlace = geometry();
+    setGeometry(area.Left, area.Top, area.Width, area.Height);
+    maximizedPlace = geometry();
+}
+
+void TVeskWindow::Restore()
+{
+    if (normalPlace)
+        setGeometry(*normalPlace);
+    normalPlace.reset();
+    maximizedPlace.reset();
+}
+
+bool TVeskWindow::IsMaximized() const
+{
+    return maximizedPlace && geometry() == *maximizedPlace;
+}
+
 void TVeskWindow::moveEvent(QMoveEvent *e)
 {
     QDialog::moveEvent(e);
@@ -323,7 +364,7 @@ void TVeskWindow::changeEvent(QEvent *e)
 
 void TVeskWindow::KeepOnScreen()
 {
-    if (isMaximized() || isMinimized())
+    if (IsMaximized() || isMaximized() || isMinimized())
         return;
     const QRect frame = frameGeometry();
     const Point p = KeepOnWorkArea(CurrentWorkArea(), frame.left(), frame.top(), frame.width(), frame.height());

@@ -68,11 +68,18 @@ void ReduceSystemMenu(QMenu *menu, bool keepSize);
 void AddAboutToSystemMenu(QMenu *menu);
 QMenu *BuildSystemMenu(QWidget *window, bool keepSize);
 
-// Moves a menu-bar item and the items after it to the right end of the bar.
-void RightJustifyMenuItem(QMenuBar *bar, QAction *item);
+// Moves a menu-bar item and the items after it into a second bar, drawn like
+// the first, for the caller to place at the right end of the row. A bar of its
+// own, not a corner widget, so that assistive technology finds its items.
+QMenuBar *RightJustifyMenuItem(QMenuBar *bar, QAction *item);
 
 // The look of every tooltip: yellow, "Times New Roman" 10 points, navy.
 void ApplyHintLook();
+
+// Gives every button, field and selector below root that has no accessible
+// name of its own the text its tooltip shows, so that a screen reader can
+// name it and automation can find it.
+void NameControlsByHints(QWidget *root);
 
 class TVeskWindow : public QDialog {
     Q_OBJECT
@@ -85,6 +92,12 @@ public:
     QMenu *SystemMenu() const { return systemMenu; }
     // Grows a window of fixed design size by the border correction.
     void ApplyBorderCorrection();
+    // Maximizing is the window's own: it fills the work area and remembers its
+    // place, so it works the same with or without a window manager, and a
+    // window counts as maximized only while it really fills the work area.
+    void Maximize();
+    void Restore();
+    bool IsMaximized() const;
     // F1 opens About; on by default.
     void SetHandlesF1(bool on) { handlesF1 = on; }
 
@@ -107,6 +120,7 @@ private:
     QWidget *client;
     QMenu *systemMenu;
     QTimer settle;
+    std::optional<QRect> normalPlace, maximizedPlace;
     bool handlesF1 = true;
 };
 

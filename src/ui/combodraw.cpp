@@ -1,7 +1,9 @@
 #include "ui/combodraw.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -31,10 +33,29 @@ private:
     int height;
 };
 
+// A drop-down list, not a menu over the current item: styles that show the
+// popup as a menu (Fusion among them) ignore the count of visible items.
+class ListPopupStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 } // namespace
 
 TOwnerDrawCombo::TOwnerDrawCombo(ItemPainter p, int itemHeight, QWidget *parent) : QComboBox(parent), painter(p)
 {
+    static ListPopupStyle *listPopup = [] {
+        auto *style = new ListPopupStyle();
+        style->setParent(qApp);
+        return style;
+    }();
+    setStyle(listPopup);
     setItemDelegate(new Delegate(std::move(p), itemHeight, this));
     // The box takes its width from its panel; measuring hundreds of item
     // texts for a size hint would cost more than building the whole page.

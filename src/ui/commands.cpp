@@ -11,6 +11,7 @@
 #include "ui/resultmodel.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -115,7 +116,7 @@ void TfrmKovr::BuildMenus()
         painter->FMinWidth = 50;
         painter->HookItemTree(menu);
     }
-    RightJustifyMenuItem(bar, tools->menuAction());
+    menuRow->addWidget(RightJustifyMenuItem(bar, tools->menuAction()));
 
     // The popup menus of the pages.
     auto *popupPainter = new TPopupPainter();

@@ -60,6 +60,11 @@ bool IsLoneSign(const QString &text)
 
 } // namespace
 
+QString FieldHint(int category)
+{
+    return QStringLiteral(" значение “%1” для преобразования |").arg(QString::fromUtf8(CategoryCaptions[category]));
+}
+
 // Returns true when the key was handled here (inserted or refused).
 bool TfrmKovr::EditKeyPress(QLineEdit *edit, QKeyEvent *key)
 {
@@ -130,8 +135,7 @@ void TfrmKovr::EditMouseMove(int k)
     if (TextWidthPx(edit->text(), edit->font()) + 7 > edit->width())
         hint = u' ' + edit->text() + QStringLiteral(" |");
     else
-        hint = QStringLiteral(" значение “%1” для преобразования |")
-                   .arg(QString::fromUtf8(CategoryCaptions[CategoryIndex]));
+        hint = FieldHint(CategoryIndex);
     edit->setProperty("hint", hint);
     edit->setToolTip(HintToolTip(hint));
 }

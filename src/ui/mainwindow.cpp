@@ -44,6 +44,7 @@ TfrmKovr::TfrmKovr(const LoadedSettings &settings, const QString &path, TfrmLoad
     BuildFrame();
     BuildMenus();
     BuildPages();
+    NameControlsByHints(this);
 }
 
 TfrmKovr::~TfrmKovr()
@@ -77,7 +78,7 @@ void TfrmKovr::FirstActivation()
         splash->deleteLater();
     }
     if (Working.StartMaximized)
-        showMaximized();
+        Maximize();
     FocusInput();
     Recompute();
 }
@@ -126,7 +127,7 @@ void TfrmKovr::FillSettings()
     Record.Category = uint8_t(CategoryIndex);
     const QRect frame = frameGeometry();
     // A negative left tells the next start to maximize.
-    Record.WindowLeft = isMaximized() ? std::min(frame.left(), -1) : frame.left();
+    Record.WindowLeft = IsMaximized() ? std::min(frame.left(), -1) : frame.left();
     Record.WindowTop = frame.top();
     Record.WindowHeight = frame.height();
     Record.WindowWidth = frame.width();

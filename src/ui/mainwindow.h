@@ -14,6 +14,7 @@
 #include <array>
 
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
@@ -105,6 +106,7 @@ private:
     QComboBox *cmbKovrantel = nullptr;
     QStackedWidget *PanelPageControl = nullptr;
     QMenuBar *mainMenu = nullptr;
+    QHBoxLayout *menuRow = nullptr;
     QMenu *mnGoto_Source = nullptr;
     QMenu *mnGoto_Result = nullptr;
     QAction *srcBase = nullptr;
@@ -128,6 +130,9 @@ private:
     bool faded = false;
     bool fading = false;
 };
+
+// The input field's hint when its text fits: what the field is for.
+QString FieldHint(int category);
 
 // Selects a result row and brings it to the top of the view, as far as the list allows.
 void SelectAtTop(const TfrmKovr::Page &page, int row);

@@ -40,16 +40,24 @@ struct HelpButton {
     const char *Hint; // nullptr: none
 };
 const HelpButton HelpButtons[] = {
-    {catTemp, 9, "Условные обозначения"}, {catComp, 9, nullptr},  {catTime, 9, "месяцы древнерусского календаря"},
-    {catSize, 9, nullptr},  {catSizeA, 2, nullptr}, {catSizeB, 2, nullptr},
-    {catSizeC, 2, nullptr}, {catSizeD, 2, nullptr}, {catPaper, 9, "Международный стандарт ISO 216"},
-    {catPiece, 9, nullptr}, {catMassA, 2, nullptr}, {catBulk, 9, nullptr},
+    {catTemp, 9, "Условные обозначения"},
+    {catComp, 9, nullptr},
+    {catTime, 9, "месяцы древнерусского календаря"},
+    {catSize, 9, nullptr},
+    {catSizeA, 2, nullptr},
+    {catSizeB, 2, nullptr},
+    {catSizeC, 2, nullptr},
+    {catSizeD, 2, nullptr},
+    {catPaper, 9, "Международный стандарт ISO 216"},
+    {catPiece, 9, nullptr},
+    {catMassA, 2, nullptr},
+    {catBulk, 9, nullptr},
     {catAngle, 9, nullptr},
 };
 
-const int BuildOrder[CategoryCount] = {catTemp, catGraph, catMoney, catSound, catComp,  catTime, catSize,
-                                       catSizeA, catSizeB, catSizeC, catSizeD, catArea, catPaper, catPiece,
-                                       catMass, catMassA, catMass0, catBulk, catSpeed, catAngle};
+const int BuildOrder[CategoryCount] = {catTemp,  catGraph, catMoney, catSound, catComp,  catTime,  catSize,
+                                       catSizeA, catSizeB, catSizeC, catSizeD, catArea,  catPaper, catPiece,
+                                       catMass,  catMassA, catMass0, catBulk,  catSpeed, catAngle};
 
 bool ShowsPictures(int category)
 {
@@ -90,9 +98,16 @@ void TfrmKovr::BuildFrame()
     auto *outer = new QVBoxLayout(root);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    mainMenu = new QMenuBar(root);
+    // "Инструменты" and "Помощь" stand in a bar of their own at the row's right end.
+    auto *menuLine = new QWidget(root);
+    menuLine->setObjectName(QStringLiteral("pnlMainMenu"));
+    menuRow = new QHBoxLayout(menuLine);
+    menuRow->setContentsMargins(0, 0, 0, 0);
+    menuRow->setSpacing(0);
+    mainMenu = new QMenuBar(menuLine);
     mainMenu->setObjectName(QStringLiteral("MainMenu"));
-    outer->addWidget(mainMenu);
+    menuRow->addWidget(mainMenu, 1);
+    outer->addWidget(menuLine);
     outer->addWidget(Bevel(root, 1));
     outer->addWidget(Spacer(root, 0, 5));
 
@@ -202,6 +217,7 @@ void TfrmKovr::BuildPage(int k)
     page.Edit->setAcceptDrops(false);
     page.Edit->setDragEnabled(false);
     page.Edit->setMouseTracking(true);
+    page.Edit->setAccessibleName(HintToolTip(FieldHint(k)).simplified());
     page.Edit->installEventFilter(this);
     row->addWidget(page.Edit);
     row->addSpacing(7);
@@ -248,6 +264,8 @@ void TfrmKovr::BuildPage(int k)
             page.Help->setToolTip(HintToolTip(u" компьютерные системы счисления |"_qs));
         else if (help->Hint)
             page.Help->setToolTip(HintToolTip(HintOf(help->Hint)));
+        else
+            page.Help->setAccessibleName(QStringLiteral("Помощь"));
         SetCursorSlot(page.Help, 2);
         connect(page.Help, &QToolButton::clicked, this, &TfrmKovr::ButtonHelpClick);
         row->addWidget(helpPanel);
@@ -295,6 +313,10 @@ void TfrmKovr::BuildPage(int k)
     connect(page.Edit, &QLineEdit::textChanged, this, [this, k] { EditChange(k); });
 
     QHeaderView *header = page.List->header();
+    // The list's own font: its look-alike fits "Результат конвертирования" into the default 161 pixels.
+    QFont listFont(QStringLiteral("Times New Roman"));
+    listFont.setPixelSize(12);
+    header->setFont(listFont);
     header->setMinimumSectionSize(22);
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);

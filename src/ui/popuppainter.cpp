@@ -20,6 +20,31 @@ QSize TPopupPainter::sizeFromContents(ContentsType type, const QStyleOption *opt
     return s;
 }
 
+// A raised frame, so that a white menu stands out over the white lists.
+void TPopupPainter::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *p,
+                                  const QWidget *widget) const
+{
+    if (element != PE_FrameMenu) {
+        QProxyStyle::drawPrimitive(element, option, p, widget);
+        return;
+    }
+    const QRect r = option->rect.adjusted(0, 0, -1, -1);
+    p->save();
+    p->setPen(QColor(128, 128, 128));
+    p->drawRect(r);
+    p->setPen(QColor(64, 64, 64));
+    p->drawLine(r.bottomLeft(), r.bottomRight());
+    p->drawLine(r.topRight(), r.bottomRight());
+    p->restore();
+}
+
+int TPopupPainter::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
+{
+    if (metric == PM_MenuPanelWidth)
+        return 1;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
 void TPopupPainter::drawControl(ControlElement element, const QStyleOption *option, QPainter *p,
                                 const QWidget *widget) const
 {
@@ -55,7 +80,8 @@ void TPopupPainter::drawControl(ControlElement element, const QStyleOption *opti
     p->setPen(text);
     QString caption = item->text.left(item->text.indexOf(u'\t') < 0 ? item->text.size() : item->text.indexOf(u'\t'));
     caption.remove(u'&');
-    p->drawText(QRect(r.left() + 27, r.top() + 3, r.width() - 27, r.height() - 3), Qt::AlignLeft | Qt::AlignTop, caption);
+    p->drawText(QRect(r.left() + 27, r.top() + 3, r.width() - 27, r.height() - 3), Qt::AlignLeft | Qt::AlignTop,
+                caption);
     p->restore();
 }
 

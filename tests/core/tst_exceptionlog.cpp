@@ -66,6 +66,7 @@ void TestExceptionLog::userMessage()
 {
     QCOMPARE(ExceptionUserMessage(u"EZeroDivide"_qs, u"8 800 555 35 35"_qs),
              u"Exception condition: EZeroDivide\r\n\r\nPlease call me up: 8-800-555-35-35"_qs);
+    QCOMPARE(ExceptionUserMessage(u"EZeroDivide"_qs, {}), u"Exception condition: EZeroDivide"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestExceptionLog)

@@ -37,12 +37,13 @@ struct RecordingLauncher : kovr::Launcher {
     QList<QUrl> Opened;
     QStringList Started;
     bool Online = true;
+    bool Opens = true; // false: no browser or mail program takes the link
     RecordingLauncher() { kovr::SetLauncher(this); }
     ~RecordingLauncher() override { kovr::SetLauncher(nullptr); }
     bool OpenUrl(const QUrl &url) override
     {
         Opened << url;
-        return true;
+        return Opens;
     }
     bool StartDetached(const QString &program, const QStringList &) override
     {

@@ -59,8 +59,10 @@ void TestApplication::errorIsLoggedAndAnnounced()
     QCoreApplication::sendEvent(&t, &e);
     QCOMPARE(messages.Shown.size(), 1);
     QCOMPARE(messages.Shown[0].Kind, MsgKind::Error);
-    QCOMPARE(messages.Shown[0].Text,
-             u"Exception condition: EOverflow\r\n\r\nPlease call me up: "_qs + QString::fromUtf8(SupportPhone).replace(u' ', u'-'));
+    // The call line only where the build gives a number.
+    const QString phone = QString::fromUtf8(SupportPhone).replace(u' ', u'-');
+    QCOMPARE(messages.Shown[0].Text, u"Exception condition: EOverflow"_qs +
+                                         (phone.isEmpty() ? QString() : u"\r\n\r\nPlease call me up: "_qs + phone));
     const QStringList lines = LogLines();
     QCOMPARE(lines.size(), 1);
     const QStringList fields = lines[0].split(u'\t');

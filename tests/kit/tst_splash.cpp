@@ -1,4 +1,5 @@
 // The splash, already-running and offline windows.
+#include "kit/messages.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
 #include "kit/splash.h"
@@ -115,6 +116,13 @@ void TestSplash::offlineWindowInsteadOfThePage()
     launcher.Online = true;
     QVERIFY(OpenWebPage(u"https://example.org/"_qs));
     QCOMPARE(launcher.Opened, QList<QUrl>{QUrl(u"https://example.org/"_qs)});
+    // No browser to take it: the user is told, as for a program that cannot start.
+    RecordingMessages messages;
+    launcher.Opens = false;
+    QVERIFY(!OpenWebPage(u"https://example.org/"_qs));
+    QCOMPARE(messages.Shown.size(), 1);
+    QCOMPARE(messages.Shown[0].Kind, MsgKind::Error);
+    QCOMPARE(messages.Shown[0].Text, ShellErrorText(31));
 
     int about = 0;
     AboutHook = [&about] { ++about; };

@@ -170,6 +170,9 @@ void TestVeskAbout::texts()
     const QString maker = LabelOf(&about, "lblCopyright")->text();
     QVERIFY2(maker.contains(u"2015"_qs) && maker.contains(u"Kovrantel"_qs), qPrintable(maker));
     QCOMPARE(LabelOf(&about, "lblTelephone")->text(), QString::fromLatin1(SupportPhone));
+    // No made-up contact: without a number or a contact line in the build, neither shows.
+    QCOMPARE(LabelOf(&about, "lblTelephone")->isHidden(), QByteArray(SupportPhone).isEmpty());
+    QCOMPARE(about.findChild<QToolButton *>(u"btnQR"_qs)->isHidden(), ContactLine().isEmpty());
     QVERIFY(!LabelOf(&about, "lblFreeware")->text().isEmpty());
     QCOMPARE(LabelOf(&about, "lblSpeed")->text(), ClockSpeedText(2894.56, QLocale()));
     QCOMPARE(LabelOf(&about, "lblCpu")->text(), CpuCountText(QThread::idealThreadCount()));
@@ -260,7 +263,7 @@ void TestVeskAbout::systemMenusHoldMoveAndClose()
     RecordingSounds quiet;
     TfrmAbout about(u"1.20"_qs, u"2015"_qs, {});
     QCOMPARE(MenuItems(about.SystemMenu()), (QStringList{u"Переместить"_qs, u"Закрыть"_qs}));
-    TfrmAboutQR qr(0, 0, 0, 0);
+    TfrmAboutQR qr(0, 0, 0, 0, u"Kovrantel"_qs);
     QCOMPARE(MenuItems(qr.SystemMenu()), (QStringList{u"Переместить"_qs, u"Закрыть"_qs}));
 }
 
@@ -388,7 +391,7 @@ void TestVeskAbout::captionDoubleClick()
     QCOMPARE(counter.Calls, 0);
     QTest::keyClick(&about, Qt::Key_F1);
     QCOMPARE(counter.Calls, 0);
-    TfrmAboutQR qr(0, 0, 0, 0);
+    TfrmAboutQR qr(0, 0, 0, 0, u"Kovrantel"_qs);
     QTest::mouseDClick(qr.Caption(), Qt::LeftButton, {}, QPoint(60, 5));
     QCOMPARE(counter.Calls, 1);
 }
@@ -403,7 +406,7 @@ void TestVeskAbout::escapeCloses()
     QTRY_VERIFY(about.isHidden());
     QCOMPARE(about.result(), int(QDialog::Rejected));
 
-    TfrmAboutQR qr(0, 0, 0, 0);
+    TfrmAboutQR qr(0, 0, 0, 0, u"Kovrantel"_qs);
     qr.show();
     QTest::keyClick(&qr, Qt::Key_Escape);
     QVERIFY(qr.isHidden());
@@ -459,7 +462,7 @@ void TestVeskAbout::qrWindow()
 {
     RecordingSounds quiet;
     // Centred over the rectangle it is given.
-    TfrmAboutQR qr(100, 50, 400, 600);
+    TfrmAboutQR qr(100, 50, 400, 600, u"Kovrantel"_qs);
     QCOMPARE(qr.objectName(), u"frmAboutQR"_qs);
     QCOMPARE(qr.Client()->size(), QSize(177, 177));
     QCOMPARE(qr.pos(), QPoint(100 + (600 - qr.width()) / 2, 50 + (400 - qr.height()) / 2));
@@ -490,7 +493,7 @@ void TestVeskAbout::qrWindow()
 void TestVeskAbout::qrPictureReadsBack_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::newRow("contact line") << ContactLine();
+    QTest::newRow("through the window") << u"Kovrantel: support@example.org, 8 800 000 00 00"_qs;
     QTest::newRow("short") << u"Kovrantel"_qs;
     QTest::newRow("cyrillic") << u"Ковран: звоните 8 800 000 00 00"_qs;
 }
@@ -498,11 +501,10 @@ void TestVeskAbout::qrPictureReadsBack_data()
 void TestVeskAbout::qrPictureReadsBack()
 {
     QFETCH(QString, text);
-    QVERIFY(!ContactLine().isEmpty());
     QImage image;
-    if (text == ContactLine()) {
+    if (QTest::currentDataTag() == QByteArray("through the window")) {
         RecordingSounds quiet;
-        TfrmAboutQR qr(0, 0, 0, 0);
+        TfrmAboutQR qr(0, 0, 0, 0, text);
         image = LabelOf(&qr, "imgQR")->pixmap().toImage();
     } else {
         image = QrCodeImage(text, 159);

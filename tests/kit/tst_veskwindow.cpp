@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include "recorders.h"
 #include <QMenuBar>
@@ -32,6 +33,7 @@ private slots:
     void escapeCloses();
     void captionMovesOnlyOnceThePointerMoves();
     void keysOfTheWindowBeforeItsControls();
+    void maximizingIsTheWindowsOwn();
     void pulledBackAfterAMove();
 };
 
@@ -80,16 +82,20 @@ void TestVeskWindow::systemMenus()
 
 void TestVeskWindow::rightJustifiedMenuItems()
 {
-    QMenuBar bar;
-    bar.addMenu(u"Файл"_qs);
-    QAction *tools = bar.addMenu(u"Сервис"_qs)->menuAction();
-    bar.addMenu(u"Справка"_qs);
-    RightJustifyMenuItem(&bar, tools);
-    QCOMPARE(bar.actions().size(), 1);
-    auto *right = qobject_cast<QMenuBar *>(bar.cornerWidget(Qt::TopRightCorner));
-    QVERIFY(right);
+    QWidget row;
+    auto *bar = new QMenuBar(&row);
+    auto *painter = new QProxyStyle();
+    painter->setParent(&row);
+    bar->setStyle(painter);
+    bar->addMenu(u"Файл"_qs);
+    QAction *tools = bar->addMenu(u"Сервис"_qs)->menuAction();
+    bar->addMenu(u"Справка"_qs);
+    QMenuBar *right = RightJustifyMenuItem(bar, tools);
+    QCOMPARE(bar->actions().size(), 1);
+    QCOMPARE(right->parentWidget(), &row);
     QCOMPARE(right->actions().size(), 2);
     QCOMPARE(right->actions().first(), tools);
+    QCOMPARE(right->style(), bar->style()); // drawn like the left bar
 }
 
 void TestVeskWindow::aboutFromEveryEntrance()
@@ -157,6 +163,30 @@ void TestVeskWindow::keysOfTheWindowBeforeItsControls()
     QCOMPARE(edit->text(), u"a"_qs); // other keys are the control's
     QTest::keyClick(edit, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
+}
+
+void TestVeskWindow::maximizingIsTheWindowsOwn()
+{
+    TVeskWindow window(nullptr, true, true);
+    window.setGeometry(100, 100, 300, 200);
+    window.show();
+    auto item = [&window](const QString &text) {
+        for (QAction *a : window.SystemMenu()->actions())
+            if (a->text() == text)
+                return a;
+        return static_cast<QAction *>(nullptr);
+    };
+    item(u"Развернуть"_qs)->trigger();
+    const WorkArea area = CurrentWorkArea();
+    QCOMPARE(window.geometry(), QRect(area.Left, area.Top, area.Width, area.Height));
+    QVERIFY(window.IsMaximized());
+    item(u"Восстановить"_qs)->trigger();
+    QCOMPARE(window.geometry(), QRect(100, 100, 300, 200));
+    QVERIFY(!window.IsMaximized());
+    // A window resized after maximizing no longer counts as maximized.
+    window.Maximize();
+    window.resize(400, 300);
+    QVERIFY(!window.IsMaximized());
 }
 
 void TestVeskWindow::pulledBackAfterAMove()

@@ -12,6 +12,8 @@
 #include "ui/mainwindow.h"
 #include "ui/resultmodel.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -69,6 +71,8 @@ private slots:
     void windowLimitsAndMaximizedRecord();
     void popupMenusArePainted();
     void aboutFromTheMainWindow();
+    void everyCommandIsFoundByAssistiveTech();
+    void listsAndMenusLookFinished();
 
 private:
     QString Text(int category, int row) const;
@@ -592,7 +596,7 @@ void TestMainWindow::windowLimitsAndMaximizedRecord()
     QCOMPARE(window->minimumSize(), QSize(272, 181));
     window->resize(100, 100);
     QCOMPARE(window->size(), QSize(272, 181));
-    window->showMaximized();
+    window->Maximize();
     window->FillSettings();
     QVERIFY(window->Record.WindowLeft < 0); // the next start maximizes again
     bool maximized = false;
@@ -637,6 +641,88 @@ void TestMainWindow::aboutFromTheMainWindow()
     window->SystemMenu()->actions().last()->trigger(); // "&About..."
     QCOMPARE(opened, (QStringList{u"frmAbout"_qs, u"frmAbout"_qs, u"frmAbout"_qs}));
     QCOMPARE(window->SystemMenu()->actions().first()->text(), u"Восстановить"_qs); // standard items kept
+}
+
+namespace {
+
+// Every name under an accessible object, with its role.
+void CollectAccessible(QAccessibleInterface *node, QList<QPair<QAccessible::Role, QString>> &found, int depth = 0)
+{
+    if (!node || depth > 40)
+        return;
+    found << qMakePair(node->role(), node->text(QAccessible::Name));
+    for (int i = 0; i < node->childCount(); ++i)
+        CollectAccessible(node->child(i), found, depth + 1);
+}
+
+} // namespace
+
+void TestMainWindow::everyCommandIsFoundByAssistiveTech()
+{
+    QList<QPair<QAccessible::Role, QString>> found;
+    CollectAccessible(QAccessible::queryAccessibleInterface(window.get()), found);
+    auto has = [&found](QAccessible::Role role, const QString &name) {
+        return found.contains(qMakePair(role, name));
+    };
+    // Every command of every menu of both menu bars, by its caption.
+    int commands = 0;
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
+        for (QAction *top : bar->actions()) {
+            QVERIFY2(has(QAccessible::MenuItem, top->text()), qPrintable(top->text()));
+            for (QAction *a : top->menu()->actions()) {
+                if (a->isSeparator() || !a->isVisible())
+                    continue;
+                QVERIFY2(has(QAccessible::MenuItem, a->text()), qPrintable(a->text()));
+                ++commands;
+            }
+        }
+    }
+    QCOMPARE(commands, 16);
+    QVERIFY(has(QAccessible::MenuItem, u"Инструменты"_qs) && has(QAccessible::MenuItem, u"Помощь"_qs));
+    // Every button, field and selector has a name.
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w))
+            continue;
+        if (w->objectName().startsWith(u"qt_"_qs))
+            continue; // Qt's own parts, such as a menu bar's overflow button
+        QAccessibleInterface *control = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(control && !control->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(w->objectName()));
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->PageOf(catTime).Edit)->text(QAccessible::Name),
+             u"значение “Время” для преобразования"_qs);
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->findChild<QToolButton *>(u"btnCaptionClose"_qs))
+                 ->text(QAccessible::Name),
+             u"Закрыть"_qs);
+}
+
+void TestMainWindow::listsAndMenusLookFinished()
+{
+    // Drop-down lists scroll past their count of visible items instead of covering the screen.
+    QComboBox *categories = window->CategorySelector();
+    QCOMPARE(categories->maxVisibleItems(), 10);
+    QCOMPARE(window->PageOf(catBulk).Combo->maxVisibleItems(), 11);
+    for (QComboBox *combo : {categories, window->PageOf(catBulk).Combo})
+        QCOMPARE(combo->style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, combo), 0);
+    // The right-hand menus are drawn like "Файл".
+    auto *right = window->findChild<QMenuBar *>(u"MainMenu_Right"_qs);
+    QVERIFY(right);
+    QCOMPARE(right->style(), window->MainMenu()->style());
+    // The help popups have a frame: their edges are not white like the lists under them.
+    for (const char *name : {"pmSize", "pmAngle", "pmBulk"}) {
+        auto *menu = window->findChild<QMenu *>(QLatin1String(name));
+        menu->adjustSize();
+        const QImage look = menu->grab().toImage();
+        const int middle = look.height() / 2;
+        for (QPoint edge : {QPoint(0, middle), QPoint(look.width() - 1, middle), QPoint(look.width() / 2, 0),
+                            QPoint(look.width() / 2, look.height() - 1)})
+            QVERIFY2(look.pixelColor(edge) != QColor(Qt::white), name);
+    }
+    // The result column's header fits at the default width.
+    QHeaderView *header = window->PageOf(catTime).List->header();
+    const QString title = header->model()->headerData(1, Qt::Horizontal).toString();
+    QVERIFY(QFontMetrics(header->font()).horizontalAdvance(title) +
+                2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) <=
+            header->sectionSize(1));
 }
 
 int main(int argc, char **argv)

@@ -43,15 +43,19 @@ bool AppendExceptionLog(const QString &logPath, const QString &line) noexcept
 
 QString ExceptionUserMessage(const QString &className, const QString &supportPhone)
 {
+    const QString condition = QStringLiteral("Exception condition: ") + className;
+    if (supportPhone.isEmpty())
+        return condition; // a build without a number asks nobody to call
     QString phone = supportPhone;
     phone.replace(u' ', u'-');
-    return QStringLiteral("Exception condition: ") + className + QStringLiteral("\r\n\r\nPlease call me up: ") + phone;
+    return condition + QStringLiteral("\r\n\r\nPlease call me up: ") + phone;
 }
 
 QString LogDateTime(const QDateTime &when)
 {
     const QLocale locale = QLocale::system();
-    return locale.toString(when.date(), QLocale::ShortFormat) + u' ' + locale.toString(when.time(), QLocale::LongFormat);
+    return locale.toString(when.date(), QLocale::ShortFormat) + u' ' +
+           locale.toString(when.time(), QLocale::LongFormat);
 }
 
 QString LogPathFor(const QString &executable)

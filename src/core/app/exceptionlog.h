@@ -22,7 +22,8 @@ QString ExceptionLogLine(const QString &exeFileName, const QString &dateTime, ui
 // Appends the line; a folder or file that cannot be written is skipped silently.
 bool AppendExceptionLog(const QString &logPath, const QString &line) noexcept;
 
-// "Exception condition: <class>\r\n\r\nPlease call me up: <phone with '-' for blanks>".
+// "Exception condition: <class>\r\n\r\nPlease call me up: <phone with '-' for blanks>";
+// without a phone, the first line alone.
 QString ExceptionUserMessage(const QString &className, const QString &supportPhone);
 
 // The system's short date and long time of a moment.
