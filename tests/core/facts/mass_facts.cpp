@@ -47,6 +47,7 @@ const std::vector<UnitFact> MassFacts = {
     {9, 196, "Катти", 0.60478982, 0, "HK Weights and Measures Ordinance Cap. 68"},
     {9, 189, "Цзинь* ", 0.5, 0, "PRC market system of 1959"},
     {9, 205, "Бат* ", 0.015, 0, "Thai Weights and Measures Act 1923"},
+    {9, 211, "Тамлынг*(XIX в.)", 0.06048, 0, "late-19th-century tamlueng of 60.48 g, four ticals of 15.12 g"},
     {9, 212, "Чанг* ", 1.2, 0, "Thai Weights and Measures Act 1923"},
     {9, 218, "Момме", 0.00375, 0, "Japanese Weights and Measures Act 1891"},
     {9, 220, "Кан", 3.75, 0, "Japanese Weights and Measures Act 1891"},

@@ -38,6 +38,7 @@ const std::vector<UnitFact> SizeFacts = {
     {2, 107, "Сажень* ", 2.1336, 0, "1835: 7 English feet"},
     {2, 118, "Сажень*косая", 2.48, 0, "Great Soviet Encyclopedia"},
     {2, 120, "Сажень*маховая", 1.76, 0, "Great Soviet Encyclopedia"},
+    {2, 126, "Сажень*прямая (малая)", 1.52, 0, "Great Soviet Encyclopedia, 3rd ed.: straight sazhen 152 or 176 cm"},
 
     // British and American
     {2, 146, "Дюйм*международный", 0.0254, 0, "international yard and pound agreement 1959"},
