@@ -1,9 +1,11 @@
 /* mapwatch TITLE COMMAND [ARGS...]: starts the command and prints the
  * milliseconds until a top-level window whose name begins with TITLE is
  * mapped on the X display, then ends the command. Watching the map events
- * directly avoids the delay of polling from outside. */
+ * directly avoids the delay of polling from outside. With MAPWATCH_MIN_HEIGHT
+ * set, lower windows of that name (a splash window) are not counted. */
 #include <X11/Xlib.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <stdio.h>
 #include <string.h>
 #include <sys/wait.h>
@@ -21,6 +23,10 @@ static int name_matches(Display *dpy, Window w, const char *title)
 {
     char *name = NULL;
     int match = 0;
+    const char *min_height = getenv("MAPWATCH_MIN_HEIGHT");
+    XWindowAttributes a;
+    if (min_height && (!XGetWindowAttributes(dpy, w, &a) || a.height < atoi(min_height)))
+        return 0;
     if (XFetchName(dpy, w, &name) && name) {
         match = strncmp(name, title, strlen(title)) == 0;
         XFree(name);

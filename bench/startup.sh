@@ -25,7 +25,8 @@ median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 ours=(); theirs=()
 for _ in $(seq "$RUNS"); do
-  ours+=("$(measure Kovrantel "$program")")
+  # The splash window carries the program's title too; the main window is the taller one.
+  ours+=("$(MAPWATCH_MIN_HEIGHT=200 measure Kovrantel "$program")")
   if command -v convertall >/dev/null; then
     theirs+=("$(measure ConvertAll convertall)")
   fi
