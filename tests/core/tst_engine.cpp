@@ -41,6 +41,7 @@ private slots:
     void sourceOutsideTableChangesNothing();
     void temperature_data();
     void temperature();
+    void everyScaleReadsBackWhatItShows();
     void temperatureKeepsCelsiusWithoutSource();
 };
 
@@ -258,6 +259,20 @@ void TestEngine::temperature()
     for (int i = 0; i < TemperatureScaleCount; ++i)
         if (!expected[i].isEmpty())
             QCOMPARE(cells[size_t(i)].Text, expected[i]);
+}
+
+// Every scale reads back what it shows: a temperature shown in a scale,
+// taken as the input in that scale, gives the same Celsius.
+void TestEngine::everyScaleReadsBackWhatItShows()
+{
+    for (long double celsius : {-273.15L, -40.0L, 0.0L, 36.6L, 100.0L, 5505.0L}) {
+        for (int s = 0; s < TemperatureScaleCount; ++s) {
+            const long double shown = TemperatureScales[s].FromCelsius(celsius);
+            const long double back = TemperatureScales[s].ToCelsius(shown);
+            QVERIFY2(std::fabs(back - celsius) <= 1e-12L * std::max(1.0L, std::fabs(celsius)),
+                     TemperatureScales[s].Name);
+        }
+    }
 }
 
 void TestEngine::temperatureKeepsCelsiusWithoutSource()

@@ -72,7 +72,7 @@ bool InRange(int category, int row)
 std::string_view NameView(int category, int row)
 {
     if (category == TemperatureCategory)
-        return TemperatureNames[row];
+        return TemperatureScales[row].Name;
     return Pages[category].Table[size_t(row)].Name;
 }
 
@@ -139,12 +139,6 @@ const char *const CategoryCaptions[CategoryCount] = {
     "Температура",
     "Типографика",
     "Угловые меры",
-};
-
-const char *const TemperatureNames[11] = {
-    "Градус Цельсия", "Градус Фаренгейта", "Градус Кельвина", "Градус Реомюра",
-    "Градус Рёмера", "Градус Ранкина", "Градус Делиля", "Градус Гука",
-    "Градус Ньютона", "Лейденский градус", "Планковская температура",
 };
 
 const tNotationData NotationGroups[NotationGroupCount] = {

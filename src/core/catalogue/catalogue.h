@@ -4,6 +4,7 @@
 // constant data with plain accessors.
 
 #include "catalogue/tables.h"
+#include "catalogue/temperature.h"
 
 #include <QString>
 #include <cstdint>
@@ -45,7 +46,6 @@ struct CategoryInfo {
 const CategoryInfo &Category(int category);
 
 extern const char *const CategoryCaptions[CategoryCount];
-extern const char *const TemperatureNames[11];
 
 // A linear category's table; empty for temperature and for indices outside 0-19.
 std::span<const _tConvert_NamesValue> CategoryTable(int category);

@@ -5,6 +5,7 @@
 // temperature page converts through degrees Celsius by formulas.
 
 #include "catalogue/catalogue.h"
+#include "catalogue/temperature.h"
 #include "engine/errors.h"
 #include "engine/format.h"
 
@@ -31,10 +32,7 @@ double ToBaseUnit(double factor, double input);
 // shows the previous temperature again.
 struct TemperatureState {
     long double Celsius = 0;
-    long double Kelvin = 0;
 };
-
-constexpr int TemperatureScaleCount = 11;
 
 void RecomputeTemperature(TemperatureState &state, int source, double input, const FormatSettings &settings,
                           std::vector<ResultCell> &cells);
