@@ -1,5 +1,7 @@
 #include "kit/application.h"
 
+#include "buildsettings.h"
+
 #include "app/exceptionlog.h"
 #include "engine/errors.h"
 #include "kit/messages.h"
@@ -17,9 +19,6 @@
 
 namespace kovr {
 
-#ifndef KOVR_SUPPORT_PHONE
-#define KOVR_SUPPORT_PHONE ""
-#endif
 const char SupportPhone[] = KOVR_SUPPORT_PHONE;
 static_assert(sizeof(SupportPhone) <= 17, "the support number holds at most 16 characters");
 

@@ -1,5 +1,7 @@
 #include "kit/veskabout.h"
 
+#include "buildsettings.h"
+
 #include "text/helpers.h"
 
 #include "kit/application.h"
@@ -51,12 +53,6 @@
 #include <windows.h>
 #endif
 
-#ifndef KOVR_HOME_PAGE
-#define KOVR_HOME_PAGE "https://kovrantel.example.org/"
-#endif
-#ifndef KOVR_MAIL
-#define KOVR_MAIL "support@kovrantel.example.org"
-#endif
 
 namespace kovr {
 

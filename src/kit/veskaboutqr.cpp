@@ -1,5 +1,7 @@
 #include "kit/veskaboutqr.h"
 
+#include "buildsettings.h"
+
 #include "kit/metrics.h"
 #include "kit/veskcursor.h"
 #include "placement/placement.h"
@@ -13,9 +15,6 @@
 
 #include <qrencode.h>
 
-#ifndef KOVR_CONTACT_LINE
-#define KOVR_CONTACT_LINE ""
-#endif
 
 namespace kovr {
 

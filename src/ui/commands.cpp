@@ -1,4 +1,5 @@
 // Menus and the commands behind them.
+#include "buildsettings.h"
 #include "catalogue/catalogue.h"
 #include "kit/imagelists.h"
 #include "kit/launcher.h"

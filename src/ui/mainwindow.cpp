@@ -1,6 +1,8 @@
 // The main window's life cycle: construction, first activation, keys, closing.
 #include "ui/mainwindow.h"
 
+#include "buildsettings.h"
+
 #include "engine/numbertext.h"
 #include "kit/imagelists.h"
 #include "kit/messages.h"
@@ -30,7 +32,7 @@ TfrmKovr::TfrmKovr(const LoadedSettings &settings, const QString &path, TfrmLoad
 {
     setObjectName(QStringLiteral("frmKovr"));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    AboutHook = [this] { ShowAbout(this, QStringLiteral("1.") + QString::number(20), QStringLiteral("2015")); };
+    AboutHook = [this] { ShowAbout(this, QStringLiteral(KOVR_VERSION), QStringLiteral(KOVR_YEAR)); };
     ApplyHintLook();
     setWindowTitle(ProgramName);
     QFont captionFont(QStringLiteral("Times New Roman"));
