@@ -13,6 +13,7 @@
 #include "ui/resultmodel.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -73,6 +74,7 @@ private slots:
     void aboutFromTheMainWindow();
     void everyCommandIsFoundByAssistiveTech();
     void listsAndMenusLookFinished();
+    void modelsPassQtsModelTester();
 
 private:
     QString Text(int category, int row) const;
@@ -514,13 +516,14 @@ void TestMainWindow::pasteMenuOpensOnlyForNumbers()
     for (const Case &c : {Case{u"12\n"_qs, true}, Case{Localised(" 1_234.5 "), true}, Case{u"abc"_qs, false},
                           Case{u"   "_qs, false}}) {
         QGuiApplication::clipboard()->setText(c.clipboard);
-        bool opened = false;
+        bool looked = false, opened = false;
         QTimer::singleShot(0, [&] {
             opened = window->PasteMenu()->isVisible();
             window->PasteMenu()->close();
+            looked = true;
         });
         QTest::mouseClick(edit, Qt::RightButton, {}, QPoint(5, 5));
-        QTest::qWait(10);
+        QTRY_VERIFY(looked);
         QVERIFY2(opened == c.opens, qPrintable(c.clipboard));
     }
 }
@@ -723,6 +726,26 @@ void TestMainWindow::listsAndMenusLookFinished()
     QVERIFY(QFontMetrics(header->font()).horizontalAdvance(title) +
                 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) <=
             header->sectionSize(1));
+}
+
+void TestMainWindow::modelsPassQtsModelTester()
+{
+    window->SelectCategory(catSize);
+    const TfrmKovr::Page &page = window->PageOf(catSize);
+    QAbstractItemModelTester results(page.Model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester units(page.Combo->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    Type(u"12"_qs);
+    page.Combo->setCurrentIndex(19);
+    Type(u"1e300"_qs); // every row overflows
+    page.Model->SetStriped(false);
+    QVERIFY(!QTest::currentTestFailed());
+
+    ResultModel fresh;
+    QAbstractItemModelTester rebuilt(&fresh, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    fresh.SetRows(std::vector<ResultModel::Row>(3));
+    fresh.SetResults({ResultCell{u"1"_qs, false}, ResultCell{u"2"_qs, false}});
+    fresh.SetRows({});
+    QCOMPARE(fresh.rowCount(), 0);
 }
 
 int main(int argc, char **argv)
