@@ -1,13 +1,14 @@
 #include "settings/settings.h"
 
 #include "catalogue/catalogue.h"
+#include "files/safefile.h"
 #include "text/librarytexts.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace kovr {
@@ -187,15 +188,8 @@ WindowGeometry MainWindowGeometry(const LoadedSettings &settings, int borderCorr
 
 bool SaveSettings(const QString &path, const tSettings &record)
 {
-    // Written beside the old file and renamed over it, so a failure midway
-    // leaves the previous record intact.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const auto bytes = record.ToBytes();
-    if (file.write(reinterpret_cast<const char *>(bytes.data()), SettingsSize) != SettingsSize)
-        return false;
-    return file.commit();
+    return ReplaceFileContents(path, QByteArray(reinterpret_cast<const char *>(bytes.data()), SettingsSize));
 }
 
 QString SettingsPathFor(const QString &executable)
