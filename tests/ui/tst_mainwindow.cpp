@@ -2,6 +2,7 @@
 // go-to, the paste and copy menus, errors, and the settings kept between runs.
 #include "catalogue/catalogue.h"
 #include "engine/errors.h"
+#include "engine/numbertext.h"
 #include "kit/application.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <limits>
 #include <memory>
 
 using namespace kovr;
@@ -63,6 +65,7 @@ private slots:
     void windowLimitsAndMaximizedRecord();
     void popupMenusArePainted();
     void aboutFromTheMainWindow();
+    void extremeStoredValuesComeBackUnchanged();
 
 private:
     QString Text(int category, int row) const;
@@ -488,6 +491,30 @@ void TestMainWindow::aboutFromTheMainWindow()
     window->SystemMenu()->actions().last()->trigger(); // "&About..."
     QCOMPARE(opened, (QStringList{u"frmAbout"_qs, u"frmAbout"_qs, u"frmAbout"_qs}));
     QCOMPARE(window->SystemMenu()->actions().first()->text(), u"Восстановить"_qs); // standard items kept
+}
+
+// Every value the field accepts is stored; the next start shows a text that
+// reads back to the same double, with no message, and stores it again as it was.
+void TestMainWindow::extremeStoredValuesComeBackUnchanged()
+{
+    using Limits = std::numeric_limits<double>;
+    const double values[] = {Limits::max(), Limits::lowest(), Limits::denorm_min(), Limits::min(), 0.1 + 0.2};
+    window.reset();
+    tSettings record = DefaultSettings(Area);
+    for (size_t i = 0; i < std::size(values); ++i)
+        record.Pages[i].LastValue = values[i];
+    QVERIFY(SaveSettings(path, record));
+    window = std::make_unique<TfrmKovr>(LoadSettings(path, Area), path);
+    window->show();
+    window->FirstActivation();
+    QVERIFY(messages->Shown.isEmpty());
+    for (size_t i = 0; i < std::size(values); ++i)
+        QVERIFY2(ReadNumberText(window->PageOf(int(i)).Edit->text(), SystemSeparators().Decimal) == values[i],
+                 qPrintable(window->PageOf(int(i)).Edit->text()));
+    window->close();
+    const LoadedSettings again = LoadSettings(path, Area);
+    for (size_t i = 0; i < std::size(values); ++i)
+        QVERIFY(again.Record.Pages[i].LastValue == values[i]);
 }
 
 int main(int argc, char **argv)
