@@ -124,11 +124,19 @@ pid_t ListenAsNobody(const QByteArray &abstractName)
     return child;
 }
 
-void Stop(pid_t pid)
-{
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-}
+// Ends the other user's process however the test leaves its scope.
+struct Squatter {
+    pid_t Pid = -1;
+    explicit Squatter(pid_t pid) : Pid(pid) {}
+    Squatter(const Squatter &) = delete;
+    ~Squatter()
+    {
+        if (Pid > 0) {
+            ::kill(Pid, SIGKILL);
+            ::waitpid(Pid, nullptr, 0);
+        }
+    }
+};
 
 } // namespace
 
@@ -196,26 +204,29 @@ void TestInstanceGuard::anotherUserCannotTakeTheGuard()
     QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 0777), 0);
     QProcessEnvironment env = place.Env();
     env.insert(u"XDG_RUNTIME_DIR"_qs, shared.path());
-    pid_t squatter = LockAsNobody(shared.filePath(file));
-    QVERIFY(squatter > 0);
-    QProcess holder;
-    QCOMPARE(Start(holder, env, {name}), u"first"_qs);
-    QCOMPARE(Run(env, {name}), u"running"_qs); // and a second copy of the user's is still kept out
-    holder.kill();
-    holder.waitForFinished();
-    Stop(squatter);
+    {
+        const Squatter squatter(LockAsNobody(shared.filePath(file)));
+        QVERIFY(squatter.Pid > 0);
+        QProcess holder;
+        QCOMPARE(Start(holder, env, {name}), u"first"_qs);
+        QCOMPARE(Run(env, {name}), u"running"_qs); // and a second copy of the user's is still kept out
+        holder.kill();
+        holder.waitForFinished();
+    }
 
     // A socket name taken by another user means nothing to the guard.
-    squatter = ListenAsNobody((name + u"_0"_qs).toLatin1());
-    QVERIFY(squatter > 0);
-    QCOMPARE(Run(place.Env(), {name}), u"first"_qs);
-    Stop(squatter);
+    {
+        const Squatter squatter(ListenAsNobody((name + u"_0"_qs).toLatin1()));
+        QVERIFY(squatter.Pid > 0);
+        QCOMPARE(Run(place.Env(), {name}), u"first"_qs);
+    }
 
     // A file of another user's in the private folder itself is replaced.
-    squatter = LockAsNobody(place.runtime.filePath(file));
-    QVERIFY(squatter > 0);
-    QCOMPARE(Run(place.Env(), {name}), u"first"_qs);
-    Stop(squatter);
+    {
+        const Squatter squatter(LockAsNobody(place.runtime.filePath(file)));
+        QVERIFY(squatter.Pid > 0);
+        QCOMPARE(Run(place.Env(), {name}), u"first"_qs);
+    }
 
     // A link in the file's place is not followed to its target.
     QTemporaryDir elsewhere;
