@@ -69,6 +69,10 @@ public:
     QMenu *CopyMenu() const { return pmListView; }
     QComboBox *CategorySelector() const { return cmbKovrantel; }
 
+    // The session ends the program: the record is filled and saved as at
+    // closing; a window that is closing has saved already.
+    void SaveAtSessionEnd();
+
     // Milliseconds of the fade-out at closing; tests set 0.
     static int FadeOutMs;
 
