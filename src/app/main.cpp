@@ -9,6 +9,7 @@
 #include "kit/messages.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
+#include "kit/sessionend.h"
 #include "kit/sound.h"
 #include "kit/splash.h"
 #include "kit/veskcursor.h"
@@ -41,7 +42,7 @@ int main(int argc, char *argv[])
     const QString executable = QCoreApplication::applicationFilePath();
 
     ProgramName = QStringLiteral("Kovrantel");
-    const LoadedSettings settings = LoadSettings(SettingsPathFor(executable), CurrentWorkArea());
+    const LoadedSettings settings = LoadSettings(SettingsPathFor(executable), CurrentWorkArea(), CurrentScreenWidth());
 
     if (settings.Working.OneInstance && !IsFirstInstance(QString::fromLatin1(InstanceGuardName), 32)) {
         ShowRunning();
@@ -72,6 +73,7 @@ int main(int argc, char *argv[])
         TKovrApplication::HandleException(std::current_exception());
         return 0;
     }
+    InstallSessionEnd([window = frmKovr.get()] { window->SaveAtSessionEnd(); });
     frmKovr->show();
     frmKovr->activateWindow();
     return app.exec();

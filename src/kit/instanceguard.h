@@ -1,6 +1,8 @@
 #pragma once
-// The single-instance guard: a named local endpoint that exists exactly as
-// long as the process holding it, also after a crash or kill.
+// The single-instance guard: a lock that exists exactly as long as the
+// process holding it, also after a crash or kill, and that only the same
+// user can take (an exclusive lock on a file in a folder of the user's own;
+// a named pipe on Windows).
 
 #include <QString>
 
@@ -10,8 +12,7 @@ extern const char InstanceGuardName[]; // "One_Instalation_Program_Kovrantel_12_
 
 enum class GuardResult { First, AlreadyRunning, IncorrectParameter, CannotCreate };
 
-// Takes the guard under the name joined with the user's id; it stays held
-// until the process ends.
+// Takes the guard under the name; it stays held until the process ends.
 GuardResult TakeInstanceGuard(const QString &name, int size);
 
 // As above; on a bad parameter or a guard that cannot be created it tells

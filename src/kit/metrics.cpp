@@ -36,6 +36,12 @@ WorkArea CurrentWorkArea()
     return {r.left(), r.top(), r.width(), r.height()};
 }
 
+int CurrentScreenWidth()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : CurrentWorkArea().Width;
+}
+
 int TextWidthPx(const QString &text, const QFont &font)
 {
     return QFontMetrics(font).horizontalAdvance(text);

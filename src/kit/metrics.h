@@ -26,6 +26,8 @@ void InitSystemInfo();
 
 // The primary screen's area not covered by panels.
 WorkArea CurrentWorkArea();
+// The primary screen's full width, the bound of a stored column width.
+int CurrentScreenWidth();
 
 // Width in pixels of a text drawn in a font.
 int TextWidthPx(const QString &text, const QFont &font);

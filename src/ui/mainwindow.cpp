@@ -147,6 +147,14 @@ void TfrmKovr::FillSettings()
     }
 }
 
+void TfrmKovr::SaveAtSessionEnd()
+{
+    if (closing)
+        return;
+    FillSettings();
+    SaveSettings(settingsPath, Record);
+}
+
 void TfrmKovr::closeEvent(QCloseEvent *e)
 {
     if (!closing) {

@@ -73,6 +73,10 @@ public:
     bool IsWindowKey(const QKeyEvent *e) const override;
     void WindowKey(QKeyEvent *e) override;
 
+    // The session ends the program: the record is filled and saved as at
+    // closing; a window that is closing has saved already.
+    void SaveAtSessionEnd();
+
     // Milliseconds of the fade-out at closing; tests set 0.
     static int FadeOutMs;
 

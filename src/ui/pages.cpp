@@ -1,5 +1,6 @@
 // Page construction and switching.
 #include "catalogue/catalogue.h"
+#include "engine/fieldtext.h"
 #include "engine/format.h"
 #include "engine/numbertext.h"
 #include "kit/application.h"
@@ -306,7 +307,7 @@ void TfrmKovr::BuildPage(int k)
     page.Model->SetStriped(Working.StripedRows);
 
     const tPageSettings &stored = Record.Pages[size_t(k)];
-    page.Edit->setText(FormatGeneral(stored.LastValue, 15, SystemSeparators().Decimal));
+    page.Edit->setText(ShortestNumberText(stored.LastValue, SystemSeparators().Decimal));
     EditChange(k);
     combo->setCurrentIndex(stored.SourceUnit < RowCount(k) ? stored.SourceUnit : -1);
     connect(combo, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstring>
+#include <limits>
 
 using namespace kovr;
 
@@ -54,8 +55,11 @@ private slots:
     void roundTripThroughFile();
     void refusedRecords_data();
     void refusedRecords();
+    void windowThatNoLongerFitsCostsOnlyItsPlace_data();
+    void windowThatNoLongerFitsCostsOnlyItsPlace();
     void maximizedWindowOpensCentred();
     void outOfRangeFieldsFallBackOneByOne();
+    void damagedValuesFallBackQuietly();
     void saveReplacesAtomically();
     void settingsPath();
     void restoredSizeDoesNotGrowAgain();
@@ -69,8 +73,8 @@ void TestSettings::byteLayout()
     QCOMPARE(b[5], 20);
     QCOMPARE(b[6], StartSoundBit | ThousandsGroupingBit);
     QCOMPARE(b[7], 4);
-    QCOMPARE(b[8], 10);  // left, little-endian
-    QCOMPARE(b[12], 20); // top
+    QCOMPARE(b[8], 10);                // left, little-endian
+    QCOMPARE(b[12], 20);               // top
     QCOMPARE(b[16] | b[17] << 8, 400); // height before width
     QCOMPARE(b[20] | b[21] << 8, 700);
     QCOMPARE(b[24], 14);
@@ -145,15 +149,6 @@ void TestSettings::refusedRecords_data()
     b = good;
     b[5] = 21;
     QTest::newRow("version number 21") << b;
-    tSettings wide = Custom();
-    wide.WindowLeft = 1280 - 699; // one pixel too far right
-    QTest::newRow("window overhangs right") << Bytes(wide);
-    tSettings tall = Custom();
-    tall.WindowTop = 361;
-    QTest::newRow("window overhangs bottom") << Bytes(tall);
-    tSettings huge = Custom();
-    huge.WindowWidth = INT32_MAX;
-    QTest::newRow("extent that overflows 32 bits") << Bytes(huge);
 }
 
 void TestSettings::refusedRecords()
@@ -165,6 +160,43 @@ void TestSettings::refusedRecords()
     const LoadedSettings loaded = LoadSettings(path, Area);
     QCOMPARE(loaded.Record, DefaultSettings(Area)); // page blocks included
     QCOMPARE(loaded.Working.CategoryIndex, 0);
+}
+
+void TestSettings::windowThatNoLongerFitsCostsOnlyItsPlace_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    tSettings wide = Custom();
+    wide.WindowLeft = 1280 - 699; // one pixel too far right
+    QTest::newRow("overhangs right") << Bytes(wide);
+    tSettings tall = Custom();
+    tall.WindowTop = 361;
+    QTest::newRow("overhangs bottom") << Bytes(tall);
+    tSettings huge = Custom();
+    huge.WindowWidth = INT32_MAX;
+    QTest::newRow("extent that overflows 32 bits") << Bytes(huge);
+    tSettings grown = Custom(); // a window held at its minimum size on a smaller screen
+    grown.WindowLeft = 0;
+    grown.WindowWidth = 1300;
+    QTest::newRow("wider than the work area") << Bytes(grown);
+}
+
+void TestSettings::windowThatNoLongerFitsCostsOnlyItsPlace()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"k.ini"_qs);
+    Write(path, bytes);
+    const LoadedSettings loaded = LoadSettings(path, Area);
+    tSettings expected = Custom();
+    const tSettings defaults = DefaultSettings(Area);
+    expected.WindowLeft = defaults.WindowLeft;
+    expected.WindowTop = defaults.WindowTop;
+    expected.WindowWidth = defaults.WindowWidth;
+    expected.WindowHeight = defaults.WindowHeight;
+    QCOMPARE(loaded.Record, expected); // pages, category, options and digits kept
+    QVERIFY(!loaded.WindowRestored && !loaded.Working.StartMaximized);
+    QCOMPARE(loaded.Working.CategoryIndex, 14);
+    QCOMPARE(MainWindowGeometry(loaded, 4).Width, 545 + 4); // the default grows as designed
 }
 
 void TestSettings::maximizedWindowOpensCentred()
@@ -204,6 +236,32 @@ void TestSettings::outOfRangeFieldsFallBackOneByOne()
     QCOMPARE(parsed->WindowWidth, 700);
 }
 
+void TestSettings::damagedValuesFallBackQuietly()
+{
+    tSettings s = Custom();
+    s.Pages[0].LastValue = std::numeric_limits<double>::quiet_NaN();
+    s.Pages[3].LastValue = std::numeric_limits<double>::infinity();
+    s.Pages[17].LastValue = -std::numeric_limits<double>::infinity();
+    s.Pages[4].LastValue = std::numeric_limits<double>::max(); // finite: kept
+    s.Pages[1].ResultColumnWidth = 1281;
+    s.Pages[2].ResultColumnWidth = 65535;
+    s.Pages[6].ResultColumnWidth = 1280; // as wide as the screen: kept
+    bool maximized = false;
+    const auto parsed = ParseSettings(Bytes(s), Area, maximized);
+    QVERIFY(parsed);
+    QCOMPARE(parsed->Pages[0].LastValue, 1.0);
+    QCOMPARE(parsed->Pages[3].LastValue, 1.0);
+    QCOMPARE(parsed->Pages[17].LastValue, 0.0);
+    QCOMPARE(parsed->Pages[4].LastValue, std::numeric_limits<double>::max());
+    QCOMPARE(parsed->Pages[1].ResultColumnWidth, 161);
+    QCOMPARE(parsed->Pages[2].ResultColumnWidth, 161);
+    QCOMPARE(parsed->Pages[6].ResultColumnWidth, 1280);
+    QCOMPARE(parsed->Pages[14].LastValue, 3.25);
+    // The screen, not the work area, bounds the column when it is known.
+    const auto wider = ParseSettings(Bytes(s), Area, maximized, nullptr, 1920);
+    QCOMPARE(wider->Pages[1].ResultColumnWidth, 1281);
+}
+
 void TestSettings::saveReplacesAtomically()
 {
     QTemporaryDir dir;
@@ -228,7 +286,8 @@ void TestSettings::saveReplacesAtomically()
 void TestSettings::settingsPath()
 {
     QCOMPARE(SettingsPathFor(u"/opt/kov/kovrantel"_qs), u"/opt/kov/kovrantel.ini"_qs);
-    QCOMPARE(SettingsPathFor(u"C:/Program Files/Kovrantel/Kovrantel.exe"_qs), u"C:/Program Files/Kovrantel/Kovrantel.ini"_qs);
+    QCOMPARE(SettingsPathFor(u"C:/Program Files/Kovrantel/Kovrantel.exe"_qs),
+             u"C:/Program Files/Kovrantel/Kovrantel.ini"_qs);
 }
 
 // The window saved at closing is the window restored at the next start, run

@@ -1,23 +1,142 @@
-// The instance guard across processes: a second process sees the first,
-// and the guard disappears with its holder, also after SIGKILL.
+// The instance guard across processes: a second process of the same user
+// sees the first, the guard disappears with its holder, also after SIGKILL,
+// and nothing another user puts in the way keeps the program from starting.
+#include "app/guardplace.h"
+
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
-// What a new process finds; a holder that got the guard is killed afterwards.
-QString Run(const QStringList &args)
+constexpr uid_t Nobody = 65534;
+
+// A private runtime folder and cache home for the holders of one test.
+struct Place {
+    QTemporaryDir runtime;
+    QTemporaryDir cache;
+    QProcessEnvironment Env(bool withRuntime = true) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (withRuntime)
+            env.insert(u"XDG_RUNTIME_DIR"_qs, runtime.path());
+        else
+            env.remove(u"XDG_RUNTIME_DIR"_qs);
+        env.insert(u"XDG_CACHE_HOME"_qs, cache.path());
+        return env;
+    }
+};
+
+QString NewName()
 {
-    QProcess p;
+    return u"kovr-test-"_qs + QUuid::createUuid().toString(QUuid::Id128);
+}
+
+// Starts a holder; what it found is its first line.
+QString Start(QProcess &p, const QProcessEnvironment &env, const QStringList &args)
+{
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(GUARD_HOLDER), args);
     if (!p.waitForReadyRead(10000))
         return QStringLiteral("silent");
-    const QString found = QString::fromLatin1(p.readLine()).trimmed();
+    return QString::fromLatin1(p.readLine()).trimmed();
+}
+
+// What a new process finds; a holder that got the guard is killed afterwards.
+QString Run(const QProcessEnvironment &env, const QStringList &args)
+{
+    QProcess p;
+    const QString found = Start(p, env, args);
     p.kill();
     p.waitForFinished();
     return found;
 }
+
+// Another user (nobody) holding an exclusive lock on the file, until killed.
+pid_t LockAsNobody(const QString &file)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const QByteArray path = QFile::encodeName(file);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT, 0644);
+        if (fd < 0 || ::fchown(fd, Nobody, Nobody) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0 ||
+            ::flock(fd, LOCK_EX) != 0)
+            ::_exit(1);
+        (void)!::write(ready[1], "x", 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char c = 0;
+    const bool locked = ::read(ready[0], &c, 1) == 1;
+    ::close(ready[0]);
+    if (!locked) {
+        ::waitpid(child, nullptr, 0);
+        return -1;
+    }
+    return child;
+}
+
+// Another user listening on the abstract socket name an older guard used.
+pid_t ListenAsNobody(const QByteArray &abstractName)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        std::memcpy(addr.sun_path + 1, abstractName.constData(), size_t(abstractName.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0 || fd < 0 ||
+            ::bind(fd, reinterpret_cast<sockaddr *>(&addr), socklen_t(sizeof(sa_family_t) + 1 + abstractName.size())) !=
+                0 ||
+            ::listen(fd, 1) != 0)
+            ::_exit(1);
+        (void)!::write(ready[1], "x", 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char c = 0;
+    const bool listening = ::read(ready[0], &c, 1) == 1;
+    ::close(ready[0]);
+    if (!listening) {
+        ::waitpid(child, nullptr, 0);
+        return -1;
+    }
+    return child;
+}
+
+// Ends the other user's process however the test leaves its scope.
+struct Squatter {
+    pid_t Pid = -1;
+    explicit Squatter(pid_t pid) : Pid(pid) {}
+    Squatter(const Squatter &) = delete;
+    ~Squatter()
+    {
+        if (Pid > 0) {
+            ::kill(Pid, SIGKILL);
+            ::waitpid(Pid, nullptr, 0);
+        }
+    }
+};
 
 } // namespace
 
@@ -26,43 +145,103 @@ class TestInstanceGuard : public QObject {
 private slots:
     void secondInstanceSeesTheFirst();
     void guardVanishesWithAKilledHolder();
+    void withoutRuntimeFolderTheCacheServes();
+    void anotherUserCannotTakeTheGuard();
     void incorrectParameters();
 };
 
 void TestInstanceGuard::secondInstanceSeesTheFirst()
 {
-    const QString name = u"kovr-test-"_qs + QUuid::createUuid().toString(QUuid::Id128);
+    const Place place;
+    const QString name = NewName();
     QProcess holder;
-    holder.start(QStringLiteral(GUARD_HOLDER), {name});
-    QVERIFY(holder.waitForReadyRead(10000));
-    QCOMPARE(QString::fromLatin1(holder.readLine()).trimmed(), u"first"_qs);
-    QCOMPARE(Run({name}), u"running"_qs);
-    QCOMPARE(Run({u"  "_qs + name + u"  "_qs}), u"running"_qs); // the name is trimmed
-    QCOMPARE(Run({name + u"-other"_qs}), u"first"_qs);         // another name is free
+    QCOMPARE(Start(holder, place.Env(), {name}), u"first"_qs);
+    QCOMPARE(Run(place.Env(), {name}), u"running"_qs);
+    QCOMPARE(Run(place.Env(), {u"  "_qs + name + u"  "_qs}), u"running"_qs); // the name is trimmed
+    QCOMPARE(Run(place.Env(), {name + u"-other"_qs}), u"first"_qs);          // another name is free
     holder.kill();
     holder.waitForFinished();
 }
 
 void TestInstanceGuard::guardVanishesWithAKilledHolder()
 {
-    const QString name = u"kovr-test-"_qs + QUuid::createUuid().toString(QUuid::Id128);
+    const Place place;
+    const QString name = NewName();
     QProcess holder;
-    holder.start(QStringLiteral(GUARD_HOLDER), {name});
-    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(Start(holder, place.Env(), {name}), u"first"_qs);
     holder.kill(); // SIGKILL: no chance to clean up
     QVERIFY(holder.waitForFinished(10000));
-    QProcess next;
-    next.start(QStringLiteral(GUARD_HOLDER), {name});
-    QVERIFY(next.waitForReadyRead(10000));
-    QCOMPARE(QString::fromLatin1(next.readLine()).trimmed(), u"first"_qs);
-    next.kill();
-    next.waitForFinished();
+    QCOMPARE(Run(place.Env(), {name}), u"first"_qs);
+}
+
+void TestInstanceGuard::withoutRuntimeFolderTheCacheServes()
+{
+    const Place place;
+    const QString name = NewName();
+    QProcess holder;
+    QCOMPARE(Start(holder, place.Env(false), {name}), u"first"_qs);
+    QCOMPARE(Run(place.Env(false), {name}), u"running"_qs);
+    const QString folder = place.cache.filePath(u"kovrantel"_qs);
+    QVERIFY(QFileInfo::exists(folder + u'/' + kovr::GuardFileName(name)));
+    QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther),
+             QFile::Permissions());
+    holder.kill();
+    holder.waitForFinished();
+}
+
+void TestInstanceGuard::anotherUserCannotTakeTheGuard()
+{
+    if (::geteuid() != 0)
+        QSKIP("acting as another user needs root; the folder rules are tested in tst_guardplace");
+    const QString name = NewName();
+    const QString file = kovr::GuardFileName(name);
+
+    // A shared folder given as the runtime folder, the guard file taken
+    // there by another user: the program's own cache folder serves instead.
+    const Place place;
+    QTemporaryDir shared;
+    QCOMPARE(::chown(QFile::encodeName(shared.path()).constData(), Nobody, Nobody), 0);
+    QCOMPARE(::chmod(QFile::encodeName(shared.path()).constData(), 0777), 0);
+    QProcessEnvironment env = place.Env();
+    env.insert(u"XDG_RUNTIME_DIR"_qs, shared.path());
+    {
+        const Squatter squatter(LockAsNobody(shared.filePath(file)));
+        QVERIFY(squatter.Pid > 0);
+        QProcess holder;
+        QCOMPARE(Start(holder, env, {name}), u"first"_qs);
+        QCOMPARE(Run(env, {name}), u"running"_qs); // and a second copy of the user's is still kept out
+        holder.kill();
+        holder.waitForFinished();
+    }
+
+    // A socket name taken by another user means nothing to the guard.
+    {
+        const Squatter squatter(ListenAsNobody((name + u"_0"_qs).toLatin1()));
+        QVERIFY(squatter.Pid > 0);
+        QCOMPARE(Run(place.Env(), {name}), u"first"_qs);
+    }
+
+    // A file of another user's in the private folder itself is replaced.
+    {
+        const Squatter squatter(LockAsNobody(place.runtime.filePath(file)));
+        QVERIFY(squatter.Pid > 0);
+        QCOMPARE(Run(place.Env(), {name}), u"first"_qs);
+    }
+
+    // A link in the file's place is not followed to its target.
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(u"target"_qs);
+    QFile::remove(place.runtime.filePath(file));
+    QVERIFY(QFile::link(target, place.runtime.filePath(file)));
+    QCOMPARE(Run(place.Env(), {name}), u"first"_qs);
+    QVERIFY(!QFileInfo::exists(target));
 }
 
 void TestInstanceGuard::incorrectParameters()
 {
-    QCOMPARE(Run({u"   "_qs}), u"incorrect"_qs);
-    QCOMPARE(Run({u"kovr-test-size"_qs, u"0"_qs}), u"incorrect"_qs);
+    const Place place;
+    QCOMPARE(Run(place.Env(), {u"   "_qs}), u"incorrect"_qs);
+    QCOMPARE(Run(place.Env(), {u"kovr-test-size"_qs, u"0"_qs}), u"incorrect"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestInstanceGuard)

@@ -2,6 +2,7 @@
 // go-to, the paste and copy menus, errors, and the settings kept between runs.
 #include "catalogue/catalogue.h"
 #include "engine/errors.h"
+#include "engine/numbertext.h"
 #include "kit/application.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <limits>
 #include <memory>
 
 using namespace kovr;
@@ -75,6 +77,7 @@ private slots:
     void everyCommandIsFoundByAssistiveTech();
     void listsAndMenusLookFinished();
     void modelsPassQtsModelTester();
+    void extremeStoredValuesComeBackUnchanged();
 
 private:
     QString Text(int category, int row) const;
@@ -746,6 +749,30 @@ void TestMainWindow::modelsPassQtsModelTester()
     fresh.SetResults({ResultCell{u"1"_qs, false}, ResultCell{u"2"_qs, false}});
     fresh.SetRows({});
     QCOMPARE(fresh.rowCount(), 0);
+}
+
+// Every value the field accepts is stored; the next start shows a text that
+// reads back to the same double, with no message, and stores it again as it was.
+void TestMainWindow::extremeStoredValuesComeBackUnchanged()
+{
+    using Limits = std::numeric_limits<double>;
+    const double values[] = {Limits::max(), Limits::lowest(), Limits::denorm_min(), Limits::min(), 0.1 + 0.2};
+    window.reset();
+    tSettings record = DefaultSettings(Area);
+    for (size_t i = 0; i < std::size(values); ++i)
+        record.Pages[i].LastValue = values[i];
+    QVERIFY(SaveSettings(path, record));
+    window = std::make_unique<TfrmKovr>(LoadSettings(path, Area), path);
+    window->show();
+    window->FirstActivation();
+    QVERIFY(messages->Shown.isEmpty());
+    for (size_t i = 0; i < std::size(values); ++i)
+        QVERIFY2(ReadNumberText(window->PageOf(int(i)).Edit->text(), SystemSeparators().Decimal) == values[i],
+                 qPrintable(window->PageOf(int(i)).Edit->text()));
+    window->close();
+    const LoadedSettings again = LoadSettings(path, Area);
+    for (size_t i = 0; i < std::size(values); ++i)
+        QVERIFY(again.Record.Pages[i].LastValue == values[i]);
 }
 
 int main(int argc, char **argv)

@@ -1,5 +1,7 @@
 #include "app/exceptionlog.h"
 
+#include "files/safefile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,11 +33,7 @@ QString ExceptionLogLine(const QString &exeFileName, const QString &dateTime, ui
 bool AppendExceptionLog(const QString &logPath, const QString &line) noexcept
 {
     try {
-        QFile file(logPath);
-        if (!file.open(QIODevice::ReadWrite | QIODevice::Append))
-            return false;
-        const QByteArray bytes = line.toUtf8();
-        return file.write(bytes) == bytes.size();
+        return AppendToFile(logPath, line.toUtf8());
     } catch (...) {
         return false;
     }

@@ -19,7 +19,8 @@ QString ExceptionStandardText(const QString &className, const QString &module, u
 QString ExceptionLogLine(const QString &exeFileName, const QString &dateTime, uintptr_t address,
                          const QString &standardText);
 
-// Appends the line; a folder or file that cannot be written is skipped silently.
+// Appends the line, never through a link; false when the line did not
+// reach the file whole (a folder or file that cannot be written, a full disk).
 bool AppendExceptionLog(const QString &logPath, const QString &line) noexcept;
 
 // "Exception condition: <class>\r\n\r\nPlease call me up: <phone with '-' for blanks>";

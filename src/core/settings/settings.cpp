@@ -1,13 +1,14 @@
 #include "settings/settings.h"
 
 #include "catalogue/catalogue.h"
+#include "files/safefile.h"
 #include "text/librarytexts.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace kovr {
@@ -118,9 +119,33 @@ WorkingSettings ApplySettings(const tSettings &record, bool startMaximized)
     return w;
 }
 
-std::optional<tSettings> ParseSettings(const QByteArray &bytes, const WorkArea &area, bool &startMaximized)
+void KeepInBounds(tSettings &s, const tSettings &defaults, int screenWidth)
+{
+    if (s.Category >= CategoryCount)
+        s.Category = defaults.Category;
+    if (s.Digits > 9)
+        s.Digits = defaults.Digits;
+    for (int k = 0; k < CategoryCount; ++k) {
+        tPageSettings &page = s.Pages[size_t(k)];
+        const tPageSettings &fallback = defaults.Pages[size_t(k)];
+        if (page.SourceUnit >= RowCount(k))
+            page.SourceUnit = fallback.SourceUnit;
+        if (page.SelectedRow >= RowCount(k))
+            page.SelectedRow = fallback.SelectedRow;
+        // The field could not show it: it would read back as an error.
+        if (!std::isfinite(page.LastValue))
+            page.LastValue = fallback.LastValue;
+        if (page.ResultColumnWidth > screenWidth)
+            page.ResultColumnWidth = fallback.ResultColumnWidth;
+    }
+}
+
+std::optional<tSettings> ParseSettings(const QByteArray &bytes, const WorkArea &area, bool &startMaximized,
+                                       bool *windowRestored, int screenWidth)
 {
     startMaximized = false;
+    if (windowRestored)
+        *windowRestored = false;
     if (bytes.size() != SettingsSize)
         return std::nullopt;
     tSettings::Bytes raw;
@@ -130,34 +155,26 @@ std::optional<tSettings> ParseSettings(const QByteArray &bytes, const WorkArea &
         return std::nullopt;
     const bool maximized = s.WindowLeft < 0;
     // 64-bit sums: stored extents are outside input and may be anything.
-    if (!maximized && (int64_t(s.WindowLeft) + s.WindowWidth > area.Width ||
-                       int64_t(s.WindowTop) + s.WindowHeight > area.Height))
-        return std::nullopt;
+    const bool fits = maximized || (int64_t(s.WindowLeft) + s.WindowWidth <= area.Width &&
+                                    int64_t(s.WindowTop) + s.WindowHeight <= area.Height);
     startMaximized = maximized;
     const tSettings defaults = DefaultSettings(area);
-    if (maximized) {
+    // A maximized window comes back as the default one, maximized at the
+    // first activation; one that no longer fits (another screen, a window
+    // grown to its minimum size) loses its place and size, nothing else.
+    if (maximized || !fits) {
         s.WindowLeft = defaults.WindowLeft;
         s.WindowTop = defaults.WindowTop;
         s.WindowHeight = defaults.WindowHeight;
         s.WindowWidth = defaults.WindowWidth;
+    } else if (windowRestored) {
+        *windowRestored = true;
     }
-    // Indices that would reach outside a page or a format fall back field by
-    // field; records this program writes are always inside.
-    if (s.Category >= CategoryCount)
-        s.Category = defaults.Category;
-    if (s.Digits > 9)
-        s.Digits = defaults.Digits;
-    for (int k = 0; k < CategoryCount; ++k) {
-        tPageSettings &page = s.Pages[size_t(k)];
-        if (page.SourceUnit >= RowCount(k))
-            page.SourceUnit = defaults.Pages[size_t(k)].SourceUnit;
-        if (page.SelectedRow >= RowCount(k))
-            page.SelectedRow = defaults.Pages[size_t(k)].SelectedRow;
-    }
+    KeepInBounds(s, defaults, screenWidth > 0 ? screenWidth : area.Left + area.Width);
     return s;
 }
 
-LoadedSettings LoadSettings(const QString &path, const WorkArea &area)
+LoadedSettings LoadSettings(const QString &path, const WorkArea &area, int screenWidth)
 {
     LibraryLanguage = LangRussian;
     LoadedSettings loaded{DefaultSettings(area), {}};
@@ -165,9 +182,10 @@ LoadedSettings LoadSettings(const QString &path, const WorkArea &area)
     QFile file(path);
     // The size is checked before anything is read, so a huge file costs nothing.
     if (QFileInfo(path).isFile() && file.size() == SettingsSize && file.open(QIODevice::ReadOnly)) {
-        if (auto record = ParseSettings(file.read(SettingsSize), area, maximized)) {
+        bool restored = false;
+        if (auto record = ParseSettings(file.read(SettingsSize), area, maximized, &restored, screenWidth)) {
             loaded.Record = *record;
-            loaded.WindowRestored = !maximized;
+            loaded.WindowRestored = restored;
         }
     }
     loaded.Working = ApplySettings(loaded.Record, maximized);
@@ -187,15 +205,8 @@ WindowGeometry MainWindowGeometry(const LoadedSettings &settings, int borderCorr
 
 bool SaveSettings(const QString &path, const tSettings &record)
 {
-    // Written beside the old file and renamed over it, so a failure midway
-    // leaves the previous record intact.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const auto bytes = record.ToBytes();
-    if (file.write(reinterpret_cast<const char *>(bytes.data()), SettingsSize) != SettingsSize)
-        return false;
-    return file.commit();
+    return ReplaceFileContents(path, QByteArray(reinterpret_cast<const char *>(bytes.data()), SettingsSize));
 }
 
 QString SettingsPathFor(const QString &executable)

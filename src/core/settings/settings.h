@@ -64,9 +64,18 @@ struct WorkingSettings {
 
 WorkingSettings ApplySettings(const tSettings &record, bool startMaximized);
 
+// Puts back, field by field, what no record of this program holds: an index
+// outside its page or format, a value that is not a finite number, a result
+// column wider than the screen. Records this program writes pass unchanged.
+void KeepInBounds(tSettings &record, const tSettings &defaults, int screenWidth);
+
 // Reads the record from bytes as the loader does; nullopt when the whole
-// record is refused (size, magic, version, a window off the work area).
-std::optional<tSettings> ParseSettings(const QByteArray &bytes, const WorkArea &area, bool &startMaximized);
+// record is refused (size, magic, version). A stored window that does not fit
+// the work area costs only its place and size: the default window is put in,
+// and windowRestored (when given) tells whether the stored one was kept.
+// A screen width of 0 stands for the work area's right edge.
+std::optional<tSettings> ParseSettings(const QByteArray &bytes, const WorkArea &area, bool &startMaximized,
+                                       bool *windowRestored = nullptr, int screenWidth = 0);
 
 struct LoadedSettings {
     tSettings Record;
@@ -84,9 +93,10 @@ struct WindowGeometry {
 WindowGeometry MainWindowGeometry(const LoadedSettings &settings, int borderCorrection);
 
 // Sets the library language to Russian first, then reads the file.
-LoadedSettings LoadSettings(const QString &path, const WorkArea &area);
+LoadedSettings LoadSettings(const QString &path, const WorkArea &area, int screenWidth = 0);
 
-// Replaces the file atomically; false when it could not be written.
+// Replaces the file atomically, a link in its place included; false, with
+// the old record intact, when it could not be written whole.
 bool SaveSettings(const QString &path, const tSettings &record);
 
 // The settings file of an executable: its path with the extension ".ini".

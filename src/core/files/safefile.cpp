@@ -1,0 +1,136 @@
+#include "files/safefile.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace kovr {
+
+#ifdef Q_OS_UNIX
+
+namespace {
+
+bool WriteAll(int fd, const QByteArray &bytes)
+{
+    const char *at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        at += n;
+        left -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ReplaceFileContents(const QString &path, const QByteArray &bytes) noexcept
+{
+    try {
+        const QByteArray target = QFile::encodeName(path);
+        const QFileInfo info(path);
+        QByteArray temp =
+            QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+        const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        // The new file keeps the permissions of the one it replaces, never
+        // those of a link's target; a new one is the user's alone (mkostemp).
+        struct stat old;
+        bool ok = true;
+        if (::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode))
+            ok = ::fchmod(fd, old.st_mode & 0777) == 0;
+        // Buffered writes report a full disk only at the flush; each step is
+        // checked here, and the old file is replaced only after all of them.
+        ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+        ok = ::close(fd) == 0 && ok;
+        ok = ok && ::rename(temp.constData(), target.constData()) == 0;
+        if (!ok) {
+            ::unlink(temp.constData());
+            return false;
+        }
+        const QByteArray folder = QFile::encodeName(info.absolutePath());
+        if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+            ::fsync(dir); // the rename itself; a folder that cannot be synced is no failure of the save
+            ::close(dir);
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool AppendToFile(const QString &path, const QByteArray &bytes) noexcept
+{
+    try {
+        const QByteArray name = QFile::encodeName(path);
+        // No-follow for a link, non-blocking so that a pipe put in the
+        // file's place cannot hold the program up.
+        const int fd =
+            ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return false;
+        struct stat st {};
+        // A second hard link could be a way to reach someone else's file.
+        bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
+        ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+        if (!ok && S_ISREG(st.st_mode))
+            (void)::ftruncate(fd, st.st_size); // no half line left behind
+        ok = ::close(fd) == 0 && ok;
+        return ok;
+    } catch (...) {
+        return false;
+    }
+}
+
+#else
+
+bool ReplaceFileContents(const QString &path, const QByteArray &bytes) noexcept
+{
+    try {
+        QSaveFile file(path);
+        // Unbuffered, so that a failed write is seen at the write and commit refuses.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        if (file.write(bytes) != bytes.size()) {
+            file.cancelWriting();
+            return false;
+        }
+        return file.commit();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool AppendToFile(const QString &path, const QByteArray &bytes) noexcept
+{
+    try {
+        if (QFileInfo(path).isSymLink())
+            return false;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+            return false;
+        const qint64 size = file.size();
+        if (file.write(bytes) != bytes.size() || !file.flush()) {
+            file.resize(size);
+            return false;
+        }
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+#endif
+
+} // namespace kovr
