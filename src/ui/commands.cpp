@@ -7,6 +7,7 @@
 #include "kit/systemhelpers.h"
 #include "kit/veskmenus.h"
 #include "ui/mainwindow.h"
+#include "ui/options.h"
 #include "ui/popuppainter.h"
 #include "ui/resultmodel.h"
 
@@ -84,7 +85,14 @@ void TfrmKovr::BuildMenus()
     connect(mnGoto_Result, &QMenu::triggered, this, [this](QAction *a) { GotoResult(a->data().toInt()); });
 
     QMenu *tools = Submenu(bar, "mnTools", "Инструменты");
-    Item(tools, "mnOptions", "Настройка параметров обработки", 14, QKeySequence(Qt::CTRL | Qt::Key_Space));
+    connect(Item(tools, "mnOptions", "Настройка параметров обработки", 14, QKeySequence(Qt::CTRL | Qt::Key_Space)),
+            &QAction::triggered, this, [this] {
+                const OptionsOutcome changed = ShowOptions(this, Working, Record, settingsPath);
+                if (changed.Changes & StripesChanged)
+                    RefreshCurrentList();
+                if (changed.Changes & FormatChanged)
+                    Recompute();
+            });
     tools->addSeparator()->setObjectName(QStringLiteral("mnToolSeparator0"));
     connect(Item(tools, "mnInvert", "Инвертировать выбранные единицы", 15, QKeySequence(Qt::CTRL | Qt::Key_U)),
             &QAction::triggered, this, &TfrmKovr::Invert);
