@@ -10,6 +10,7 @@
 #include "ui/options.h"
 #include "ui/popuppainter.h"
 #include "ui/resultmodel.h"
+#include "ui/toolwindows.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -99,8 +100,10 @@ void TfrmKovr::BuildMenus()
     tools->addSeparator()->setObjectName(QStringLiteral("mnToolSeparator1"));
     connect(Item(tools, "mnCalculator", "Открыть стандартный калькулятор", 16), &QAction::triggered, this,
             [] { StartCalculator(); });
-    Item(tools, "mnDivModCalc", "Открыть калькулятор целочисленного деления", 17);
-    Item(tools, "mnAngle", "Открыть преобразование значений углов", 17);
+    connect(Item(tools, "mnDivModCalc", "Открыть калькулятор целочисленного деления", 17), &QAction::triggered, this,
+            [this] { OpenDivModCalc(this); });
+    connect(Item(tools, "mnAngle", "Открыть преобразование значений углов", 17), &QAction::triggered, this,
+            [this] { OpenAngle(this); });
 
     QMenu *help = Submenu(bar, "mnHelp", "Помощь");
     connect(Item(help, "mnFirstAid", "Помощь", 2), &QAction::triggered, this, &TfrmKovr::FirstAid);

@@ -10,6 +10,7 @@
 #include "kit/veskabout.h"
 #include "text/locale.h"
 #include "ui/resultmodel.h"
+#include "ui/toolwindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -152,6 +153,7 @@ void TfrmKovr::closeEvent(QCloseEvent *e)
         FillSettings();
         SaveSettings(settingsPath, Record);
         MainWindowReady = false;
+        HideToolWindows(this);
     }
     if (faded || FadeOutMs <= 0) {
         TVeskWindow::closeEvent(e);
