@@ -99,8 +99,8 @@ void DrawDigitItem(QPainter *p, const QRect &r, const QModelIndex &index, bool s
 
 } // namespace
 
-TfrmOption::TfrmOption(WorkingSettings &w, tSettings &r, const QString &path, const QWidget *owner)
-    : TVeskWindow(nullptr), working(w), record(r), settingsPath(path)
+TfrmOption::TfrmOption(WorkingSettings &w, tSettings &r, const QString &path, QWidget *owner)
+    : TVeskWindow(owner), working(w), record(r), settingsPath(path)
 {
     static const bool factory = [] {
         QAccessible::installFactory(SwitchLabelFactory);

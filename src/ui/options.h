@@ -16,8 +16,8 @@ class TSwitchLabel;
 class TfrmOption : public TVeskWindow {
     Q_OBJECT
 public:
-    // owner: the window to open over, or none (centred on the work area).
-    TfrmOption(WorkingSettings &working, tSettings &record, const QString &settingsPath, const QWidget *owner);
+    // owner: the window to open over and stay above, or none (centred on the work area).
+    TfrmOption(WorkingSettings &working, tSettings &record, const QString &settingsPath, QWidget *owner);
 
     const OptionCopies &Copies() const { return copies; }
     const OptionsOutcome &Outcome() const { return outcome; }
