@@ -8,8 +8,10 @@
 #include "kit/systemhelpers.h"
 #include "kit/veskmenus.h"
 #include "ui/mainwindow.h"
+#include "ui/options.h"
 #include "ui/popuppainter.h"
 #include "ui/resultmodel.h"
+#include "ui/toolwindows.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -85,15 +87,24 @@ void TfrmKovr::BuildMenus()
     connect(mnGoto_Result, &QMenu::triggered, this, [this](QAction *a) { GotoResult(a->data().toInt()); });
 
     QMenu *tools = Submenu(bar, "mnTools", "Инструменты");
-    Item(tools, "mnOptions", "Настройка параметров обработки", 14, QKeySequence(Qt::CTRL | Qt::Key_Space));
+    connect(Item(tools, "mnOptions", "Настройка параметров обработки", 14, QKeySequence(Qt::CTRL | Qt::Key_Space)),
+            &QAction::triggered, this, [this] {
+                const OptionsOutcome changed = ShowOptions(this, Working, Record, settingsPath);
+                if (changed.Changes & StripesChanged)
+                    RefreshCurrentList();
+                if (changed.Changes & FormatChanged)
+                    Recompute();
+            });
     tools->addSeparator()->setObjectName(QStringLiteral("mnToolSeparator0"));
     connect(Item(tools, "mnInvert", "Инвертировать выбранные единицы", 15, QKeySequence(Qt::CTRL | Qt::Key_U)),
             &QAction::triggered, this, &TfrmKovr::Invert);
     tools->addSeparator()->setObjectName(QStringLiteral("mnToolSeparator1"));
     connect(Item(tools, "mnCalculator", "Открыть стандартный калькулятор", 16), &QAction::triggered, this,
             [] { StartCalculator(); });
-    Item(tools, "mnDivModCalc", "Открыть калькулятор целочисленного деления", 17);
-    Item(tools, "mnAngle", "Открыть преобразование значений углов", 17);
+    connect(Item(tools, "mnDivModCalc", "Открыть калькулятор целочисленного деления", 17), &QAction::triggered, this,
+            [this] { OpenDivModCalc(this); });
+    connect(Item(tools, "mnAngle", "Открыть преобразование значений углов", 17), &QAction::triggered, this,
+            [this] { OpenAngle(this); });
 
     QMenu *help = Submenu(bar, "mnHelp", "Помощь");
     connect(Item(help, "mnFirstAid", "Помощь", 2), &QAction::triggered, this, &TfrmKovr::FirstAid);

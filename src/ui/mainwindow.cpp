@@ -12,6 +12,7 @@
 #include "kit/veskabout.h"
 #include "text/locale.h"
 #include "ui/resultmodel.h"
+#include "ui/toolwindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -162,6 +163,7 @@ void TfrmKovr::closeEvent(QCloseEvent *e)
         FillSettings();
         SaveSettings(settingsPath, Record);
         MainWindowReady = false;
+        HideToolWindows(this);
     }
     if (faded || FadeOutMs <= 0) {
         TVeskWindow::closeEvent(e);

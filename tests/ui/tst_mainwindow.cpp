@@ -435,6 +435,8 @@ void TestMainWindow::windowKeysWhereverTheFocusIs()
     AboutCounter about;
     messages->Answer = false;
     sounds->Beeps.clear();
+    if (effect == u"mnOptions") // the options dialog is modal: close it once it shows
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
     QVERIFY2(sounds->Beeps.isEmpty(), "a window key is no refused keystroke");

@@ -28,7 +28,13 @@ bool DmsToDegrees(const QString &degText, const QString &minText, const QString 
     const double s = ReadOr(secText, decimal, -2);
     if (!(s >= 0 && s < 60))
         return false;
-    degrees = double(static_cast<long double>(d) + m / 60.0L + s / 3600.0L);
+    // The two fractions as the nearest doubles, the terms summed in extended
+    // precision minutes first: the last digits of a result depend on both.
+    constexpr double oneMinute = 1.0 / 60, oneSecond = 1.0 / 3600;
+    long double sum = static_cast<long double>(m) * oneMinute;
+    sum += d;
+    sum += static_cast<long double>(s) * oneSecond;
+    degrees = double(sum);
     return true;
 }
 
@@ -36,9 +42,11 @@ bool DegreesToDms(tAngleDMS &angle, double x)
 {
     if (x < 0 || x >= 2147483647.0)
         return false;
-    const long double whole = std::trunc(static_cast<long double>(x));
-    const long double r = (x - whole) * 60;
-    const long double minutes = std::trunc(r);
+    // Double precision throughout: 0.1 must come out as 6 minutes and no
+    // seconds, which an extended product of the fraction would not give.
+    const double whole = std::trunc(x);
+    const double r = (x - whole) * 60;
+    const double minutes = std::trunc(r);
     angle.Degrees = int32_t(whole);
     angle.Minutes = float(minutes);
     angle.Seconds = float((r - minutes) * 60);

@@ -1,0 +1,80 @@
+#pragma once
+// Colours, fonts and small layout pieces shared by the calculators and the
+// options dialog.
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+
+namespace kovr::look {
+
+inline const QColor Aqua(0, 255, 255);
+inline const QColor Maroon(128, 0, 0);
+inline const QColor Navy(0, 0, 128);
+inline const QColor Teal(0, 128, 128);
+inline const QColor Purple(128, 0, 128);
+inline const QColor Green(0, 128, 0);
+inline const QColor Fuchsia(255, 0, 255);
+
+inline QFont Font(const char *family, int pixels, bool bold = false, bool italic = false)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+// The text colour of a label, edit or button, in every state but disabled.
+inline void SetTextColor(QWidget *w, const QColor &color)
+{
+    QPalette p = w->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::WindowText, color);
+        p.setColor(g, QPalette::Text, color);
+        p.setColor(g, QPalette::ButtonText, color);
+    }
+    w->setPalette(p);
+}
+
+inline void SetBackground(QWidget *w, const QColor &color)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, color);
+    p.setColor(QPalette::Window, color);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+inline QLabel *Label(QWidget *parent, const char *name, const QFont &font, const QColor &color)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    SetTextColor(label, color);
+    return label;
+}
+
+inline QWidget *Panel(QWidget *parent, const char *name, const QRect &place)
+{
+    auto *panel = new QWidget(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setGeometry(place);
+    return panel;
+}
+
+// A raised (or lowered) line or box the way a bevel draws it.
+inline QFrame *Bevel(QWidget *parent, const char *name, const QRect &place, bool raised,
+                     QFrame::Shape shape = QFrame::HLine)
+{
+    auto *bevel = new QFrame(parent);
+    bevel->setObjectName(QString::fromLatin1(name));
+    bevel->setFrameShape(shape);
+    bevel->setFrameShadow(raised ? QFrame::Raised : QFrame::Sunken);
+    bevel->setGeometry(place);
+    return bevel;
+}
+
+} // namespace kovr::look

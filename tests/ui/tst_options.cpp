@@ -1,0 +1,316 @@
+// The options dialog opened from the main window: copies, the save button,
+// writing the record only when something changed, and the main window's
+// redraw or recompute afterwards.
+#include "kit/application.h"
+#include "kit/metrics.h"
+#include "kit/programname.h"
+#include "localised.h"
+#include "recorders.h"
+#include "ui/mainwindow.h"
+#include "ui/options.h"
+#include "ui/resultmodel.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+using namespace kovr;
+
+namespace {
+
+const WorkArea Area{0, 0, 1280, 760};
+const char *const Switches[4] = {"lblOne", "lblBeep", "lblLine", "lblSprt"};
+
+} // namespace
+
+class TestOptions : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void closingWithoutSavingChangesNothing_data();
+    void closingWithoutSavingChangesNothing();
+    void copiesHintsAndTheSaveButton();
+    void digitListLook();
+    void stripesRepaintWithoutRecomputing();
+    void groupingAndDigitsRecomputeAndSurviveARestart();
+    void placement();
+    void keysAndAssistiveTech();
+
+private:
+    // Opens the dialog with Ctrl+Space and runs act while it is shown; act must close it.
+    void WithDialog(const std::function<void(TfrmOption *)> &act);
+    QString Text(int row) const { return window->PageOf(window->CategoryIndex).Model->At(row).Result; }
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TfrmKovr> window;
+    std::unique_ptr<RecordingMessages> messages;
+    std::unique_ptr<RecordingSounds> sounds;
+    QString path;
+};
+
+void TestOptions::init()
+{
+    ProgramName = u"Kovrantel"_qs;
+    TfrmKovr::FadeOutMs = 0;
+    messages = std::make_unique<RecordingMessages>();
+    sounds = std::make_unique<RecordingSounds>();
+    dir = std::make_unique<QTemporaryDir>();
+    path = dir->filePath(u"kovrantel.ini"_qs);
+    window = std::make_unique<TfrmKovr>(LoadSettings(path, Area), path);
+    window->show();
+    window->FirstActivation();
+}
+
+void TestOptions::cleanup()
+{
+    window.reset();
+    sounds.reset();
+    messages.reset();
+    dir.reset();
+}
+
+void TestOptions::WithDialog(const std::function<void(TfrmOption *)> &act)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<TfrmOption *>(QApplication::activeModalWidget());
+        ran = dialog != nullptr;
+        if (!dialog)
+            return;
+        act(dialog);
+        if (dialog->isVisible()) { // a failed check left it open
+            dialog->reject();
+            ran = false;
+        }
+    });
+    QTest::keyClick(window->PageOf(window->CategoryIndex).Edit, Qt::Key_Space, Qt::ControlModifier);
+    QVERIFY2(ran, "the dialog opened and closed as the test meant");
+}
+
+template <typename T> T *Child(QWidget *w, const char *name)
+{
+    T *child = w->findChild<T *>(QLatin1String(name));
+    if (!child)
+        qFatal("no %s", name);
+    return child;
+}
+
+void Click(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3));
+}
+
+void TestOptions::closingWithoutSavingChangesNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("changeFirst");
+    for (const char *how : {"btnClose", "Escape", "title bar"})
+        for (bool change : {false, true})
+            QTest::addRow("%s, %s", how, change ? "after changes" : "unchanged") << QString::fromLatin1(how) << change;
+}
+
+void TestOptions::closingWithoutSavingChangesNothing()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, changeFirst);
+    const WorkingSettings before = window->Working;
+    const auto recordBefore = window->Record.ToBytes();
+    WithDialog([&](TfrmOption *d) {
+        if (changeFirst) {
+            Click(Child<QLabel>(d, "lblLine"));
+            Child<QComboBox>(d, "cmbDigits")->setCurrentIndex(4);
+        }
+        if (how == u"btnClose")
+            Click(Child<QPushButton>(d, "btnClose"));
+        else if (how == u"Escape")
+            QTest::keyClick(Child<QComboBox>(d, "cmbDigits"), Qt::Key_Escape);
+        else
+            Child<QToolButton>(d, "btnCaptionClose")->click();
+    });
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(CopiesOf(window->Working), CopiesOf(before));
+    QVERIFY(window->Record.ToBytes() == recordBefore);
+}
+
+void TestOptions::copiesHintsAndTheSaveButton()
+{
+    window->Working.StartSound = true; // the dialog starts from the values in force
+    WithDialog([&](TfrmOption *d) {
+        QCOMPARE(d->windowTitle(), u"Настройка параметров обработки"_qs);
+        auto *save = Child<QPushButton>(d, "btnSave");
+        auto *line = Child<QLabel>(d, "lblLine");
+        auto *beep = Child<QLabel>(d, "lblBeep");
+        QVERIFY(!save->isEnabled());
+        QCOMPARE(line->text(), u"Выделить линии"_qs);
+        QCOMPARE(line->property("hint").toString(), u" нажмите здесь, чтобы установить “НЕТ” |"_qs);
+        QCOMPARE(beep->property("hint").toString(), u" нажмите здесь, чтобы установить “НЕТ” |"_qs);
+        QCOMPARE(Child<QLabel>(d, "lblOne")->property("hint").toString(),
+                 u" нажмите здесь, чтобы установить “НЕТ” |"_qs);
+        const qint64 onKey = Child<QLabel>(d, "imgLine")->pixmap().cacheKey();
+        Click(line);
+        QVERIFY(!d->Copies().StripedRows);
+        QCOMPARE(line->property("hint").toString(), u" нажмите здесь, чтобы установить  “ДА” |"_qs);
+        QCOMPARE(line->toolTip(), u" нажмите здесь, чтобы установить  “ДА” "_qs);
+        QVERIFY(Child<QLabel>(d, "imgLine")->pixmap().cacheKey() != onKey); // the other ball
+        QVERIFY(save->isEnabled());
+        Click(line); // back to the value in force
+        QCOMPARE(line->property("hint").toString(), u" нажмите здесь, чтобы установить  “НЕТ” |"_qs);
+        QVERIFY(!save->isEnabled());
+        auto *digits = Child<QComboBox>(d, "cmbDigits");
+        auto *help = Child<QLabel>(d, "lblDigitsHelp");
+        QCOMPARE(digits->currentIndex(), 0);
+        QVERIFY(help->isVisible());
+        digits->setCurrentIndex(5);
+        QVERIFY(!help->isVisible());
+        QVERIFY(save->isEnabled());
+        digits->setCurrentIndex(0);
+        QVERIFY(help->isVisible());
+        QVERIFY(!save->isEnabled());
+        Click(Child<QPushButton>(d, "btnClose"));
+    });
+}
+
+// "???" in red, the digits in black, right-aligned.
+void TestOptions::digitListLook()
+{
+    WithDialog([&](TfrmOption *d) {
+        auto *digits = Child<QComboBox>(d, "cmbDigits");
+        QCOMPARE(digits->count(), 10);
+        QCOMPARE(digits->itemText(0), u"???"_qs);
+        QCOMPARE(digits->itemText(9), u"9"_qs);
+        auto reds = [](const QImage &image) {
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    n += c.red() > 180 && c.green() < 80 && c.blue() < 80;
+                }
+            return n;
+        };
+        QVERIFY(reds(digits->grab().toImage()) > 10);
+        digits->setCurrentIndex(3);
+        QCOMPARE(reds(digits->grab().toImage()), 0);
+        Click(Child<QPushButton>(d, "btnClose"));
+    });
+}
+
+void TestOptions::stripesRepaintWithoutRecomputing()
+{
+    ResultModel *model = window->PageOf(window->CategoryIndex).Model;
+    const QColor stripe = model->index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color();
+    QVERIFY(stripe != QColor(Qt::white));
+    // A digit count put in force behind the window's back shows only after a recompute.
+    const int row = window->PageOf(window->CategoryIndex).Combo->currentIndex();
+    window->PageOf(window->CategoryIndex).Edit->setText(Localised("1.23456789"));
+    window->Working.Digits = 5;
+    const QString before = Text(row);
+    WithDialog([&](TfrmOption *d) {
+        Click(Child<QLabel>(d, "lblLine"));
+        Click(Child<QPushButton>(d, "btnSave"));
+    });
+    QCOMPARE(model->index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::white));
+    QCOMPARE(Text(row), before); // not recomputed
+    window->Recompute();
+    QCOMPARE(Text(row), Localised("1.23457")); // what a recompute would have shown
+    QVERIFY(!window->Working.StripedRows);
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(LoadSettings(path, Area).Record.Options, uint8_t(OneInstanceBit | ThousandsGroupingBit));
+}
+
+void TestOptions::groupingAndDigitsRecomputeAndSurviveARestart()
+{
+    QLineEdit *edit = window->PageOf(window->CategoryIndex).Edit;
+    const int row = window->PageOf(window->CategoryIndex).Combo->currentIndex(); // the source unit shows the input
+    edit->setText(Localised("1234.56789"));
+    QCOMPARE(Text(row), Localised("1_234.56789"));
+    WithDialog([&](TfrmOption *d) {
+        Click(Child<QLabel>(d, "lblSprt"));
+        Child<QComboBox>(d, "cmbDigits")->setCurrentIndex(3);
+        Click(Child<QPushButton>(d, "btnSave"));
+    });
+    QCOMPARE(Text(row), Localised("1234.568"));
+    window->close();
+    window.reset();
+    const LoadedSettings again = LoadSettings(path, Area);
+    QCOMPARE(again.Working.Digits, 3);
+    QVERIFY(!again.Working.ThousandsGrouping);
+    window = std::make_unique<TfrmKovr>(again, path);
+    window->show();
+    window->FirstActivation();
+    QCOMPARE(Text(row), Localised("1234.568"));
+    // Back to automatic and grouping: one recompute shows both.
+    WithDialog([&](TfrmOption *d) {
+        Click(Child<QLabel>(d, "lblSprt"));
+        Child<QComboBox>(d, "cmbDigits")->setCurrentIndex(0);
+        Click(Child<QPushButton>(d, "btnSave"));
+    });
+    QCOMPARE(Text(row), Localised("1_234.56789"));
+}
+
+void TestOptions::placement()
+{
+    const WorkArea area = CurrentWorkArea();
+    window->setGeometry(100, 100, 700, 400);
+    WithDialog([&](TfrmOption *d) {
+        const QRect o = window->frameGeometry();
+        const Point p = CenterOverRect(area, o.left(), o.top(), o.height(), o.width(), d->frameGeometry().width(),
+                                       d->frameGeometry().height());
+        QCOMPARE(d->frameGeometry().topLeft(), QPoint(p.X, p.Y));
+        QVERIFY(o.contains(d->frameGeometry()));
+        d->reject();
+    });
+    window->resize(window->minimumSize()); // narrower than the dialog
+    WithDialog([&](TfrmOption *d) {
+        const Point p = PlaceOnWorkArea(area, d->frameGeometry().width(), d->frameGeometry().height());
+        QCOMPARE(d->frameGeometry().topLeft(), QPoint(p.X, p.Y));
+        d->reject();
+    });
+}
+
+// F1 reaches About from any control; a screen reader finds every control by
+// name and can toggle an option.
+void TestOptions::keysAndAssistiveTech()
+{
+    WithDialog([&](TfrmOption *d) {
+        AboutCounter about;
+        QTest::keyClick(Child<QComboBox>(d, "cmbDigits"), Qt::Key_F1);
+        QCOMPARE(about.Calls, 1);
+        for (const char *name : {"cmbDigits", "btnSave", "btnClose", "lblOne", "lblBeep", "lblLine", "lblSprt"}) {
+            QAccessibleInterface *a =
+                QAccessible::queryAccessibleInterface(d->findChild<QWidget *>(QLatin1String(name)));
+            QVERIFY2(a && !a->text(QAccessible::Name).trimmed().isEmpty(), name);
+        }
+        QAccessibleInterface *line = QAccessible::queryAccessibleInterface(Child<QLabel>(d, "lblLine"));
+        QCOMPARE(line->role(), QAccessible::CheckBox);
+        QCOMPARE(line->text(QAccessible::Name), u"Выделить линии"_qs);
+        QVERIFY(line->state().checked);
+        QAccessibleActionInterface *action = line->actionInterface();
+        QVERIFY(action);
+        action->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!d->Copies().StripedRows);
+        QVERIFY(!line->state().checked);
+        Click(Child<QPushButton>(d, "btnClose"));
+    });
+    QVERIFY(window->Working.StripedRows);
+}
+
+int main(int argc, char **argv)
+{
+    TKovrApplication app(argc, argv);
+    InitSystemInfo();
+    TestOptions test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_options.moc"
