@@ -6,7 +6,7 @@
 //       factor (shortest form that reads back the same double; empty for
 //       temperature), name with its marks. Tab-separated UTF-8.
 //   catalogue-tool convert CATEGORY ROW VALUE [DIGITS [GROUPING]]
-//       CATEGORY is an index 0-19 or a page key (Size, Bulk, ...); VALUE is read
+//       CATEGORY is an index 0-19, a page key (Size, Bulk, ...) or a caption; VALUE is read
 //       with the locale's decimal separator; DIGITS 0-9; GROUPING 0 or 1.
 //       Prints "row<TAB>text" for every row, "*" after an overflowed text.
 //       Exit 2: not a number or bad arguments; exit 3: EOverflow (on stderr).
@@ -21,6 +21,7 @@
 #include "engine/recompute.h"
 #include "kit/fonts.h"
 #include "layout/layout.h"
+#include "lookup/unitlookup.h"
 #include "text/locale.h"
 
 #include <QFontMetrics>
@@ -82,13 +83,7 @@ bool ReadInt(const char *text, int low, int high, int &value)
 
 int ReadCategory(const char *text)
 {
-    int index = -1;
-    if (ReadInt(text, 0, CategoryCount - 1, index))
-        return index;
-    for (int c = 0; c < CategoryCount; ++c)
-        if (std::strcmp(Category(c).Key, text) == 0)
-            return c;
-    return -1;
+    return FindCategory(QString::fromLocal8Bit(text));
 }
 
 int Convert(int argc, char **argv)

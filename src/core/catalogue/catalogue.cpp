@@ -201,6 +201,11 @@ QString RowName(int category, int row)
     return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
+std::string_view RowNameUtf8(int category, int row)
+{
+    return InRange(category, row) ? NameView(category, row) : std::string_view();
+}
+
 int GroupOfRow(int category, int row)
 {
     for (const GroupRange &range : GroupRanges)

@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace kovr {
 
@@ -52,6 +53,7 @@ std::span<const _tConvert_NamesValue> CategoryTable(int category);
 
 int RowCount(int category);
 QString RowName(int category, int row); // with its marks, as stored
+std::string_view RowNameUtf8(int category, int row); // the same, without a copy; empty outside the tables
 int GroupOfRow(int category, int row);   // 0-24 or NoGroup
 DisplayRule RowDisplayRule(int category, int row);
 

@@ -1,0 +1,428 @@
+#include "lookup/unitlookup.h"
+
+#include "catalogue/catalogue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <type_traits>
+
+namespace kovr {
+
+namespace {
+
+// Lower case with "ё" as "е"; Latin and Cyrillic directly, since the
+// command-line converter folds names at every start.
+char16_t Lower(char32_t c)
+{
+    if (c < 0x80)
+        return c >= U'A' && c <= U'Z' ? char16_t(c + 0x20) : char16_t(c);
+    if (c == U'Ё' || c == U'ё')
+        return u'е';
+    if (c >= 0x410 && c <= 0x42F) // А-Я
+        return char16_t(c + 0x20);
+    if (c >= 0x430 && c <= 0x45F)
+        return char16_t(c);
+    const char32_t lower = QChar::toLower(c);
+    return lower <= 0xFFFF ? char16_t(lower) : u'\uFFFD';
+}
+
+bool IsBlank(char32_t c)
+{
+    return c == U' ' || (c < 0x80 ? c >= U'\t' && c <= U'\r' : QChar::isSpace(c));
+}
+
+// Calls take(c) for each character of the folded form of a text: lower case,
+// "ё" as "е", "*" (when asked) and runs of blanks as one blank, no blanks at
+// the ends, the code units [skipFrom, skipTo) left out. take returns false to stop.
+template <typename Text, typename Take>
+void Folded(const Text &text, bool starIsBlank, size_t skipFrom, size_t skipTo, Take &&take)
+{
+    bool blank = false, any = false;
+    size_t i = 0;
+    while (i < size_t(text.size())) {
+        const size_t at = i;
+        char32_t c;
+        if constexpr (std::is_same_v<Text, std::string_view>) {
+            // Stored names are valid UTF-8.
+            const auto b = static_cast<unsigned char>(text[i++]);
+            if (b < 0x80) {
+                c = b;
+            } else {
+                const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
+                c = b & (0x3F >> extra);
+                for (int k = 0; k < extra && i < text.size(); ++k)
+                    c = c << 6 | (static_cast<unsigned char>(text[i++]) & 0x3F);
+            }
+        } else {
+            c = text[i++].unicode();
+        }
+        if (at >= skipFrom && at < skipTo)
+            continue;
+        if (IsBlank(c) || (starIsBlank && c == U'*')) {
+            blank = any;
+            continue;
+        }
+        if (blank && !take(u' '))
+            return;
+        blank = false;
+        any = true;
+        if (!take(Lower(c)))
+            return;
+    }
+}
+
+constexpr size_t None = size_t(-1);
+
+template <typename Text> QString Fold(const Text &text, bool starIsBlank, size_t skipFrom = None, size_t skipTo = None)
+{
+    QString out;
+    out.reserve(qsizetype(text.size()));
+    Folded(text, starIsBlank, skipFrom, skipTo, [&](char16_t c) {
+        out += QChar(c);
+        return true;
+    });
+    return out;
+}
+
+enum class Match { Whole, Beginning };
+
+// Whether the folded name equals, or begins with, an already folded text.
+bool FoldedMatches(std::string_view name, size_t skipFrom, size_t skipTo, const QString &folded, Match how)
+{
+    qsizetype n = 0;
+    bool same = true;
+    Folded(name, true, skipFrom, skipTo, [&](char16_t c) {
+        if (n == folded.size()) {
+            same = how == Match::Beginning;
+            return false;
+        }
+        same = folded[n++] == QChar(c);
+        return same;
+    });
+    return same && n == folded.size();
+}
+
+// Country marks are part of a name, not a symbol.
+bool IsCountryMark(std::string_view inner)
+{
+    return inner == "UK" || inner == "US" || inner == "RU" || inner == "ES";
+}
+
+std::string_view Trimmed(std::string_view s)
+{
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+// The first bracketed text of a name that is a symbol: where its brackets
+// stand and what they hold.
+struct Symbol {
+    size_t From = None, To = None;
+    std::string_view Text;
+};
+
+Symbol FindSymbol(std::string_view name)
+{
+    size_t from = 0;
+    while (true) {
+        const size_t open = name.find('[', from);
+        if (open == std::string_view::npos)
+            return {};
+        const size_t close = name.find(']', open);
+        if (close == std::string_view::npos)
+            return {};
+        const std::string_view inner = Trimmed(name.substr(open + 1, close - open - 1));
+        if (!inner.empty() && !IsCountryMark(inner))
+            return {open, close + 1, inner};
+        from = close + 1;
+    }
+}
+
+QString YoAsYe(QString s)
+{
+    return s.replace(u'ё', u'е').replace(u'Ё', u'Е');
+}
+
+QString SymbolAsWritten(std::string_view symbol)
+{
+    return YoAsYe(QString::fromUtf8(symbol.data(), qsizetype(symbol.size())));
+}
+
+// Pages that measure the same quantity, and the size of each page's base
+// unit in the first page's: a unit may stand on several of them. The
+// typographic page counts in millimetres.
+struct Family {
+    int Id;
+    double Scale;
+};
+
+Family FamilyOf(int category)
+{
+    switch (category) {
+    case catSizeA:
+    case catSizeB:
+    case catSizeD:
+    case catSizeC:
+        return {catSize, 1};
+    case catGraph:
+        return {catSize, 0.001};
+    case catMass0:
+    case catMassA:
+        return {catMass, 1};
+    default:
+        return {category, 1};
+    }
+}
+
+// The row's value in its family's base unit; 0 on the temperature page.
+double ValueOf(Place p)
+{
+    const auto table = CategoryTable(p.Category);
+    return table.empty() ? 0 : table[size_t(p.Row)].Value * FamilyOf(p.Category).Scale;
+}
+
+// Equal up to the rounding of a scaled or printed factor.
+bool SameValue(double a, double b)
+{
+    return a == b || std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
+}
+
+// Rows of one page family with the same value are one unit when they share
+// their name or their symbol ("Тонна [т]" on two pages).
+Unit UnitOf(Place start)
+{
+    struct Member {
+        Place At;
+        QString Full, Symbol;
+    };
+    auto member = [](Place p) {
+        const std::string_view name = RowNameUtf8(p.Category, p.Row);
+        const Symbol symbol = FindSymbol(name);
+        return Member{p, Fold(name, true), symbol.From == None ? QString() : SymbolAsWritten(symbol.Text)};
+    };
+    std::vector<Member> members{member(start)};
+    std::vector<Member> others;
+    const double value = ValueOf(start);
+    for (int c = 0; c < CategoryCount; ++c) {
+        if (FamilyOf(c).Id != FamilyOf(start.Category).Id)
+            continue;
+        for (int r = 0; r < RowCount(c); ++r) {
+            const Place p{c, r};
+            if (p != start && SameValue(ValueOf(p), value))
+                others.push_back(member(p));
+        }
+    }
+    for (size_t k = 0; k < members.size(); ++k) {
+        for (auto it = others.begin(); it != others.end();) {
+            const Member &m = members[k];
+            if (it->Full == m.Full || (!it->Symbol.isEmpty() && it->Symbol == m.Symbol)) {
+                members.push_back(std::move(*it));
+                it = others.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    Unit unit;
+    for (const Member &m : members)
+        unit.Places.push_back(m.At);
+    std::sort(unit.Places.begin(), unit.Places.end(),
+              [](Place a, Place b) { return a.Category != b.Category ? a.Category < b.Category : a.Row < b.Row; });
+    return unit;
+}
+
+// The units of the rows that match, in page order.
+template <typename Test> std::vector<Unit> UnitsWhere(const Test &test)
+{
+    std::vector<Unit> found;
+    for (int c = 0; c < CategoryCount; ++c) {
+        for (int r = 0; r < RowCount(c); ++r) {
+            const Place p{c, r};
+            if (!test(RowNameUtf8(c, r)))
+                continue;
+            const bool known = std::any_of(found.begin(), found.end(), [&](const Unit &u) {
+                return std::find(u.Places.begin(), u.Places.end(), p) != u.Places.end();
+            });
+            if (!known)
+                found.push_back(UnitOf(p));
+        }
+    }
+    return found;
+}
+
+int Distance(QStringView a, QStringView b)
+{
+    std::vector<int> row(size_t(b.size()) + 1);
+    for (size_t j = 0; j < row.size(); ++j)
+        row[j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = int(i);
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int up = row[size_t(j)];
+            row[size_t(j)] = std::min({up + 1, row[size_t(j - 1)] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = up;
+        }
+    }
+    return row.back();
+}
+
+QStringList Nearest(const QString &folded, int count)
+{
+    struct Near {
+        int Distance;
+        QString Name;
+    };
+    std::vector<Near> near;
+    QStringList seen;
+    for (int c = 0; c < CategoryCount; ++c) {
+        for (int r = 0; r < RowCount(c); ++r) {
+            const QString display = UnitDisplayName(c, r);
+            if (seen.contains(display))
+                continue;
+            seen << display;
+            const std::string_view stored = RowNameUtf8(c, r);
+            const Symbol symbol = FindSymbol(stored);
+            const QString name = Fold(stored, true, symbol.From, symbol.To);
+            // A longer name is also compared, word by word, by its part as long as the query.
+            int best = Distance(folded, name);
+            qsizetype at = 0;
+            while (true) {
+                best = std::min(best, Distance(folded, QStringView(name).mid(at).left(folded.size())) + 1);
+                at = name.indexOf(u' ', at);
+                if (at < 0)
+                    break;
+                ++at;
+            }
+            near.push_back({best, display});
+        }
+    }
+    std::stable_sort(near.begin(), near.end(), [](const Near &a, const Near &b) { return a.Distance < b.Distance; });
+    QStringList names;
+    for (size_t i = 0; i < near.size() && names.size() < count; ++i)
+        names << near[i].Name;
+    return names;
+}
+
+} // namespace
+
+QString FoldName(QStringView text)
+{
+    return Fold(text, false);
+}
+
+QString UnitDisplayName(int category, int row)
+{
+    return RowName(category, row).replace(u'*', u' ').simplified();
+}
+
+QString CategoryTitle(int category)
+{
+    if (category < 0 || category >= CategoryCount)
+        return {};
+    const QString caption = QString::fromUtf8(CategoryCaptions[category]);
+    const qsizetype star = caption.indexOf(u'*');
+    if (star >= 0)
+        return caption.left(star).trimmed() + QStringLiteral(" — ") + caption.mid(star + 1).trimmed();
+    return QString(caption).remove(u'^').simplified();
+}
+
+int Unit::RowOn(int category) const
+{
+    for (const Place &p : Places)
+        if (p.Category == category)
+            return p.Row;
+    return -1;
+}
+
+UnitLookup FindUnit(QStringView query)
+{
+    UnitLookup out;
+    QStringView text = query.trimmed();
+    const bool symbolOnly = text.size() > 2 && text.startsWith(u'[') && text.endsWith(u']');
+    if (symbolOnly)
+        text = text.mid(1, text.size() - 2).trimmed();
+    const QString folded = FoldName(text);
+    if (folded.isEmpty())
+        return out;
+    const QString written = YoAsYe(text.toString());
+
+    auto symbolIs = [&](std::string_view name, bool anyCase) {
+        const Symbol s = FindSymbol(name);
+        if (s.From == None)
+            return false;
+        return anyCase ? FoldedMatches(s.Text, None, None, folded, Match::Whole) : SymbolAsWritten(s.Text) == written;
+    };
+    auto nameIs = [&](std::string_view name, Match how) {
+        if (FoldedMatches(name, None, None, folded, how))
+            return true;
+        const Symbol s = FindSymbol(name);
+        return s.From != None && FoldedMatches(name, s.From, s.To, folded, how);
+    };
+
+    std::vector<Unit> found;
+    if (!symbolOnly)
+        found = UnitsWhere([&](std::string_view name) { return nameIs(name, Match::Whole); });
+    if (found.empty())
+        found = UnitsWhere([&](std::string_view name) { return symbolIs(name, false); });
+    if (found.empty())
+        found = UnitsWhere([&](std::string_view name) { return symbolIs(name, true); });
+    if (found.empty() && !symbolOnly)
+        found = UnitsWhere([&](std::string_view name) { return nameIs(name, Match::Beginning); });
+
+    if (found.empty()) {
+        out.Suggestions = Nearest(folded, 5);
+        return out;
+    }
+    out.Result = found.size() == 1 ? UnitLookup::Found : UnitLookup::Ambiguous;
+    out.Units = std::move(found);
+    return out;
+}
+
+int CommonCategory(const Unit &a, const Unit &b)
+{
+    for (const Place &p : a.Places)
+        if (b.RowOn(p.Category) >= 0)
+            return p.Category;
+    return -1;
+}
+
+int FindCategory(QStringView text)
+{
+    const QString t = text.trimmed().toString();
+    bool number = false;
+    const int index = t.toInt(&number);
+    if (number)
+        return index >= 0 && index < CategoryCount ? index : -1;
+    for (int c = 0; c < CategoryCount; ++c)
+        if (t.compare(QLatin1StringView(Category(c).Key), Qt::CaseInsensitive) == 0)
+            return c;
+    const QString folded = FoldName(t);
+    if (folded.isEmpty())
+        return -1;
+    auto forms = [](int c) {
+        const QString caption = QString::fromUtf8(CategoryCaptions[c]);
+        QStringList f{FoldName(CategoryTitle(c)), FoldName(QString(caption).remove(u'*').remove(u'^'))};
+        if (const qsizetype star = caption.indexOf(u'*'); star >= 0)
+            f << FoldName(caption.mid(star + 1)); // a sub-list by its own name ("Дюйм")
+        return f;
+    };
+    for (int c = 0; c < CategoryCount; ++c)
+        if (forms(c).contains(folded))
+            return c;
+    int match = -1;
+    for (int c = 0; c < CategoryCount; ++c) {
+        const QStringList f = forms(c);
+        if (std::any_of(f.begin(), f.end(), [&](const QString &s) { return s.startsWith(folded); })) {
+            if (match >= 0)
+                return -1;
+            match = c;
+        }
+    }
+    return match;
+}
+
+} // namespace kovr

@@ -1,0 +1,149 @@
+// Finding units and categories by typed names.
+#include "catalogue/catalogue.h"
+#include "cli/convertcli.h"
+#include "lookup/unitlookup.h"
+
+#include <QTest>
+
+using namespace kovr;
+
+class TestUnitLookup : public QObject {
+    Q_OBJECT
+private slots:
+    void folds();
+    void finds_data();
+    void finds();
+    void sameUnitOnSeveralPages();
+    void suggestsNearestNames();
+    void findsCategories_data();
+    void findsCategories();
+    void terminalWidth();
+};
+
+void TestUnitLookup::folds()
+{
+    QCOMPARE(FoldName(u"  Ёмкость   Большая\t"), u"емкость большая"_qs);
+    QCOMPARE(FoldName(u"ЧЕТВЁРТЫЙ Yard"), u"четвертый yard"_qs);
+    QCOMPARE(UnitDisplayName(catSize, 130), u"Сажень четырёхаршинная"_qs);
+    QCOMPARE(CategoryTitle(catSizeA), u"Длина и расстояние — Дюйм"_qs);
+    QCOMPARE(CategoryTitle(catPaper), u"Меры счёта бумаги"_qs);
+}
+
+void TestUnitLookup::finds_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("category"); // of the first unit's first place
+    QTest::addColumn<QString>("name"); // its display name
+    QTest::addColumn<int>("units");    // how many units matched
+
+    const int found = UnitLookup::Found, ambiguous = UnitLookup::Ambiguous, unknown = UnitLookup::Unknown;
+    QTest::newRow("whole name") << u"аршин"_qs << found << int(catSize) << u"Аршин"_qs << 1;
+    QTest::newRow("any case, ё as е") << u"САЖЕНЬ ЧЕТЫРЕХАРШИННАЯ"_qs << found << int(catSize)
+                                      << u"Сажень четырёхаршинная"_qs << 1;
+    QTest::newRow("layout mark read as a blank")
+        << u"Метр в   секунду"_qs << found << int(catSpeed) << u"Метр в секунду [м/с]"_qs << 1;
+    QTest::newRow("name without its symbol") << u"килограмм"_qs << found << int(catMass) << u"Килограмм [кг]"_qs << 1;
+    QTest::newRow("symbol") << u"м"_qs << found << int(catSize) << u"Метр [м]"_qs << 1;
+    QTest::newRow("symbol, case kept") << u"Мм"_qs << found << int(catSize) << u"Мегаметр [Мм]"_qs << 1;
+    QTest::newRow("symbol, other case") << u"мм"_qs << found << int(catSize) << u"Миллиметр [мм]"_qs << 1;
+    QTest::newRow("name before symbol") << u"фут"_qs << found << int(catSize) << u"Фут"_qs << 1;
+    QTest::newRow("symbol only in brackets")
+        << u"[фут]"_qs << found << int(catSize) << u"Фут [фут] метрический"_qs << 1;
+    QTest::newRow("unique beginning") << u"сажень четырехарш"_qs << found << int(catSize)
+                                      << u"Сажень четырёхаршинная"_qs << 1;
+    QTest::newRow("beginning of a temperature")
+        << u"градус фар"_qs << found << int(catTemp) << u"Градус Фаренгейта"_qs << 1;
+    QTest::newRow("one name, two units") << u"Международный"_qs << ambiguous << int(catSizeA) << u"Международный"_qs
+                                         << 2;
+    QTest::newRow("beginning of several") << u"верш"_qs << ambiguous << int(catSize) << u"Вершок"_qs << 3;
+    QTest::newRow("country mark is no symbol") << u"US"_qs << unknown << -1 << QString() << 0;
+    QTest::newRow("blank") << u"   "_qs << unknown << -1 << QString() << 0;
+}
+
+void TestUnitLookup::finds()
+{
+    QFETCH(QString, query);
+    QFETCH(int, result);
+    QFETCH(int, category);
+    QFETCH(QString, name);
+    QFETCH(int, units);
+    const UnitLookup found = FindUnit(query);
+    QCOMPARE(int(found.Result), result);
+    QCOMPARE(int(found.Units.size()), units);
+    if (units > 0) {
+        const Place first = found.Units.front().Places.front();
+        QCOMPARE(first.Category, category);
+        QCOMPARE(UnitDisplayName(first.Category, first.Row), name);
+    }
+}
+
+void TestUnitLookup::sameUnitOnSeveralPages()
+{
+    // The metre stands on the five length pages, one unit.
+    const UnitLookup metre = FindUnit(u"метр");
+    QCOMPARE(metre.Result, UnitLookup::Found);
+    std::vector<int> pages;
+    for (const Place &p : metre.Units.front().Places)
+        pages.push_back(p.Category);
+    QCOMPARE(pages, (std::vector<int>{catSize, catSizeA, catSizeB, catSizeD, catSizeC}));
+    // The typographic page counts in millimetres: its millimetre is the length pages' one.
+    const UnitLookup mm = FindUnit(u"Миллиметр");
+    QCOMPARE(mm.Result, UnitLookup::Found);
+    QVERIFY(mm.Units.front().RowOn(catGraph) >= 0);
+    QCOMPARE(mm.Units.front().Places.front().Category, int(catSize));
+
+    // Two names of one tonne with one symbol and value are one unit, too.
+    const UnitLookup tonne = FindUnit(u"т");
+    QCOMPARE(tonne.Result, UnitLookup::Found);
+    QVERIFY(tonne.Units.front().RowOn(catMass) >= 0);
+    QVERIFY(tonne.Units.front().RowOn(catMassA) >= 0);
+
+    // The first page holding both: the inch page for two of its own units.
+    const Unit inch = FindUnit(u"[дюйм]").Units.front();
+    QCOMPARE(CommonCategory(metre.Units.front(), FindUnit(u"аршин").Units.front()), int(catSize));
+    const Unit english = FindUnit(u"Английский (имперский)").Units.front(); // the inch page's first
+    QCOMPARE(CommonCategory(metre.Units.front(), english), english.Places.front().Category);
+    QCOMPARE(CommonCategory(inch, FindUnit(u"кг").Units.front()), -1);
+}
+
+void TestUnitLookup::suggestsNearestNames()
+{
+    const UnitLookup typo = FindUnit(u"аршн");
+    QCOMPARE(typo.Result, UnitLookup::Unknown);
+    QVERIFY(!typo.Suggestions.isEmpty());
+    QCOMPARE(typo.Suggestions.front(), u"Аршин"_qs);
+    // A word inside a longer name counts too.
+    QCOMPARE(FindUnit(u"цельсий").Suggestions.front(), u"Градус Цельсия"_qs);
+}
+
+void TestUnitLookup::findsCategories_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("category");
+    QTest::newRow("index") << u"14"_qs << int(catBulk);
+    QTest::newRow("index beyond") << u"20"_qs << -1;
+    QTest::newRow("page key, any case") << u"sizea"_qs << int(catSizeA);
+    QTest::newRow("whole caption") << u"Длина и расстояние"_qs << int(catSize);
+    QTest::newRow("sub-list by its name") << u"дюйм"_qs << int(catSizeA);
+    QTest::newRow("caption without its mark") << u"меры счета бумаги"_qs << int(catPaper);
+    QTest::newRow("unique beginning") << u"темп"_qs << int(catTemp);
+    QTest::newRow("beginning of several") << u"меры"_qs << -1;
+    QTest::newRow("nothing") << u"Nope"_qs << -1;
+}
+
+void TestUnitLookup::findsCategories()
+{
+    QFETCH(QString, text);
+    QFETCH(int, category);
+    QCOMPARE(FindCategory(text), category);
+}
+
+void TestUnitLookup::terminalWidth()
+{
+    QCOMPARE(TerminalWidth(u"«…»    Метр"_qs), 11);
+    QCOMPARE(TerminalWidth(u"е\u0308ж"_qs), 2); // a combining mark takes no column
+}
+
+QTEST_GUILESS_MAIN(TestUnitLookup)
+#include "tst_unitlookup.moc"
