@@ -178,6 +178,13 @@ void TestSettings::windowThatNoLongerFitsCostsOnlyItsPlace_data()
     grown.WindowLeft = 0;
     grown.WindowWidth = 1300;
     QTest::newRow("wider than the work area") << Bytes(grown);
+    tSettings above = Custom();
+    above.WindowTop = -221;
+    above.WindowHeight = -324; // sums to inside the area, yet above it
+    QTest::newRow("above the screen") << Bytes(above);
+    tSettings flat = Custom();
+    flat.WindowHeight = 0;
+    QTest::newRow("no height") << Bytes(flat);
 }
 
 void TestSettings::windowThatNoLongerFitsCostsOnlyItsPlace()

@@ -155,7 +155,9 @@ std::optional<tSettings> ParseSettings(const QByteArray &bytes, const WorkArea &
         return std::nullopt;
     const bool maximized = s.WindowLeft < 0;
     // 64-bit sums: stored extents are outside input and may be anything.
-    const bool fits = maximized || (int64_t(s.WindowLeft) + s.WindowWidth <= area.Width &&
+    // A window above the screen or of no size would be out of reach.
+    const bool fits = maximized || (s.WindowTop >= 0 && s.WindowWidth > 0 && s.WindowHeight > 0 &&
+                                    int64_t(s.WindowLeft) + s.WindowWidth <= area.Width &&
                                     int64_t(s.WindowTop) + s.WindowHeight <= area.Height);
     startMaximized = maximized;
     const tSettings defaults = DefaultSettings(area);
