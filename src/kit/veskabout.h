@@ -4,6 +4,7 @@
 // information tool and the QR window. It arrives by one of ten entrances,
 // picked by the clock's second, and leaves by the matching exit.
 
+#include "kit/machinefacts.h"
 #include "kit/veskwindow.h"
 #include "placement/placement.h"
 
@@ -27,28 +28,10 @@ class TVeskBitBtn;
 extern int AboutAnimationDelay;
 // The clock whose second picks the entrance.
 extern std::function<QDateTime()> AboutClock;
-// Measures the processor's clock in megahertz (0 when it cannot tell). The
-// real one takes a quarter of a second.
-extern std::function<double()> MeasureClockSpeed;
-double MeasureClockSpeedNow();
-// The first "cpu MHz" of a /proc/cpuinfo text; 0 without one.
-double ClockSpeedFromCpuInfo(const QString &text);
 
 // The maker's home page and mail address.
 QString HomePageAddress();
 QString MailAddress();
-
-// The line texts of the machine facts.
-QString ProcessorTypeText(const QString &architecture);
-// Whether the system is 64-bit: a 64-bit build, or a 32-bit one on a 64-bit processor.
-QString BitnessText(int wordSize, const QString &architecture);
-QString CpuCountText(int processors);
-QString ClockSpeedText(double megahertz, const QLocale &locale);
-// ",  major.minor.build  rest" from a kernel version such as "6.1.0-18-amd64".
-QString SystemVersionText(const QString &kernelVersion);
-
-// The desktop's system information programs, tried in turn.
-QStringList SystemInfoPrograms();
 
 // The entrance's kind for a moment: its second modulo 10.
 int AnimationKindAt(const QDateTime &moment);
