@@ -31,6 +31,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace kovr {
 
@@ -51,8 +52,6 @@ const TextPair LicenceLine{u"Freeware: free to use and to share", u"Беспла
 
 constexpr int ClientWidth = 476;
 constexpr int ClientHeight = 184;
-constexpr int SlideStep = 50;
-constexpr int GrowStep = 5;
 
 // Window-library colours by their usual names.
 const QColor clPurple(128, 0, 128);
@@ -110,31 +109,6 @@ void PlaceInRow(const QList<QLabel *> &labels, int left, int top)
     }
 }
 
-bool Passes(int next, int target, int direction)
-{
-    return (direction > 0 && next > target) || (direction < 0 && next < target);
-}
-
-struct Direction {
-    int Dx, Dy;
-};
-
-// Which way each sliding kind travels.
-Direction DirectionOf(int kind)
-{
-    switch (kind) {
-    case 1: return {0, 1};
-    case 2: return {-1, 1};
-    case 3: return {-1, 0};
-    case 4: return {-1, -1};
-    case 5: return {0, -1};
-    case 6: return {1, -1};
-    case 7: return {1, 0};
-    case 8: return {1, 1};
-    default: return {0, 0};
-    }
-}
-
 } // namespace
 
 QString HomePageAddress()
@@ -145,80 +119,6 @@ QString HomePageAddress()
 QString MailAddress()
 {
     return QString::fromUtf8(KOVR_MAIL);
-}
-
-// Animation plans ------------------------------------------------------------
-
-int AnimationKindAt(const QDateTime &moment)
-{
-    return moment.time().second() % 10;
-}
-
-int HorizontalStepFor(Point target, int verticalStep)
-{
-    if (target.Y == 0)
-        return verticalStep;
-    return std::abs(int(std::lround(double(target.X) / double(target.Y) * verticalStep)));
-}
-
-Point SlideStart(int kind, Point target, int width, int height, const WorkArea &area)
-{
-    switch (kind) {
-    case 1: return {target.X, -height};
-    case 2: return {area.Width, -height};
-    case 3: return {area.Width, target.Y};
-    case 4: return {area.Width, area.Height};
-    case 5: return {target.X, area.Height};
-    case 6: return {-width, area.Height};
-    case 7: return {-width, target.Y};
-    case 8: return {-width, -height};
-    default: return target;
-    }
-}
-
-QList<Point> SlidePath(int kind, Point start, Point target, int verticalStep, int horizontalStep)
-{
-    Direction d = DirectionOf(kind);
-    QList<Point> path;
-    Point p = start;
-    if (d.Dx != 0 && horizontalStep == 0) {
-        p.X = target.X;
-        d.Dx = 0;
-    }
-    if (d.Dy != 0 && verticalStep == 0) {
-        p.Y = target.Y;
-        d.Dy = 0;
-    }
-    if (d.Dx != 0 || d.Dy != 0) {
-        for (;;) {
-            const Point next{p.X + d.Dx * horizontalStep, p.Y + d.Dy * verticalStep};
-            if (Passes(next.X, target.X, d.Dx) || Passes(next.Y, target.Y, d.Dy))
-                break;
-            p = next;
-            if (p == target)
-                break;
-            path << p;
-        }
-    }
-    path << target;
-    return path;
-}
-
-QList<QSize> GrowPath(QSize start, QSize full, int verticalStep, int horizontalStep)
-{
-    QList<QSize> path;
-    if (verticalStep > 0 || horizontalStep > 0) {
-        QSize s = start;
-        for (;;) {
-            const QSize next(s.width() + horizontalStep, s.height() + verticalStep);
-            if (next.width() > full.width() || next.height() > full.height() || next == full)
-                break;
-            s = next;
-            path << s;
-        }
-    }
-    path << full;
-    return path;
 }
 
 // The window --------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // information tool and the QR window. It arrives by one of ten entrances,
 // picked by the clock's second, and leaves by the matching exit.
 
+#include "kit/aboutmotion.h"
 #include "kit/machinefacts.h"
 #include "kit/veskwindow.h"
 #include "placement/placement.h"
@@ -32,20 +33,6 @@ extern std::function<QDateTime()> AboutClock;
 // The maker's home page and mail address.
 QString HomePageAddress();
 QString MailAddress();
-
-// The entrance's kind for a moment: its second modulo 10.
-int AnimationKindAt(const QDateTime &moment);
-// Sideways step of the diagonal slides: X0 / Y0 x the vertical step, rounded;
-// the vertical step itself when Y0 is 0.
-int HorizontalStepFor(Point target, int verticalStep);
-// Where a sliding kind (1-8) starts.
-Point SlideStart(int kind, Point target, int width, int height, const WorkArea &area);
-// The positions a sliding kind passes through after the start, up to and
-// with the target. A zero sideways step puts the window on the target's
-// column at once, so every slide ends.
-QList<Point> SlidePath(int kind, Point start, Point target, int verticalStep, int horizontalStep);
-// The sizes of kind 9 after the start, ending with the full size.
-QList<QSize> GrowPath(QSize start, QSize full, int verticalStep, int horizontalStep);
 
 class TfrmAbout : public TVeskWindow {
     Q_OBJECT

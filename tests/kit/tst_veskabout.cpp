@@ -98,10 +98,6 @@ private slots:
     void systemMenusHoldMoveAndClose();
     void entranceAndExit_data();
     void entranceAndExit();
-    void slidesAlwaysEnd_data();
-    void slidesAlwaysEnd();
-    void horizontalStep();
-    void growthEndsAtFullSize();
     void captionDoubleClick();
     void escapeCloses();
     void links();
@@ -268,58 +264,6 @@ void TestVeskAbout::entranceAndExit()
         QCOMPARE(about.height(), 1);
     else
         QVERIFY(about.y() >= about.screen()->geometry().height());
-}
-
-void TestVeskAbout::slidesAlwaysEnd_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QPoint>("target");
-    QTest::addColumn<int>("horizontal");
-    QTest::newRow("3 with a zero step") << 3 << QPoint(0, 300) << 0;
-    QTest::newRow("7 with a zero step") << 7 << QPoint(0, 300) << 0;
-    QTest::newRow("2 with a zero step") << 2 << QPoint(0, 300) << 0;
-    QTest::newRow("3 with a top target") << 3 << QPoint(400, 0) << HorizontalStepFor({400, 0}, 50);
-    QTest::newRow("8 with a top target") << 8 << QPoint(400, 0) << HorizontalStepFor({400, 0}, 50);
-    QTest::newRow("4 centred") << 4 << QPoint(401, 294) << HorizontalStepFor({401, 294}, 50);
-    QTest::newRow("6 centred") << 6 << QPoint(401, 294) << HorizontalStepFor({401, 294}, 50);
-    QTest::newRow("1 centred") << 1 << QPoint(401, 294) << HorizontalStepFor({401, 294}, 50);
-}
-
-void TestVeskAbout::slidesAlwaysEnd()
-{
-    QFETCH(int, kind);
-    QFETCH(QPoint, target);
-    QFETCH(int, horizontal);
-    const WorkArea area{0, 0, 1280, 800};
-    const Point goal{target.x(), target.y()};
-    const Point start = SlideStart(kind, goal, 478, 212, area);
-    const QList<Point> path = SlidePath(kind, start, goal, 50, horizontal);
-    QVERIFY(!path.isEmpty());
-    QVERIFY(path.size() < 100);
-    QCOMPARE(path.last(), goal);
-    // Every stage stays on the start's side of the target on both axes.
-    for (const Point &p : path) {
-        QVERIFY((p.X - goal.X) * (start.X - goal.X) >= 0);
-        QVERIFY((p.Y - goal.Y) * (start.Y - goal.Y) >= 0);
-    }
-}
-
-void TestVeskAbout::horizontalStep()
-{
-    QCOMPARE(HorizontalStepFor({401, 294}, 50), 68);
-    QCOMPARE(HorizontalStepFor({400, 0}, 50), 50);
-    QCOMPARE(HorizontalStepFor({0, 300}, 50), 0);
-}
-
-void TestVeskAbout::growthEndsAtFullSize()
-{
-    const QSize full(478, 212);
-    const QList<QSize> sizes = GrowPath({150, 27}, full, 5, 11);
-    QCOMPARE(sizes.last(), full);
-    QCOMPARE(sizes.first(), QSize(161, 32));
-    for (const QSize &s : sizes)
-        QVERIFY(s.width() <= full.width() && s.height() <= full.height());
-    QCOMPARE(GrowPath(full, full, 5, 11), QList<QSize>{full});
 }
 
 void TestVeskAbout::captionDoubleClick()
