@@ -4,8 +4,8 @@
 
 #include "text/helpers.h"
 
-#include "kit/application.h"
 #include "kit/appicon.h"
+#include "kit/application.h"
 #include "kit/launcher.h"
 #include "kit/messages.h"
 #include "kit/metrics.h"
@@ -20,7 +20,6 @@
 #include "text/librarytexts.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -29,9 +28,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
+#include <QVariantAnimation>
 
-#include <cmath>
-#include <cstdlib>
+#include <algorithm>
+#include <utility>
 
 namespace kovr {
 
@@ -52,6 +52,9 @@ const TextPair LicenceLine{u"Freeware: free to use and to share", u"Беспла
 
 constexpr int ClientWidth = 476;
 constexpr int ClientHeight = 184;
+// Stages that do not wait still take the animation clock's time: a
+// millisecond each, so every frame shows what grew since the last.
+constexpr int UnwaitedStage = 1;
 
 // Window-library colours by their usual names.
 const QColor clPurple(128, 0, 128);
@@ -223,8 +226,9 @@ void TfrmAbout::BuildControls()
 
     for (QWidget *link : {static_cast<QWidget *>(lblCopyright), static_cast<QWidget *>(lblTelephone)})
         link->installEventFilter(this);
-    connect(btnQR, &QToolButton::clicked, this, &TfrmAbout::btnQRClick);
-    connect(btnSysInfo, &QPushButton::clicked, this, &TfrmAbout::btnSysInfoClick);
+    // What is clicked while the window moves in acts once it has arrived.
+    connect(btnQR, &QToolButton::clicked, this, [this] { WhenArrived([this] { btnQRClick(); }); });
+    connect(btnSysInfo, &QPushButton::clicked, this, [this] { WhenArrived([this] { btnSysInfoClick(); }); });
     connect(btnClose, &QPushButton::clicked, this, &TfrmAbout::CloseClick);
 }
 
@@ -248,14 +252,15 @@ void TfrmAbout::FormCreate()
         target = CenterOverRect(area, owner.Left, owner.Top, owner.Height, owner.Width, W, H);
     X0 = target.X;
     Y0 = target.Y;
-    horizontalStep = HorizontalStepFor(target, verticalStep);
     fullHeight = H;
     fullWidth = W;
-    PlaceStart();
+    steps = EntranceSteps(kind, Full());
+    const QRect start = EntranceStart(kind, Full(), MinimumWindowSize(), area);
+    ShowFrame(start);
 
     imgIcon->setPixmap(ApplicationIcon().pixmap(64, 64));
     for (QWidget *w : std::initializer_list<QWidget *>{this, Client(), findChild<QWidget *>(QStringLiteral("pnlTitle")),
-                                                        pnlCopyright, pnlTelephone})
+                                                       pnlCopyright, pnlTelephone})
         SetCursorSlot(w, crArrow3D);
     for (QWidget *w : std::initializer_list<QWidget *>{lblCopyright, lblTelephone, btnQR, btnSysInfo, btnClose})
         SetCursorSlot(w, crHand3D);
@@ -283,29 +288,6 @@ void TfrmAbout::FormCreate()
     CentreLinks();
 
     TrimSystemMenuToMoveAndClose(SystemMenu());
-}
-
-void TfrmAbout::PlaceStart()
-{
-    const WorkArea area = CurrentWorkArea();
-    switch (kind) {
-    case 0:
-        move(X0, Y0);
-        resize(fullWidth, 1);
-        break;
-    case 9: {
-        verticalStep = GrowStep;
-        horizontalStep = int(std::lround(double(fullWidth) / double(fullHeight) * GrowStep));
-        move(X0, Y0);
-        resize(MinimumWindowSize());
-        break;
-    }
-    default: {
-        const Point start = SlideStart(kind, {X0, Y0}, fullWidth, fullHeight, area);
-        move(start.X, start.Y);
-        break;
-    }
-    }
 }
 
 void TfrmAbout::FillSystemFacts()
@@ -357,97 +339,74 @@ void TfrmAbout::showEvent(QShowEvent *e)
     QTimer::singleShot(0, this, &TfrmAbout::FormActivate);
 }
 
-bool TfrmAbout::Pause()
+void TfrmAbout::ShowFrame(const QRect &frame)
 {
-    QPointer<TfrmAbout> self(this);
-    if (AboutAnimationDelay > 0) {
-        QEventLoop wait;
-        QTimer::singleShot(AboutAnimationDelay, &wait, &QEventLoop::quit);
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-    } else {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    move(frame.topLeft());
+    resize(frame.size());
+}
+
+void TfrmAbout::Play(const Motion &motion, bool holdLast, const std::function<void()> &then)
+{
+    const QList<QRect> frames = motion.Frames;
+    const int stage = AboutAnimationDelay <= 0 ? 0 : motion.Waits ? AboutAnimationDelay : UnwaitedStage;
+    // An entrance ends on its last frame; an exit waits one stage more on it.
+    const int stages = int(frames.size()) - (holdLast ? 0 : 1);
+    if (frames.isEmpty() || stage == 0 || stages <= 0) {
+        if (!frames.isEmpty())
+            ShowFrame(frames.last());
+        then();
+        return;
     }
-    return !self.isNull();
+    // The frames are shown as they are due, one stage apart; a frame whose
+    // time has passed unseen is skipped rather than slowing the rest.
+    auto *animation = new QVariantAnimation(this);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    animation->setDuration(stages * stage);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this, animation, frames, stage] {
+        ShowFrame(frames[std::min<qsizetype>(animation->currentTime() / stage, frames.size() - 1)]);
+    });
+    connect(animation, &QAbstractAnimation::finished, this, [this, last = frames.last(), then] {
+        ShowFrame(last);
+        then();
+    });
+    ShowFrame(frames.first());
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void TfrmAbout::FormActivate()
 {
-    QPointer<TfrmAbout> self(this);
     setWindowTitle(CaptionPattern().arg(ProgramName));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (!self)
-        return;
     CentreLinks();
-    RunEntrance();
-    if (!self)
-        return;
+    Play(EntranceMotion(kind, QRect(pos(), size()), Full(), steps), false, [this] { FinishEntrance(); });
+}
+
+void TfrmAbout::FinishEntrance()
+{
     CentreLinks();
     entering = false;
     entered = true;
-    if (closeRequested)
+    // A close asked for on the way in wins over what was clicked meanwhile.
+    const QList<std::function<void()>> clicked = std::exchange(pendingClicks, {});
+    if (closeRequested) {
         done(requestedResult);
+        return;
+    }
+    if (!clicked.isEmpty())
+        QTimer::singleShot(0, this, [clicked] {
+            for (const auto &action : clicked)
+                action();
+        });
 }
 
-void TfrmAbout::RunEntrance()
+void TfrmAbout::WhenArrived(const std::function<void()> &action)
 {
-    QPointer<TfrmAbout> self(this);
-    switch (kind) {
-    case 0:
-        // One pixel a stage and at once on the screen, without waiting.
-        for (int h = height() + 1; h <= fullHeight; ++h) {
-            resize(fullWidth, h);
-            repaint();
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (!self)
-                return;
-        }
-        break;
-    case 9: {
-        move(X0, Y0);
-        const QList<QSize> sizes = GrowPath(size(), {fullWidth, fullHeight}, verticalStep, horizontalStep);
-        for (qsizetype i = 0; i + 1 < sizes.size(); ++i) {
-            resize(sizes[i]);
-            if (!Pause())
-                return;
-        }
-        verticalStep = SlideStep;
-        break;
-    }
-    default: {
-        const QList<Point> path = SlidePath(kind, {x(), y()}, {X0, Y0}, verticalStep, horizontalStep);
-        for (qsizetype i = 0; i + 1 < path.size(); ++i) {
-            move(path[i].X, path[i].Y);
-            if (!Pause())
-                return;
-        }
-        break;
-    }
-    }
-    resize(fullWidth, fullHeight);
-    move(X0, Y0);
-}
-
-bool TfrmAbout::RunExit()
-{
-    QPointer<TfrmAbout> self(this);
-    if (kind == 0) {
-        for (int h = fullHeight - 1; h >= 1; --h) {
-            resize(width(), h);
-            repaint();
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (!self)
-                return false;
-        }
-        return true;
-    }
-    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int bottom = s ? s->geometry().height() : CurrentWorkArea().Height;
-    while (y() < bottom) {
-        move(x(), y() + verticalStep);
-        if (!Pause())
-            return false;
-    }
-    return true;
+    if (closing)
+        return;
+    if (entering)
+        pendingClicks << action;
+    else
+        action();
 }
 
 void TfrmAbout::done(int result)
@@ -461,9 +420,13 @@ void TfrmAbout::done(int result)
         return;
     }
     closing = true;
-    if (isVisible() && !RunExit())
+    if (!isVisible()) {
+        TVeskWindow::done(result);
         return;
-    TVeskWindow::done(result);
+    }
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int bottom = s ? s->geometry().height() : CurrentWorkArea().Height;
+    Play(ExitMotion(kind, QRect(pos(), size()), bottom), true, [this, result] { TVeskWindow::done(result); });
 }
 
 bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
@@ -473,9 +436,9 @@ bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
         auto *widget = static_cast<QWidget *>(watched);
         if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint())) {
             if (watched == lblCopyright)
-                lblCopyrightClick();
+                WhenArrived([this] { lblCopyrightClick(); });
             else if (watched == lblTelephone)
-                lblTelephoneClick();
+                WhenArrived([this] { lblTelephoneClick(); });
         }
     }
     return TVeskWindow::eventFilter(watched, event);

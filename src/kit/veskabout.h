@@ -24,8 +24,8 @@ class TShadowLabel;
 class TVeskLabel;
 class TVeskBitBtn;
 
-// Milliseconds between the stages of the entrances and exits; 0 lets each
-// stage run without waiting.
+// Milliseconds between the stages of the entrances and exits; with 0 they
+// take their last stage at once.
 extern int AboutAnimationDelay;
 // The clock whose second picks the entrance.
 extern std::function<QDateTime()> AboutClock;
@@ -69,25 +69,30 @@ private:
     void FillSystemFacts();
     void PlaceFactRows();
     void CentreLinks();
-    void PlaceStart();
-    void RunEntrance();
-    // False when the window went away meanwhile.
-    bool RunExit();
-    // Lets pending events run and waits one stage; false when the window went away.
-    bool Pause();
+    QRect Full() const { return {X0, Y0, fullWidth, fullHeight}; }
+    void ShowFrame(const QRect &frame);
+    // Shows the motion's frames on the event loop's clock, AboutAnimationDelay
+    // apart (all at once without a delay), then calls then. holdLast keeps
+    // the last frame one stage before then.
+    void Play(const Motion &motion, bool holdLast, const std::function<void()> &then);
+    void FinishEntrance();
+    // Runs a click's action now, once the window has arrived, or not at all
+    // when it is leaving.
+    void WhenArrived(const std::function<void()> &action);
 
     QString version, year;
     OwnerRect owner;
     int kind = 0;
     int X0 = 0, Y0 = 0;
     int fullHeight = 0, fullWidth = 0;
-    int verticalStep = 50, horizontalStep = 0;
+    Steps steps;
     bool activated = false;
     bool entering = false;
     bool entered = false;
     bool closing = false;
     bool closeRequested = false;
     int requestedResult = 0;
+    QList<std::function<void()>> pendingClicks;
 
     QLabel *imgIcon;
     TShadowLabel *lblTitle;

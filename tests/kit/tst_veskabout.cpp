@@ -1,5 +1,6 @@
 // The About window and the QR window: texts, system menu, the entrances and
-// exits by kind, the machine fact lines, the links and the QR picture.
+// exits by kind and as they run on the event loop, the fact lines shown, the
+// links and the QR picture.
 #include "kit/application.h"
 #include "kit/launcher.h"
 #include "kit/metrics.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -86,6 +88,17 @@ ReadBack ReadModules(const QImage &image, int modules)
     return r;
 }
 
+// Records where a window has stood.
+struct MoveRecorder : QObject {
+    QList<QPoint> Seen;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move)
+            Seen << static_cast<QWidget *>(watched)->pos();
+        return false;
+    }
+};
+
 } // namespace
 
 class TestVeskAbout : public QObject {
@@ -100,6 +113,7 @@ private slots:
     void entranceAndExit();
     void captionDoubleClick();
     void escapeCloses();
+    void motionRunsOnTheEventLoop();
     void links();
     void systemInformationTool();
     void qrWindow();
@@ -120,6 +134,7 @@ void TestVeskAbout::init()
 {
     LibraryLanguage = LangRussian;
     AboutClock = [] { return AtSecond(13); };
+    AboutAnimationDelay = 0;
 }
 
 void TestVeskAbout::texts_data()
@@ -251,7 +266,8 @@ void TestVeskAbout::entranceAndExit()
         QVERIFY(about.MinimumWindowSize().height() < full.height());
     } else {
         QCOMPARE(about.size(), full);
-        QVERIFY2(!workArea.intersects(about.geometry()), qPrintable(u"starts at %1,%2"_qs.arg(about.x()).arg(about.y())));
+        QVERIFY2(!workArea.intersects(about.geometry()),
+                 qPrintable(u"starts at %1,%2"_qs.arg(about.x()).arg(about.y())));
     }
 
     about.show();
@@ -294,6 +310,60 @@ void TestVeskAbout::escapeCloses()
     qr.show();
     QTest::keyClick(&qr, Qt::Key_Escape);
     QVERIFY(qr.isHidden());
+}
+
+void TestVeskAbout::motionRunsOnTheEventLoop()
+{
+    RecordingSounds quiet;
+    RecordingLauncher launcher;
+    AboutAnimationDelay = 20;
+    AboutClock = [] { return AtSecond(3); }; // slides in from the right
+    const WorkArea area = CurrentWorkArea();
+    TfrmAbout about(u"1.20"_qs, u"2015"_qs, {});
+    const QPoint target(about.Target().X, about.Target().Y);
+    const int step = HorizontalStepFor(about.Target(), 50);
+    MoveRecorder moves;
+    about.installEventFilter(&moves);
+
+    // The entrance runs while the caller goes on; a click on the way in acts on arrival.
+    about.show();
+    QTest::mouseClick(LabelOf(&about, "lblCopyright"), Qt::LeftButton);
+    QVERIFY(!about.Entered());
+    QVERIFY(launcher.Opened.isEmpty());
+    QTRY_VERIFY(about.Entered());
+    QCOMPARE(about.pos(), target);
+    QTRY_COMPARE(launcher.Opened, QList<QUrl>{QUrl(HomePageAddress())});
+    // Stage by stage on the target's row, each a whole number of steps from the right edge.
+    QSet<int> between;
+    for (const QPoint &p : std::as_const(moves.Seen)) {
+        QCOMPARE(p.y(), target.y());
+        if (p != target) {
+            QCOMPARE((area.Width - p.x()) % step, 0);
+            between << p.x();
+        }
+    }
+    QVERIFY2(between.size() >= 2, qPrintable(u"%1 stages seen"_qs.arg(between.size())));
+
+    // The exit too; what is clicked on the way out is dropped.
+    about.close();
+    QVERIFY(about.isVisible());
+    QTest::mouseClick(LabelOf(&about, "lblTelephone"), Qt::LeftButton);
+    QTRY_VERIFY(about.isHidden());
+    QVERIFY(about.y() >= about.screen()->geometry().height());
+    QCOMPARE(launcher.Opened.size(), 1);
+    QCOMPARE(about.result(), int(QDialog::Rejected));
+
+    // Closed on the way in, it arrives first and then leaves.
+    TfrmAbout early(u"1.20"_qs, u"2015"_qs, {});
+    MoveRecorder earlyMoves;
+    early.installEventFilter(&earlyMoves);
+    early.show();
+    early.close();
+    QVERIFY(early.isVisible());
+    QTRY_VERIFY(early.isHidden());
+    QVERIFY(early.Entered());
+    QVERIFY(earlyMoves.Seen.contains(target));
+    QVERIFY(early.y() >= early.screen()->geometry().height());
 }
 
 void TestVeskAbout::links()
