@@ -1,8 +1,10 @@
 // kit-gallery WINDOW: shows one of the kit's windows as the program would,
 // for review. WINDOW: splash, info, error, question, warning, running, offline,
-// menu (a window with the painted menu bar and one menu open).
+// menu (a window with the painted menu bar and one menu open), about.
 // The window closes by itself after the number of seconds given as a second
-// argument (default 30).
+// argument (default 30). For about, a third argument 0-9 picks the entrance.
+#include "buildsettings.h"
+
 #include "kit/appicon.h"
 #include "kit/fonts.h"
 #include "kit/messages.h"
@@ -10,17 +12,18 @@
 #include "kit/programname.h"
 #include "kit/splash.h"
 #include "kit/systemhelpers.h"
+#include "kit/veskabout.h"
+#include "kit/veskcursor.h"
 #include "kit/veskmenus.h"
 #include "kit/veskwindow.h"
-#include "kit/veskcursor.h"
 #include "text/librarytexts.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
-#include <QVBoxLayout>
-#include <QIcon>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <cstdio>
 
 using namespace kovr;
@@ -29,7 +32,9 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     if (argc < 2) {
-        std::fputs("usage: kit-gallery splash|info|error|question|warning|running|offline|menu [seconds]\n", stderr);
+        std::fputs(
+            "usage: kit-gallery splash|info|error|question|warning|running|offline|menu|about [seconds] [kind]\n",
+            stderr);
         return 2;
     }
     QApplication::setWindowIcon(ApplicationIcon());
@@ -59,7 +64,8 @@ int main(int argc, char **argv)
         column->addWidget(bar);
         column->addStretch();
         QMenu *file = bar->addMenu(QStringLiteral("&Файл"));
-        file->addAction(LoadButtonGlyph(9), QStringLiteral("Копировать значение"), QKeySequence(QStringLiteral("Ctrl+C")));
+        file->addAction(LoadButtonGlyph(9), QStringLiteral("Копировать значение"),
+                        QKeySequence(QStringLiteral("Ctrl+C")));
         QAction *ticked = file->addAction(QStringLiteral("Чередовать строки"));
         ticked->setCheckable(true);
         ticked->setChecked(true);
@@ -76,6 +82,14 @@ int main(int argc, char **argv)
         window.show();
         QTimer::singleShot(500, file, [file, &window] { file->popup(window.mapToGlobal(QPoint(4, 48))); });
         return app.exec();
+    }
+    if (which == u"about") {
+        if (argc > 3) {
+            const int kind = qBound(0, QString::fromLatin1(argv[3]).toInt(), 9);
+            AboutClock = [kind] { return QDateTime(QDate(2015, 6, 12), QTime(10, 20, kind)); };
+        }
+        ShowAbout(nullptr, QStringLiteral(KOVR_VERSION), QStringLiteral(KOVR_YEAR));
+        return 0;
     }
     if (which == u"running") {
         ShowRunning();
@@ -98,7 +112,8 @@ int main(int argc, char **argv)
         return 0;
     }
     if (which == u"error") {
-        ShowMsg(QStringLiteral("Exception condition: EOverflow\r\n\r\nPlease call me up: 8-800-000-00-00"), MsgKind::Error);
+        ShowMsg(QStringLiteral("Exception condition: EOverflow\r\n\r\nPlease call me up: 8-800-000-00-00"),
+                MsgKind::Error);
         return 0;
     }
     return 2;

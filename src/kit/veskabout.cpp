@@ -4,8 +4,8 @@
 
 #include "text/helpers.h"
 
-#include "kit/application.h"
 #include "kit/appicon.h"
+#include "kit/application.h"
 #include "kit/launcher.h"
 #include "kit/messages.h"
 #include "kit/metrics.h"
@@ -20,45 +20,23 @@
 #include "text/librarytexts.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QScreen>
-#include <QSysInfo>
-#include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QVariantAnimation>
 
-#include <cmath>
-
-#if defined(__x86_64__) || defined(__i386__) || defined(_M_X64) || defined(_M_IX86)
-#define KOVR_HAS_TSC 1
-#if defined(_MSC_VER)
-#include <intrin.h>
-#else
-#include <x86intrin.h>
-#endif
-#endif
-
-#ifdef Q_OS_WIN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#endif
-
+#include <algorithm>
+#include <utility>
 
 namespace kovr {
 
 int AboutAnimationDelay = 50;
 std::function<QDateTime()> AboutClock = [] { return QDateTime::currentDateTime(); };
-std::function<double()> MeasureClockSpeed = &MeasureClockSpeedNow;
 
 namespace {
 
@@ -74,8 +52,9 @@ const TextPair LicenceLine{u"Freeware: free to use and to share", u"Беспла
 
 constexpr int ClientWidth = 476;
 constexpr int ClientHeight = 184;
-constexpr int SlideStep = 50;
-constexpr int GrowStep = 5;
+// Stages that do not wait still take the animation clock's time: a
+// millisecond each, so every frame shows what grew since the last.
+constexpr int UnwaitedStage = 1;
 
 // Window-library colours by their usual names.
 const QColor clPurple(128, 0, 128);
@@ -133,50 +112,6 @@ void PlaceInRow(const QList<QLabel *> &labels, int left, int top)
     }
 }
 
-bool Passes(int next, int target, int direction)
-{
-    return (direction > 0 && next > target) || (direction < 0 && next < target);
-}
-
-struct Direction {
-    int Dx, Dy;
-};
-
-// Which way each sliding kind travels.
-Direction DirectionOf(int kind)
-{
-    switch (kind) {
-    case 1: return {0, 1};
-    case 2: return {-1, 1};
-    case 3: return {-1, 0};
-    case 4: return {-1, -1};
-    case 5: return {0, -1};
-    case 6: return {1, -1};
-    case 7: return {1, 0};
-    case 8: return {1, 1};
-    default: return {0, 0};
-    }
-}
-
-[[maybe_unused]] double ClockSpeedFromSystemFiles()
-{
-    QFile cpuinfo(QStringLiteral("/proc/cpuinfo"));
-    if (cpuinfo.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        const double mhz = ClockSpeedFromCpuInfo(QString::fromLatin1(cpuinfo.readAll()));
-        if (mhz > 0)
-            return mhz;
-    }
-    // Processors whose cpuinfo has no clock line often publish it here, in kilohertz.
-    QFile freq(QStringLiteral("/sys/devices/system/cpu/cpu0/cpufreq/cpuinfo_max_freq"));
-    if (freq.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        bool ok = false;
-        const double khz = QString::fromLatin1(freq.readAll()).trimmed().toDouble(&ok);
-        if (ok && khz > 0)
-            return khz / 1000.0;
-    }
-    return 0;
-}
-
 } // namespace
 
 QString HomePageAddress()
@@ -187,190 +122,6 @@ QString HomePageAddress()
 QString MailAddress()
 {
     return QString::fromUtf8(KOVR_MAIL);
-}
-
-// Machine facts ----------------------------------------------------------
-
-QString ProcessorTypeText(const QString &architecture)
-{
-    if (architecture == u"x86_64")
-        return QStringLiteral("AMD_X8664, ");
-    if (architecture == u"i386")
-        return QStringLiteral("Intel Pentium, ");
-    if (architecture == u"ia64")
-        return QStringLiteral("INTEL_IA64, ");
-    if (architecture == u"mips" || architecture == u"mips64")
-        return QStringLiteral("Mips R4000, ");
-    if (architecture.isEmpty())
-        return {};
-    return architecture + QStringLiteral(", ");
-}
-
-QString BitnessText(int wordSize, const QString &architecture)
-{
-    const bool system64 = wordSize == 64 || architecture.endsWith(u"64") || architecture == u"sparcv9" ||
-                          architecture == u"s390x";
-    return system64 ? QStringLiteral("64 bit, ") : QStringLiteral("32 bit, ");
-}
-
-QString CpuCountText(int processors)
-{
-    return processors > 1 ? QStringLiteral("%1 CPU,").arg(processors) : QString();
-}
-
-QString ClockSpeedText(double megahertz, const QLocale &locale)
-{
-    QLocale grouped = locale;
-    grouped.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return QStringLiteral("   ") + grouped.toString(megahertz, 'f', 2) + QStringLiteral(" MHz");
-}
-
-QString SystemVersionText(const QString &kernelVersion)
-{
-    static const QRegularExpression numbers(QStringLiteral("^\\s*(\\d+)(?:\\.(\\d+))?(?:\\.(\\d+))?(.*)$"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    int major = 0, minor = 0, build = 0;
-    QString rest = kernelVersion;
-    const QRegularExpressionMatch m = numbers.match(kernelVersion);
-    if (m.hasMatch()) {
-        major = m.captured(1).toInt();
-        minor = m.captured(2).toInt();
-        build = m.captured(3).toInt();
-        rest = m.captured(4);
-        // "-18-amd64" after "6.1.0" reads as a service-pack text "18-amd64".
-        while (!rest.isEmpty() && QStringLiteral("-._+ ").contains(rest.front()))
-            rest.remove(0, 1);
-    }
-    return QStringLiteral(",  %1.%2.%3  ").arg(major).arg(minor).arg(build) + rest.trimmed();
-}
-
-double ClockSpeedFromCpuInfo(const QString &text)
-{
-    static const QRegularExpression line(QStringLiteral("^cpu MHz\\s*:\\s*([0-9.]+)"),
-                                         QRegularExpression::MultilineOption |
-                                             QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = line.match(text);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
-}
-
-double MeasureClockSpeedNow()
-{
-#ifdef KOVR_HAS_TSC
-#ifdef Q_OS_WIN
-    // As undisturbed as the system lets us be for the quarter second.
-    const HANDLE process = GetCurrentProcess();
-    const HANDLE thread = GetCurrentThread();
-    const DWORD savedClass = GetPriorityClass(process);
-    const int savedPriority = GetThreadPriority(thread);
-    SetPriorityClass(process, REALTIME_PRIORITY_CLASS);
-    SetThreadPriority(thread, THREAD_PRIORITY_TIME_CRITICAL);
-#endif
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    QThread::msleep(10);
-    QElapsedTimer elapsed;
-    const unsigned long long first = __rdtsc();
-    elapsed.start();
-    QThread::msleep(250);
-    const unsigned long long second = __rdtsc();
-    const qint64 nanoseconds = elapsed.nsecsElapsed();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-#ifdef Q_OS_WIN
-    SetThreadPriority(thread, savedPriority);
-    SetPriorityClass(process, savedClass);
-#endif
-    if (second <= first || nanoseconds <= 0)
-        return 0;
-    // Counter ticks per microsecond of the time really slept.
-    return double(second - first) * 1000.0 / double(nanoseconds);
-#else
-    return ClockSpeedFromSystemFiles();
-#endif
-}
-
-QStringList SystemInfoPrograms()
-{
-#ifdef Q_OS_WIN
-    return {QStringLiteral("msinfo32.exe")};
-#else
-    return {QStringLiteral("hardinfo"),           QStringLiteral("hardinfo2"),
-            QStringLiteral("kinfocenter"),        QStringLiteral("gnome-system-monitor"),
-            QStringLiteral("plasma-systemmonitor"), QStringLiteral("ksysguard"),
-            QStringLiteral("mate-system-monitor"), QStringLiteral("xfce4-taskmanager")};
-#endif
-}
-
-// Animation plans ------------------------------------------------------------
-
-int AnimationKindAt(const QDateTime &moment)
-{
-    return moment.time().second() % 10;
-}
-
-int HorizontalStepFor(Point target, int verticalStep)
-{
-    if (target.Y == 0)
-        return verticalStep;
-    return std::abs(int(std::lround(double(target.X) / double(target.Y) * verticalStep)));
-}
-
-Point SlideStart(int kind, Point target, int width, int height, const WorkArea &area)
-{
-    switch (kind) {
-    case 1: return {target.X, -height};
-    case 2: return {area.Width, -height};
-    case 3: return {area.Width, target.Y};
-    case 4: return {area.Width, area.Height};
-    case 5: return {target.X, area.Height};
-    case 6: return {-width, area.Height};
-    case 7: return {-width, target.Y};
-    case 8: return {-width, -height};
-    default: return target;
-    }
-}
-
-QList<Point> SlidePath(int kind, Point start, Point target, int verticalStep, int horizontalStep)
-{
-    Direction d = DirectionOf(kind);
-    QList<Point> path;
-    Point p = start;
-    if (d.Dx != 0 && horizontalStep == 0) {
-        p.X = target.X;
-        d.Dx = 0;
-    }
-    if (d.Dy != 0 && verticalStep == 0) {
-        p.Y = target.Y;
-        d.Dy = 0;
-    }
-    if (d.Dx != 0 || d.Dy != 0) {
-        for (;;) {
-            const Point next{p.X + d.Dx * horizontalStep, p.Y + d.Dy * verticalStep};
-            if (Passes(next.X, target.X, d.Dx) || Passes(next.Y, target.Y, d.Dy))
-                break;
-            p = next;
-            if (p == target)
-                break;
-            path << p;
-        }
-    }
-    path << target;
-    return path;
-}
-
-QList<QSize> GrowPath(QSize start, QSize full, int verticalStep, int horizontalStep)
-{
-    QList<QSize> path;
-    if (verticalStep > 0 || horizontalStep > 0) {
-        QSize s = start;
-        for (;;) {
-            const QSize next(s.width() + horizontalStep, s.height() + verticalStep);
-            if (next.width() > full.width() || next.height() > full.height() || next == full)
-                break;
-            s = next;
-            path << s;
-        }
-    }
-    path << full;
-    return path;
 }
 
 // The window --------------------------------------------------------------------
@@ -475,8 +226,9 @@ void TfrmAbout::BuildControls()
 
     for (QWidget *link : {static_cast<QWidget *>(lblCopyright), static_cast<QWidget *>(lblTelephone)})
         link->installEventFilter(this);
-    connect(btnQR, &QToolButton::clicked, this, &TfrmAbout::btnQRClick);
-    connect(btnSysInfo, &QPushButton::clicked, this, &TfrmAbout::btnSysInfoClick);
+    // What is clicked while the window moves in acts once it has arrived.
+    connect(btnQR, &QToolButton::clicked, this, [this] { WhenArrived([this] { btnQRClick(); }); });
+    connect(btnSysInfo, &QPushButton::clicked, this, [this] { WhenArrived([this] { btnSysInfoClick(); }); });
     connect(btnClose, &QPushButton::clicked, this, &TfrmAbout::CloseClick);
 }
 
@@ -500,14 +252,15 @@ void TfrmAbout::FormCreate()
         target = CenterOverRect(area, owner.Left, owner.Top, owner.Height, owner.Width, W, H);
     X0 = target.X;
     Y0 = target.Y;
-    horizontalStep = HorizontalStepFor(target, verticalStep);
     fullHeight = H;
     fullWidth = W;
-    PlaceStart();
+    steps = EntranceSteps(kind, Full());
+    const QRect start = EntranceStart(kind, Full(), MinimumWindowSize(), area);
+    ShowFrame(start);
 
     imgIcon->setPixmap(ApplicationIcon().pixmap(64, 64));
     for (QWidget *w : std::initializer_list<QWidget *>{this, Client(), findChild<QWidget *>(QStringLiteral("pnlTitle")),
-                                                        pnlCopyright, pnlTelephone})
+                                                       pnlCopyright, pnlTelephone})
         SetCursorSlot(w, crArrow3D);
     for (QWidget *w : std::initializer_list<QWidget *>{lblCopyright, lblTelephone, btnQR, btnSysInfo, btnClose})
         SetCursorSlot(w, crHand3D);
@@ -537,42 +290,15 @@ void TfrmAbout::FormCreate()
     TrimSystemMenuToMoveAndClose(SystemMenu());
 }
 
-void TfrmAbout::PlaceStart()
-{
-    const WorkArea area = CurrentWorkArea();
-    switch (kind) {
-    case 0:
-        move(X0, Y0);
-        resize(fullWidth, 1);
-        break;
-    case 9: {
-        verticalStep = GrowStep;
-        horizontalStep = int(std::lround(double(fullWidth) / double(fullHeight) * GrowStep));
-        move(X0, Y0);
-        resize(MinimumWindowSize());
-        break;
-    }
-    default: {
-        const Point start = SlideStart(kind, {X0, Y0}, fullWidth, fullHeight, area);
-        move(start.X, start.Y);
-        break;
-    }
-    }
-}
-
 void TfrmAbout::FillSystemFacts()
 {
-    // The system's product name; without one the line stays empty.
-    const QString product = QSysInfo::prettyProductName();
-    if (!product.isEmpty())
-        lblWindows->setText(product);
-    lblCSDV->setText(SystemVersionText(QSysInfo::kernelVersion()));
-    const QString architecture = QSysInfo::currentCpuArchitecture();
-    lbl64->setText(BitnessText(QSysInfo::WordSize, architecture));
-    lblType->setText(ProcessorTypeText(architecture));
-    lblCpu->setText(CpuCountText(QThread::idealThreadCount()));
-    const double mhz = MeasureClockSpeed ? MeasureClockSpeed() : 0.0;
-    lblSpeed->setText(ClockSpeedText(mhz > 0 ? mhz : 0.0, QLocale()));
+    const MachineFacts facts = ReadMachineFacts(QLocale());
+    lblWindows->setText(facts.Product);
+    lblCSDV->setText(facts.Version);
+    lbl64->setText(facts.Bitness);
+    lblType->setText(facts.Type);
+    lblCpu->setText(facts.Cpus);
+    lblSpeed->setText(facts.Speed);
 }
 
 void TfrmAbout::PlaceFactRows()
@@ -613,97 +339,74 @@ void TfrmAbout::showEvent(QShowEvent *e)
     QTimer::singleShot(0, this, &TfrmAbout::FormActivate);
 }
 
-bool TfrmAbout::Pause()
+void TfrmAbout::ShowFrame(const QRect &frame)
 {
-    QPointer<TfrmAbout> self(this);
-    if (AboutAnimationDelay > 0) {
-        QEventLoop wait;
-        QTimer::singleShot(AboutAnimationDelay, &wait, &QEventLoop::quit);
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-    } else {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    move(frame.topLeft());
+    resize(frame.size());
+}
+
+void TfrmAbout::Play(const Motion &motion, bool holdLast, const std::function<void()> &then)
+{
+    const QList<QRect> frames = motion.Frames;
+    const int stage = AboutAnimationDelay <= 0 ? 0 : motion.Waits ? AboutAnimationDelay : UnwaitedStage;
+    // An entrance ends on its last frame; an exit waits one stage more on it.
+    const int stages = int(frames.size()) - (holdLast ? 0 : 1);
+    if (frames.isEmpty() || stage == 0 || stages <= 0) {
+        if (!frames.isEmpty())
+            ShowFrame(frames.last());
+        then();
+        return;
     }
-    return !self.isNull();
+    // The frames are shown as they are due, one stage apart; a frame whose
+    // time has passed unseen is skipped rather than slowing the rest.
+    auto *animation = new QVariantAnimation(this);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    animation->setDuration(stages * stage);
+    connect(animation, &QVariantAnimation::valueChanged, this, [this, animation, frames, stage] {
+        ShowFrame(frames[std::min<qsizetype>(animation->currentTime() / stage, frames.size() - 1)]);
+    });
+    connect(animation, &QAbstractAnimation::finished, this, [this, last = frames.last(), then] {
+        ShowFrame(last);
+        then();
+    });
+    ShowFrame(frames.first());
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void TfrmAbout::FormActivate()
 {
-    QPointer<TfrmAbout> self(this);
     setWindowTitle(CaptionPattern().arg(ProgramName));
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (!self)
-        return;
     CentreLinks();
-    RunEntrance();
-    if (!self)
-        return;
+    Play(EntranceMotion(kind, QRect(pos(), size()), Full(), steps), false, [this] { FinishEntrance(); });
+}
+
+void TfrmAbout::FinishEntrance()
+{
     CentreLinks();
     entering = false;
     entered = true;
-    if (closeRequested)
+    // A close asked for on the way in wins over what was clicked meanwhile.
+    const QList<std::function<void()>> clicked = std::exchange(pendingClicks, {});
+    if (closeRequested) {
         done(requestedResult);
+        return;
+    }
+    if (!clicked.isEmpty())
+        QTimer::singleShot(0, this, [clicked] {
+            for (const auto &action : clicked)
+                action();
+        });
 }
 
-void TfrmAbout::RunEntrance()
+void TfrmAbout::WhenArrived(const std::function<void()> &action)
 {
-    QPointer<TfrmAbout> self(this);
-    switch (kind) {
-    case 0:
-        // One pixel a stage and at once on the screen, without waiting.
-        for (int h = height() + 1; h <= fullHeight; ++h) {
-            resize(fullWidth, h);
-            repaint();
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (!self)
-                return;
-        }
-        break;
-    case 9: {
-        move(X0, Y0);
-        const QList<QSize> sizes = GrowPath(size(), {fullWidth, fullHeight}, verticalStep, horizontalStep);
-        for (qsizetype i = 0; i + 1 < sizes.size(); ++i) {
-            resize(sizes[i]);
-            if (!Pause())
-                return;
-        }
-        verticalStep = SlideStep;
-        break;
-    }
-    default: {
-        const QList<Point> path = SlidePath(kind, {x(), y()}, {X0, Y0}, verticalStep, horizontalStep);
-        for (qsizetype i = 0; i + 1 < path.size(); ++i) {
-            move(path[i].X, path[i].Y);
-            if (!Pause())
-                return;
-        }
-        break;
-    }
-    }
-    resize(fullWidth, fullHeight);
-    move(X0, Y0);
-}
-
-bool TfrmAbout::RunExit()
-{
-    QPointer<TfrmAbout> self(this);
-    if (kind == 0) {
-        for (int h = fullHeight - 1; h >= 1; --h) {
-            resize(width(), h);
-            repaint();
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            if (!self)
-                return false;
-        }
-        return true;
-    }
-    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const int bottom = s ? s->geometry().height() : CurrentWorkArea().Height;
-    while (y() < bottom) {
-        move(x(), y() + verticalStep);
-        if (!Pause())
-            return false;
-    }
-    return true;
+    if (closing)
+        return;
+    if (entering)
+        pendingClicks << action;
+    else
+        action();
 }
 
 void TfrmAbout::done(int result)
@@ -717,9 +420,13 @@ void TfrmAbout::done(int result)
         return;
     }
     closing = true;
-    if (isVisible() && !RunExit())
+    if (!isVisible()) {
+        TVeskWindow::done(result);
         return;
-    TVeskWindow::done(result);
+    }
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const int bottom = s ? s->geometry().height() : CurrentWorkArea().Height;
+    Play(ExitMotion(kind, QRect(pos(), size()), bottom), true, [this, result] { TVeskWindow::done(result); });
 }
 
 bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
@@ -729,9 +436,9 @@ bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
         auto *widget = static_cast<QWidget *>(watched);
         if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint())) {
             if (watched == lblCopyright)
-                lblCopyrightClick();
+                WhenArrived([this] { lblCopyrightClick(); });
             else if (watched == lblTelephone)
-                lblTelephoneClick();
+                WhenArrived([this] { lblTelephoneClick(); });
         }
     }
     return TVeskWindow::eventFilter(watched, event);

@@ -4,6 +4,8 @@
 // information tool and the QR window. It arrives by one of ten entrances,
 // picked by the clock's second, and leaves by the matching exit.
 
+#include "kit/aboutmotion.h"
+#include "kit/machinefacts.h"
 #include "kit/veskwindow.h"
 #include "placement/placement.h"
 
@@ -22,47 +24,15 @@ class TShadowLabel;
 class TVeskLabel;
 class TVeskBitBtn;
 
-// Milliseconds between the stages of the entrances and exits; 0 lets each
-// stage run without waiting.
+// Milliseconds between the stages of the entrances and exits; with 0 they
+// take their last stage at once.
 extern int AboutAnimationDelay;
 // The clock whose second picks the entrance.
 extern std::function<QDateTime()> AboutClock;
-// Measures the processor's clock in megahertz (0 when it cannot tell). The
-// real one takes a quarter of a second.
-extern std::function<double()> MeasureClockSpeed;
-double MeasureClockSpeedNow();
-// The first "cpu MHz" of a /proc/cpuinfo text; 0 without one.
-double ClockSpeedFromCpuInfo(const QString &text);
 
 // The maker's home page and mail address.
 QString HomePageAddress();
 QString MailAddress();
-
-// The line texts of the machine facts.
-QString ProcessorTypeText(const QString &architecture);
-// Whether the system is 64-bit: a 64-bit build, or a 32-bit one on a 64-bit processor.
-QString BitnessText(int wordSize, const QString &architecture);
-QString CpuCountText(int processors);
-QString ClockSpeedText(double megahertz, const QLocale &locale);
-// ",  major.minor.build  rest" from a kernel version such as "6.1.0-18-amd64".
-QString SystemVersionText(const QString &kernelVersion);
-
-// The desktop's system information programs, tried in turn.
-QStringList SystemInfoPrograms();
-
-// The entrance's kind for a moment: its second modulo 10.
-int AnimationKindAt(const QDateTime &moment);
-// Sideways step of the diagonal slides: X0 / Y0 x the vertical step, rounded;
-// the vertical step itself when Y0 is 0.
-int HorizontalStepFor(Point target, int verticalStep);
-// Where a sliding kind (1-8) starts.
-Point SlideStart(int kind, Point target, int width, int height, const WorkArea &area);
-// The positions a sliding kind passes through after the start, up to and
-// with the target. A zero sideways step puts the window on the target's
-// column at once, so every slide ends.
-QList<Point> SlidePath(int kind, Point start, Point target, int verticalStep, int horizontalStep);
-// The sizes of kind 9 after the start, ending with the full size.
-QList<QSize> GrowPath(QSize start, QSize full, int verticalStep, int horizontalStep);
 
 class TfrmAbout : public TVeskWindow {
     Q_OBJECT
@@ -99,25 +69,30 @@ private:
     void FillSystemFacts();
     void PlaceFactRows();
     void CentreLinks();
-    void PlaceStart();
-    void RunEntrance();
-    // False when the window went away meanwhile.
-    bool RunExit();
-    // Lets pending events run and waits one stage; false when the window went away.
-    bool Pause();
+    QRect Full() const { return {X0, Y0, fullWidth, fullHeight}; }
+    void ShowFrame(const QRect &frame);
+    // Shows the motion's frames on the event loop's clock, AboutAnimationDelay
+    // apart (all at once without a delay), then calls then. holdLast keeps
+    // the last frame one stage before then.
+    void Play(const Motion &motion, bool holdLast, const std::function<void()> &then);
+    void FinishEntrance();
+    // Runs a click's action now, once the window has arrived, or not at all
+    // when it is leaving.
+    void WhenArrived(const std::function<void()> &action);
 
     QString version, year;
     OwnerRect owner;
     int kind = 0;
     int X0 = 0, Y0 = 0;
     int fullHeight = 0, fullWidth = 0;
-    int verticalStep = 50, horizontalStep = 0;
+    Steps steps;
     bool activated = false;
     bool entering = false;
     bool entered = false;
     bool closing = false;
     bool closeRequested = false;
     int requestedResult = 0;
+    QList<std::function<void()>> pendingClicks;
 
     QLabel *imgIcon;
     TShadowLabel *lblTitle;

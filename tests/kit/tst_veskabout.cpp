@@ -1,5 +1,6 @@
 // The About window and the QR window: texts, system menu, the entrances and
-// exits by kind, the machine fact lines, the links and the QR picture.
+// exits by kind and as they run on the event loop, the fact lines shown, the
+// links and the QR picture.
 #include "kit/application.h"
 #include "kit/launcher.h"
 #include "kit/metrics.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -86,6 +88,17 @@ ReadBack ReadModules(const QImage &image, int modules)
     return r;
 }
 
+// Records where a window has stood.
+struct MoveRecorder : QObject {
+    QList<QPoint> Seen;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move)
+            Seen << static_cast<QWidget *>(watched)->pos();
+        return false;
+    }
+};
+
 } // namespace
 
 class TestVeskAbout : public QObject {
@@ -95,20 +108,12 @@ private slots:
     void init();
     void texts_data();
     void texts();
-    void machineFacts_data();
-    void machineFacts();
-    void clockSpeed_data();
-    void clockSpeed();
-    void factLines();
     void systemMenusHoldMoveAndClose();
     void entranceAndExit_data();
     void entranceAndExit();
-    void slidesAlwaysEnd_data();
-    void slidesAlwaysEnd();
-    void horizontalStep();
-    void growthEndsAtFullSize();
     void captionDoubleClick();
     void escapeCloses();
+    void motionRunsOnTheEventLoop();
     void links();
     void systemInformationTool();
     void qrWindow();
@@ -129,6 +134,7 @@ void TestVeskAbout::init()
 {
     LibraryLanguage = LangRussian;
     AboutClock = [] { return AtSecond(13); };
+    AboutAnimationDelay = 0;
 }
 
 void TestVeskAbout::texts_data()
@@ -203,61 +209,6 @@ void TestVeskAbout::texts()
     about.close();
 }
 
-void TestVeskAbout::machineFacts_data()
-{
-    QTest::addColumn<QString>("architecture");
-    QTest::addColumn<int>("wordSize");
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("bitness");
-    QTest::newRow("x86_64") << u"x86_64"_qs << 64 << u"AMD_X8664, "_qs << u"64 bit, "_qs;
-    QTest::newRow("32-bit build on x86_64") << u"x86_64"_qs << 32 << u"AMD_X8664, "_qs << u"64 bit, "_qs;
-    QTest::newRow("i386") << u"i386"_qs << 32 << u"Intel Pentium, "_qs << u"32 bit, "_qs;
-    QTest::newRow("ia64") << u"ia64"_qs << 64 << u"INTEL_IA64, "_qs << u"64 bit, "_qs;
-    QTest::newRow("mips") << u"mips"_qs << 32 << u"Mips R4000, "_qs << u"32 bit, "_qs;
-    QTest::newRow("arm64") << u"arm64"_qs << 64 << u"arm64, "_qs << u"64 bit, "_qs;
-    QTest::newRow("arm") << u"arm"_qs << 32 << u"arm, "_qs << u"32 bit, "_qs;
-    QTest::newRow("unknown") << QString() << 32 << QString() << u"32 bit, "_qs;
-}
-
-void TestVeskAbout::machineFacts()
-{
-    QFETCH(QString, architecture);
-    QFETCH(int, wordSize);
-    QTEST(ProcessorTypeText(architecture), "type");
-    QTEST(BitnessText(wordSize, architecture), "bitness");
-}
-
-void TestVeskAbout::clockSpeed_data()
-{
-    QTest::addColumn<QString>("locale");
-    QTest::addColumn<double>("megahertz");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("C grouped") << u"C"_qs << 2894.561 << u"   2,894.56 MHz"_qs;
-    QTest::newRow("russian grouped") << u"ru_RU"_qs << 2894.565 << u"   2\u00A0894,57 MHz"_qs;
-    QTest::newRow("below a thousand") << u"C"_qs << 800.0 << u"   800.00 MHz"_qs;
-    QTest::newRow("unknown") << u"C"_qs << 0.0 << u"   0.00 MHz"_qs;
-}
-
-void TestVeskAbout::clockSpeed()
-{
-    QFETCH(QString, locale);
-    QFETCH(double, megahertz);
-    QTEST(ClockSpeedText(megahertz, QLocale(locale)), "text");
-}
-
-void TestVeskAbout::factLines()
-{
-    QCOMPARE(CpuCountText(1), QString());
-    QCOMPARE(CpuCountText(4), u"4 CPU,"_qs);
-    QCOMPARE(SystemVersionText(u"6.1.0-18-amd64"_qs), u",  6.1.0  18-amd64"_qs);
-    QCOMPARE(SystemVersionText(u"10.0.19045"_qs), u",  10.0.19045  "_qs);
-    QCOMPARE(SystemVersionText(u"5.15"_qs), u",  5.15.0  "_qs);
-    QCOMPARE(ClockSpeedFromCpuInfo(u"processor\t: 0\nmodel name\t: X\ncpu MHz\t\t: 2893.204\ncache size\t: 1\n"
-                                   u"cpu MHz\t\t: 1200.000\n"_qs),
-             2893.204);
-    QCOMPARE(ClockSpeedFromCpuInfo(u"processor\t: 0\nBogoMIPS\t: 50.00\n"_qs), 0.0);
-}
-
 void TestVeskAbout::systemMenusHoldMoveAndClose()
 {
     RecordingSounds quiet;
@@ -315,7 +266,8 @@ void TestVeskAbout::entranceAndExit()
         QVERIFY(about.MinimumWindowSize().height() < full.height());
     } else {
         QCOMPARE(about.size(), full);
-        QVERIFY2(!workArea.intersects(about.geometry()), qPrintable(u"starts at %1,%2"_qs.arg(about.x()).arg(about.y())));
+        QVERIFY2(!workArea.intersects(about.geometry()),
+                 qPrintable(u"starts at %1,%2"_qs.arg(about.x()).arg(about.y())));
     }
 
     about.show();
@@ -328,58 +280,6 @@ void TestVeskAbout::entranceAndExit()
         QCOMPARE(about.height(), 1);
     else
         QVERIFY(about.y() >= about.screen()->geometry().height());
-}
-
-void TestVeskAbout::slidesAlwaysEnd_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QPoint>("target");
-    QTest::addColumn<int>("horizontal");
-    QTest::newRow("3 with a zero step") << 3 << QPoint(0, 300) << 0;
-    QTest::newRow("7 with a zero step") << 7 << QPoint(0, 300) << 0;
-    QTest::newRow("2 with a zero step") << 2 << QPoint(0, 300) << 0;
-    QTest::newRow("3 with a top target") << 3 << QPoint(400, 0) << HorizontalStepFor({400, 0}, 50);
-    QTest::newRow("8 with a top target") << 8 << QPoint(400, 0) << HorizontalStepFor({400, 0}, 50);
-    QTest::newRow("4 centred") << 4 << QPoint(401, 294) << HorizontalStepFor({401, 294}, 50);
-    QTest::newRow("6 centred") << 6 << QPoint(401, 294) << HorizontalStepFor({401, 294}, 50);
-    QTest::newRow("1 centred") << 1 << QPoint(401, 294) << HorizontalStepFor({401, 294}, 50);
-}
-
-void TestVeskAbout::slidesAlwaysEnd()
-{
-    QFETCH(int, kind);
-    QFETCH(QPoint, target);
-    QFETCH(int, horizontal);
-    const WorkArea area{0, 0, 1280, 800};
-    const Point goal{target.x(), target.y()};
-    const Point start = SlideStart(kind, goal, 478, 212, area);
-    const QList<Point> path = SlidePath(kind, start, goal, 50, horizontal);
-    QVERIFY(!path.isEmpty());
-    QVERIFY(path.size() < 100);
-    QCOMPARE(path.last(), goal);
-    // Every stage stays on the start's side of the target on both axes.
-    for (const Point &p : path) {
-        QVERIFY((p.X - goal.X) * (start.X - goal.X) >= 0);
-        QVERIFY((p.Y - goal.Y) * (start.Y - goal.Y) >= 0);
-    }
-}
-
-void TestVeskAbout::horizontalStep()
-{
-    QCOMPARE(HorizontalStepFor({401, 294}, 50), 68);
-    QCOMPARE(HorizontalStepFor({400, 0}, 50), 50);
-    QCOMPARE(HorizontalStepFor({0, 300}, 50), 0);
-}
-
-void TestVeskAbout::growthEndsAtFullSize()
-{
-    const QSize full(478, 212);
-    const QList<QSize> sizes = GrowPath({150, 27}, full, 5, 11);
-    QCOMPARE(sizes.last(), full);
-    QCOMPARE(sizes.first(), QSize(161, 32));
-    for (const QSize &s : sizes)
-        QVERIFY(s.width() <= full.width() && s.height() <= full.height());
-    QCOMPARE(GrowPath(full, full, 5, 11), QList<QSize>{full});
 }
 
 void TestVeskAbout::captionDoubleClick()
@@ -410,6 +310,60 @@ void TestVeskAbout::escapeCloses()
     qr.show();
     QTest::keyClick(&qr, Qt::Key_Escape);
     QVERIFY(qr.isHidden());
+}
+
+void TestVeskAbout::motionRunsOnTheEventLoop()
+{
+    RecordingSounds quiet;
+    RecordingLauncher launcher;
+    AboutAnimationDelay = 20;
+    AboutClock = [] { return AtSecond(3); }; // slides in from the right
+    const WorkArea area = CurrentWorkArea();
+    TfrmAbout about(u"1.20"_qs, u"2015"_qs, {});
+    const QPoint target(about.Target().X, about.Target().Y);
+    const int step = HorizontalStepFor(about.Target(), 50);
+    MoveRecorder moves;
+    about.installEventFilter(&moves);
+
+    // The entrance runs while the caller goes on; a click on the way in acts on arrival.
+    about.show();
+    QTest::mouseClick(LabelOf(&about, "lblCopyright"), Qt::LeftButton);
+    QVERIFY(!about.Entered());
+    QVERIFY(launcher.Opened.isEmpty());
+    QTRY_VERIFY(about.Entered());
+    QCOMPARE(about.pos(), target);
+    QTRY_COMPARE(launcher.Opened, QList<QUrl>{QUrl(HomePageAddress())});
+    // Stage by stage on the target's row, each a whole number of steps from the right edge.
+    QSet<int> between;
+    for (const QPoint &p : std::as_const(moves.Seen)) {
+        QCOMPARE(p.y(), target.y());
+        if (p != target) {
+            QCOMPARE((area.Width - p.x()) % step, 0);
+            between << p.x();
+        }
+    }
+    QVERIFY2(between.size() >= 2, qPrintable(u"%1 stages seen"_qs.arg(between.size())));
+
+    // The exit too; what is clicked on the way out is dropped.
+    about.close();
+    QVERIFY(about.isVisible());
+    QTest::mouseClick(LabelOf(&about, "lblTelephone"), Qt::LeftButton);
+    QTRY_VERIFY(about.isHidden());
+    QVERIFY(about.y() >= about.screen()->geometry().height());
+    QCOMPARE(launcher.Opened.size(), 1);
+    QCOMPARE(about.result(), int(QDialog::Rejected));
+
+    // Closed on the way in, it arrives first and then leaves.
+    TfrmAbout early(u"1.20"_qs, u"2015"_qs, {});
+    MoveRecorder earlyMoves;
+    early.installEventFilter(&earlyMoves);
+    early.show();
+    early.close();
+    QVERIFY(early.isVisible());
+    QTRY_VERIFY(early.isHidden());
+    QVERIFY(early.Entered());
+    QVERIFY(earlyMoves.Seen.contains(target));
+    QVERIFY(early.y() >= early.screen()->geometry().height());
 }
 
 void TestVeskAbout::links()
