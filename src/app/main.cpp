@@ -44,9 +44,12 @@ int main(int argc, char *argv[])
     ProgramName = QStringLiteral("Kovrantel");
     const LoadedSettings settings = LoadSettings(SettingsPathFor(executable), CurrentWorkArea(), CurrentScreenWidth());
 
-    if (settings.Working.OneInstance && !IsFirstInstance(QString::fromLatin1(InstanceGuardName), 32)) {
-        ShowRunning();
-        return 0;
+    if (settings.Working.OneInstance) {
+        const GuardResult guard = CheckInstanceGuard(QString::fromLatin1(InstanceGuardName), 32);
+        if (guard == GuardResult::AlreadyRunning)
+            ShowRunning();
+        if (guard != GuardResult::First)
+            return 0;
     }
 
     // Started through the search path, argv[0] names no file: check the real one.

@@ -138,21 +138,14 @@ GuardResult TakeInstanceGuard(const QString &name, int size)
 
 #endif
 
-bool IsFirstInstance(const QString &name, int size)
+GuardResult CheckInstanceGuard(const QString &name, int size)
 {
-    switch (TakeInstanceGuard(name, size)) {
-    case GuardResult::First:
-        return true;
-    case GuardResult::AlreadyRunning:
-        return false;
-    case GuardResult::IncorrectParameter:
+    const GuardResult result = TakeInstanceGuard(name, size);
+    if (result == GuardResult::IncorrectParameter)
         ShowMsg(QStringLiteral("Incorrect parameter"), MsgKind::Error);
-        break;
-    case GuardResult::CannotCreate:
+    else if (result == GuardResult::CannotCreate)
         ShowMsg(QStringLiteral("Invalid memory allocate."), MsgKind::Error);
-        break;
-    }
-    std::exit(0);
+    return result;
 }
 
 } // namespace kovr

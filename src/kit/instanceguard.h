@@ -15,8 +15,8 @@ enum class GuardResult { First, AlreadyRunning, IncorrectParameter, CannotCreate
 // Takes the guard under the name; it stays held until the process ends.
 GuardResult TakeInstanceGuard(const QString &name, int size);
 
-// As above; on a bad parameter or a guard that cannot be created it tells
-// the user and ends the program. True when this is the first instance.
-bool IsFirstInstance(const QString &name, int size);
+// As above, and tells the user of a bad parameter or of a guard that cannot
+// be created. What follows is the caller's to decide.
+GuardResult CheckInstanceGuard(const QString &name, int size);
 
 } // namespace kovr

@@ -2,6 +2,8 @@
 // logged beside the executable and announced, and the program goes on.
 #include "engine/errors.h"
 #include "kit/application.h"
+#include "kit/instanceguard.h"
+#include "kit/messages.h"
 #include "recorders.h"
 
 #include <QFile>
@@ -48,7 +50,19 @@ private slots:
     void errorIsLoggedAndAnnounced();
     void abortIsSilent();
     void twoErrorsTwoLines();
+    void guardTroubleIsToldAndReturned();
 };
+
+// The guard's errors are told to the user and handed back: the program's
+// entry, not the kit, decides to end.
+void TestApplication::guardTroubleIsToldAndReturned()
+{
+    RecordingMessages messages;
+    QCOMPARE(CheckInstanceGuard(u"   "_qs, 32), GuardResult::IncorrectParameter);
+    QCOMPARE(messages.Shown.size(), 1);
+    QCOMPARE(messages.Shown[0].Text, u"Incorrect parameter"_qs);
+    QCOMPARE(messages.Shown[0].Kind, MsgKind::Error);
+}
 
 void TestApplication::errorIsLoggedAndAnnounced()
 {
