@@ -10,6 +10,7 @@
 #include "kit/veskabout.h"
 #include "text/locale.h"
 #include "ui/resultmodel.h"
+#include "ui/search/searchresults.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,6 +46,8 @@ TfrmKovr::TfrmKovr(const LoadedSettings &settings, const QString &path, TfrmLoad
     BuildMenus();
     BuildPages();
     NameControlsByHints(this);
+    CreateSearchWindows(
+        this, [this](int32_t ref) { GoToUnit(ref); }, [this] { return Working.StripedRows; });
 }
 
 TfrmKovr::~TfrmKovr()
@@ -152,6 +155,7 @@ void TfrmKovr::closeEvent(QCloseEvent *e)
         FillSettings();
         SaveSettings(settingsPath, Record);
         MainWindowReady = false;
+        HideSearchWindows();
     }
     if (faded || FadeOutMs <= 0) {
         TVeskWindow::closeEvent(e);
