@@ -430,6 +430,14 @@ void TestMainWindow::windowKeysWhereverTheFocusIs()
     AboutCounter about;
     messages->Answer = false;
     sounds->Beeps.clear();
+    if (effect == u"mnGoto_Search") {
+        // The search dialog is modal: close it once it is open.
+        QTimer::singleShot(0, [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->isModal())
+                    w->close();
+        });
+    }
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
     QVERIFY2(sounds->Beeps.isEmpty(), "a window key is no refused keystroke");

@@ -70,6 +70,7 @@ private slots:
     void pressReleasedOutsideTypesNothing();
     void keyboardPlacesItselfByTheDialog();
     void everyControlHasAName();
+    void ctrlFSearchesAndShowsTheResults();
 
 private:
     std::unique_ptr<TfrmFndDlg> OpenDialog();
@@ -549,6 +550,38 @@ void TestSearchWindows::everyControlHasAName()
     QCOMPARE(key->text(QAccessible::Name), u"ж"_qs);
     key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QTRY_COMPARE(dialog->FindBox()->currentText(), u"ж"_qs);
+}
+
+void TestSearchWindows::ctrlFSearchesAndShowsTheResults()
+{
+    window->SelectCategory(catTime);
+    // Answers the modal dialog once it is open.
+    auto answer = [this](const QString &text) {
+        QTimer::singleShot(0, this, [this, text] {
+            auto *dialog = window->findChild<TfrmFndDlg *>();
+            QVERIFY(dialog && dialog->isModal());
+            dialog->FindBox()->setEditText(text);
+            dialog->btnFindClick();
+            if (dialog->isVisible())
+                dialog->close();
+        });
+    };
+    answer(u"пуд"_qs);
+    QTest::keyClick(window->PageOf(catTime).Edit, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(frmFndRslt->isVisible());
+    const std::vector<ResultRow> found = frmFndRslt->Rows();
+    QVERIFY(found.size() >= 2);
+    QVERIFY(found.front().Heading);
+    QVERIFY(std::all_of(found.begin(), found.end(),
+                        [](const ResultRow &r) { return r.Heading || r.Text.toLower().contains(u"пуд"_qs); }));
+    QVERIFY(window->findChild<TfrmFndDlg *>() == nullptr); // made for one showing
+    // A search that finds nothing leaves the results as they were.
+    answer(u"жжжж"_qs);
+    QTest::keyClick(window->PageOf(catTime).Edit, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(messages->Shown.last().Text, u"Указанный текст не найден"_qs);
+    QVERIFY(frmFndRslt->isVisible());
+    QVERIFY(frmFndRslt->Rows() == found);
+    QCOMPARE(SearchHistory, (QStringList{u"жжжж"_qs, u"пуд"_qs}));
 }
 
 int main(int argc, char **argv)
