@@ -302,7 +302,9 @@ void TestSearchWindows::enterMovesTheFocusOn()
     QLineEdit *box = dialog->FindBox()->lineEdit();
     box->setFocus();
     Type(box, u"пуд"_qs);
-    QTest::keyClick(box, Qt::Key_Return);
+    // Keys reach the box through the selector, which holds the focus.
+    QCOMPARE(QApplication::focusWidget(), dialog->FindBox());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(box->text(), u"пуд"_qs);
     QCOMPARE(QApplication::focusWidget(), Button(dialog.get(), "btnFind"));
     QVERIFY(SearchResults.empty()); // Enter alone does not search
@@ -373,6 +375,9 @@ void TestSearchWindows::resultsWindowComesAndGoes()
     QVERIFY(frmFndRslt->windowFlags() & Qt::WindowStaysOnTopHint);
     frmFndRslt->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
     frmFndRslt->setGeometry(200, 150, 500, 400);
+    // Enter in the list closes nothing.
+    QTest::keyClick(frmFndRslt->ListView(), Qt::Key_Return);
+    QVERIFY(frmFndRslt->isVisible());
     QTest::keyClick(frmFndRslt->ListView(), Qt::Key_Escape);
     QVERIFY(!frmFndRslt->isVisible());
     frmFndRslt->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});

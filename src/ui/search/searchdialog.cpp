@@ -208,6 +208,7 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     SetCursorSlot(gauge, crBusy3D);
 
     connect(cmbFind, &QComboBox::editTextChanged, this, &TfrmFndDlg::ComponentChange);
+    cmbFind->installEventFilter(this);
     cmbFind->lineEdit()->installEventFilter(this);
     connect(btnFind, &QPushButton::clicked, this, &TfrmFndDlg::btnFindClick);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
@@ -271,7 +272,7 @@ void TfrmFndDlg::ComponentChange()
 bool TfrmFndDlg::eventFilter(QObject *watched, QEvent *event)
 {
     // Enter in the box moves the focus on instead of typing.
-    if (watched == cmbFind->lineEdit() && event->type() == QEvent::KeyPress) {
+    if ((watched == cmbFind || watched == cmbFind->lineEdit()) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             focusNextChild();

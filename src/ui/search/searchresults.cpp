@@ -162,6 +162,8 @@ TfrmFndRslt::TfrmFndRslt(std::function<void(int32_t)> goTo, std::function<bool()
     close->setGeometry(0, 2, 80, 25);
     close->SetFontColorMove(Qt::red);
     close->setToolTip(HintToolTip(QStringLiteral(" нажмите здесь, чтобы закрыть диалоговое окно |")));
+    // Enter in the list is no click on the button.
+    close->setAutoDefault(false);
     btnClose = close;
     buttonsRow->addWidget(pnlButton);
     column->addWidget(pnlButtons);
