@@ -335,7 +335,7 @@ void TestSearchWindows::resultRowsAndTheirLook()
     const QFont hit = model->index(1, 0).data(Qt::FontRole).value<QFont>();
     QCOMPARE(hit.family(), u"Times New Roman"_qs);
     QCOMPARE(hit.pointSize(), 11);
-    QVERIFY(!hit.bold());
+    QVERIFY(!hit.resolve(frmFndRslt->ListView()->font()).bold());
     QCOMPARE(model->index(1, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
     // Stripes follow the switch, headings counted.
     for (bool striped : {false, true}) {

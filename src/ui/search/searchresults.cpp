@@ -34,6 +34,7 @@ public:
         headingFont.setBold(true);
         hitFont = QFont(QStringLiteral("Times New Roman"));
         hitFont.setPointSize(11);
+        hitFont.setBold(false); // set, so that the list's bold does not show through
     }
     void SetRows(std::vector<ResultRow> r)
     {
