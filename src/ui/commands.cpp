@@ -11,6 +11,8 @@
 #include "ui/options.h"
 #include "ui/popuppainter.h"
 #include "ui/resultmodel.h"
+#include "ui/search/searchdialog.h"
+#include "ui/search/searchresults.h"
 #include "ui/toolwindows.h"
 
 #include <QComboBox>
@@ -67,7 +69,11 @@ void TfrmKovr::BuildMenus()
             &QAction::triggered, this, &QWidget::close);
 
     QMenu *go = Submenu(bar, "mnGoto", "Перейти к ...");
-    Item(go, "mnGoto_Search", "Найденной единице измерения", 10, QKeySequence(Qt::CTRL | Qt::Key_F));
+    connect(Item(go, "mnGoto_Search", "Найденной единице измерения", 10, QKeySequence(Qt::CTRL | Qt::Key_F)),
+            &QAction::triggered, this, [this] {
+                if (ShowSearch(this, ComboSearchSource([this](int k) { return pages[size_t(k)].Combo; })) && frmFndRslt)
+                    frmFndRslt->FillAndShow();
+            });
     go->addSeparator()->setObjectName(QStringLiteral("mnGoto_Separator"));
     mnGoto_Source = go->addMenu(MenuImage(11), QStringLiteral("Исходным единицам измерения"));
     mnGoto_Source->setObjectName(QStringLiteral("mnGoto_Source"));

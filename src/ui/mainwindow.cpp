@@ -12,6 +12,7 @@
 #include "kit/veskabout.h"
 #include "text/locale.h"
 #include "ui/resultmodel.h"
+#include "ui/search/searchresults.h"
 #include "ui/toolwindows.h"
 
 #include <QAction>
@@ -48,6 +49,8 @@ TfrmKovr::TfrmKovr(const LoadedSettings &settings, const QString &path, TfrmLoad
     BuildMenus();
     BuildPages();
     NameControlsByHints(this);
+    CreateSearchWindows(
+        this, [this](int32_t ref) { GoToUnit(ref); }, [this] { return Working.StripedRows; });
 }
 
 TfrmKovr::~TfrmKovr()
@@ -164,6 +167,7 @@ void TfrmKovr::closeEvent(QCloseEvent *e)
         SaveSettings(settingsPath, Record);
         MainWindowReady = false;
         HideToolWindows(this);
+        HideSearchWindows();
     }
     if (faded || FadeOutMs <= 0) {
         TVeskWindow::closeEvent(e);

@@ -435,8 +435,14 @@ void TestMainWindow::windowKeysWhereverTheFocusIs()
     AboutCounter about;
     messages->Answer = false;
     sounds->Beeps.clear();
-    if (effect == u"mnOptions") // the options dialog is modal: close it once it shows
-        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    if (effect == u"mnOptions" || effect == u"mnGoto_Search") {
+        // Both open a modal window: close it once it is open.
+        QTimer::singleShot(0, [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->isVisible() && w->isModal())
+                    w->close();
+        });
+    }
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
     QVERIFY2(sounds->Beeps.isEmpty(), "a window key is no refused keystroke");

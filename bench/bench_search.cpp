@@ -1,0 +1,110 @@
+// The search offscreen: from the click on Find to the results window shown,
+// for "метр" over all 2073 rows, with the gauge painted on every row and
+// with the gauge painted at most once per screen frame; and the bare scan.
+#include "kit/application.h"
+#include "kit/fonts.h"
+#include "kit/metrics.h"
+#include "kit/programname.h"
+#include "kit/seams.h"
+#include "ui/mainwindow.h"
+#include "ui/search/searchdialog.h"
+#include "ui/search/searchresults.h"
+#include "ui/search/virtualkeyboard.h"
+
+#include <QComboBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+using namespace kovr;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double Ms(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+double Median(std::vector<double> v)
+{
+    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+struct Silent : SoundSink {
+    void Beep(int) override {}
+    bool PlayResource(const QString &) override { return true; }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TKovrApplication app(argc, argv);
+    RegisterLookAlikeFonts();
+    InitSystemInfo();
+    ProgramName = QStringLiteral("Kovrantel");
+    Silent silent;
+    SetSounds(&silent);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("k.ini"));
+    TfrmKovr window(LoadSettings(path, CurrentWorkArea()), path);
+    window.show();
+    window.FirstActivation();
+    QCoreApplication::processEvents();
+    const ComboSearchSource source([&window](int k) { return window.PageOf(k).Combo; });
+
+    std::vector<double> scans;
+    for (int i = 0; i < 50; ++i) {
+        const auto start = Clock::now();
+        const auto hits = ScanSelectors(source, SearchLower(QStringLiteral("метр")));
+        scans.push_back(Ms(start, Clock::now()));
+    }
+    std::printf("bare scan of %d selector rows for \"метр\": median %.2f ms\n", SearchTotal(), Median(scans));
+
+    for (int paintMs : {0, 16}) {
+        TfrmFndDlg::GaugePaintMs = paintMs;
+        std::vector<double> runs;
+        int paints = 0;
+        for (int i = 0; i < 15; ++i) {
+            TfrmFndDlg dialog(window.frameGeometry(), source, frmKbdVrtl, &window);
+            dialog.show();
+            dialog.FindBox()->setEditText(QStringLiteral("метр"));
+            QCoreApplication::processEvents();
+            int painted = 0;
+            struct PaintCounter : QObject {
+                int *count;
+                explicit PaintCounter(int *c) : count(c) {}
+                bool eventFilter(QObject *, QEvent *e) override
+                {
+                    *count += e->type() == QEvent::Paint;
+                    return false;
+                }
+            } counter(&painted);
+            dialog.Gauge()->installEventFilter(&counter);
+            auto *find = dialog.findChild<QPushButton *>(QStringLiteral("btnFind"));
+            const auto start = Clock::now();
+            find->click();
+            if (dialog.SearchFound())
+                frmFndRslt->FillAndShow();
+            frmFndRslt->ListView()->viewport()->repaint();
+            runs.push_back(Ms(start, Clock::now()));
+            paints = painted;
+            frmFndRslt->hide();
+        }
+        std::printf("search \"метр\" (%zu hits), click on Find to results shown, gauge painted %s: median %.1f ms "
+                    "(%d gauge paints)\n",
+                    SearchResults.size(), paintMs ? "at most once per 16 ms frame" : "on every row", Median(runs),
+                    paints);
+    }
+    SetSounds(nullptr);
+    return 0;
+}

@@ -1,0 +1,95 @@
+#include "search/search.h"
+
+#include "catalogue/catalogue.h"
+#include "text/helpers.h"
+
+#include <QLocale>
+#include <algorithm>
+
+namespace kovr {
+
+QString SearchLower(const QString &text)
+{
+    return QLocale::system().toLower(text);
+}
+
+bool CanSearch(const QString &text)
+{
+    return !text.trimmed().isEmpty() && text.size() > 1;
+}
+
+int SearchTotal()
+{
+    int total = 0;
+    for (int k = 0; k < CategoryCount; ++k)
+        total += RowCount(k);
+    return total;
+}
+
+std::vector<SearchHit> ScanSelectors(const SearchSource &source, const QString &pattern,
+                                     const std::function<void()> &step)
+{
+    std::vector<SearchHit> hits;
+    for (int k = 0; k < CategoryCount; ++k) {
+        const int rows = source.Rows(k);
+        for (int row = 0; row < rows; ++row) {
+            if (step)
+                step();
+            const QString text = source.Text(k, row);
+            if (SearchLower(text).contains(pattern))
+                hits.push_back({text, source.Ref(k, row)});
+        }
+    }
+    return hits;
+}
+
+void AddToHistory(QStringList &history, const QString &text)
+{
+    for (qsizetype i = 0; i < history.size(); ++i) {
+        if (CompareNamesRu(history[i], text) == 0) {
+            history.removeAt(i);
+            break;
+        }
+    }
+    history.prepend(text);
+}
+
+QString HeadingCaption(int category)
+{
+    if (category < 0 || category >= CategoryCount)
+        return {};
+    return QString::fromUtf8(CategoryCaptions[category]).replace(u'*', u' ');
+}
+
+std::vector<ResultRow> ResultRows(const std::vector<SearchHit> &hits)
+{
+    std::vector<ResultRow> rows;
+    QString heading;
+    for (const SearchHit &hit : hits) {
+        const UnitRef ref = UnitRef::Unpack(hit.Ref);
+        if (ref.Category >= CategoryCount)
+            continue;
+        const QString caption = QString::fromUtf8(CategoryCaptions[ref.Category]);
+        // Headings compare by caption, as the list shows them.
+        if (caption != heading) {
+            heading = caption;
+            rows.push_back({HeadingCaption(ref.Category), OverflowMarker, -1, true});
+        }
+        // The image byte read as signed: 255, no group, gives no picture.
+        rows.push_back({QString(8, u' ') + hit.Text, hit.Ref, int(int8_t(ref.Image)), false});
+    }
+    return rows;
+}
+
+Point KeyboardPlace(const WorkArea &area, int dialogLeft, int dialogTop, int dialogWidth, int dialogHeight,
+                    int keyboardWidth, int keyboardHeight)
+{
+    Point p;
+    p.X = std::max(0, dialogLeft + dialogWidth - keyboardWidth);
+    p.Y = dialogTop + dialogHeight;
+    if (area.Height < p.Y + keyboardHeight)
+        p.Y = dialogTop - keyboardHeight;
+    return p;
+}
+
+} // namespace kovr

@@ -1,0 +1,45 @@
+#include "kit/keyboardstate.h"
+
+#include <QGuiApplication>
+
+#ifdef KOVR_HAVE_X11
+#include <X11/XKBlib.h>
+#endif
+
+namespace kovr {
+
+namespace {
+
+bool ServerCapsLock()
+{
+#ifdef KOVR_HAVE_X11
+    if (auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr) {
+        if (Display *display = x11->display()) {
+            XkbStateRec state{};
+            if (XkbGetState(display, XkbUseCoreKbd, &state) == Success)
+                return (state.locked_mods & LockMask) != 0;
+        }
+    }
+#endif
+    return false; // no X server to ask: off
+}
+
+std::function<bool()> &Reader()
+{
+    static std::function<bool()> reader;
+    return reader;
+}
+
+} // namespace
+
+bool CapsLockOn()
+{
+    return Reader() ? Reader()() : ServerCapsLock();
+}
+
+void SetCapsLockReader(std::function<bool()> reader)
+{
+    Reader() = std::move(reader);
+}
+
+} // namespace kovr

@@ -1,0 +1,247 @@
+#include "ui/search/searchresults.h"
+
+#include "catalogue/catalogue.h"
+#include "kit/imagelists.h"
+#include "kit/messages.h"
+#include "kit/metrics.h"
+#include "kit/systemhelpers.h"
+#include "kit/veskcontrols.h"
+#include "kit/veskcursor.h"
+#include "text/helpers.h"
+#include "ui/search/searchdialog.h"
+#include "ui/search/virtualkeyboard.h"
+
+#include <QAbstractListModel>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QSizeGrip>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace kovr {
+
+QPointer<TfrmFndRslt> frmFndRslt;
+
+class SearchResultsModel : public QAbstractListModel {
+public:
+    SearchResultsModel(std::function<bool()> striped, QObject *parent)
+        : QAbstractListModel(parent), striped(std::move(striped))
+    {
+        headingFont = QFont(QStringLiteral("Tahoma"));
+        headingFont.setPixelSize(15);
+        headingFont.setBold(true);
+        hitFont = QFont(QStringLiteral("Times New Roman"));
+        hitFont.setPointSize(11);
+        hitFont.setBold(false); // set, so that the list's bold does not show through
+    }
+    void SetRows(std::vector<ResultRow> r)
+    {
+        beginResetModel();
+        rows = std::move(r);
+        endResetModel();
+    }
+    const std::vector<ResultRow> &Rows() const { return rows; }
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(rows.size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= int(rows.size()))
+            return {};
+        const ResultRow &row = rows[size_t(index.row())];
+        switch (role) {
+        case Qt::DisplayRole:
+            return row.Text;
+        case Qt::DecorationRole:
+            if (row.Image >= 0)
+                return MenuImage(row.Image);
+            return {};
+        case Qt::FontRole:
+            return row.Heading ? headingFont : hitFont;
+        case Qt::ForegroundRole:
+            return QBrush(row.Heading ? QColor(128, 0, 128) : QColor(Qt::blue));
+        case Qt::BackgroundRole:
+            // Headings count among the rows that are striped.
+            if (striped && striped() && !IsEven(index.row())) {
+                // The light 3-D colour: half way between the mid-light shade and white.
+                const QColor mid = QApplication::palette().color(QPalette::Midlight);
+                return QBrush(QColor((mid.red() + 255) / 2, (mid.green() + 255) / 2, (mid.blue() + 255) / 2));
+            }
+            return {};
+        case Qt::UserRole:
+            return row.Data;
+        default:
+            return {};
+        }
+    }
+
+private:
+    std::function<bool()> striped;
+    std::vector<ResultRow> rows;
+    QFont headingFont, hitFont;
+};
+
+TfrmFndRslt::TfrmFndRslt(std::function<void(int32_t)> goTo, std::function<bool()> striped, QWidget *parent)
+    : TVeskWindow(parent, true), goToUnit(std::move(goTo))
+{
+    setObjectName(QStringLiteral("frmFndRslt"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    QFont formFont(QStringLiteral("MS Sans Serif"));
+    formFont.setPixelSize(11);
+    setFont(formFont);
+    QFont captionFont(QStringLiteral("Times New Roman"));
+    captionFont.setPixelSize(19);
+    captionFont.setBold(true);
+    Caption()->SetCaptionFont(captionFont, Qt::yellow);
+    Caption()->SetStartColor(Qt::blue);
+    setWindowTitle(QStringLiteral("Результат поиска"));
+
+    QWidget *client = Client();
+    auto *column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto *general = new QWidget(client);
+    general->setObjectName(QStringLiteral("pnlGeneralPanel"));
+    auto *generalLayout = new QVBoxLayout(general);
+    generalLayout->setContentsMargins(5, 5, 5, 5);
+    auto *pnlListView = new QFrame(general);
+    pnlListView->setObjectName(QStringLiteral("pnlListView"));
+    pnlListView->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto *listLayout = new QVBoxLayout(pnlListView);
+    listLayout->setContentsMargins(1, 1, 1, 1);
+    listView = new QTreeView(pnlListView);
+    listView->setObjectName(QStringLiteral("ListView"));
+    model = new SearchResultsModel(std::move(striped), listView);
+    listView->setModel(model);
+    listView->setHeaderHidden(true);
+    listView->setRootIsDecorated(false);
+    listView->setItemsExpandable(false);
+    listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    listView->setSelectionMode(QAbstractItemView::SingleSelection);
+    listView->setIconSize(QSize(16, 16));
+    listView->header()->setStretchLastSection(true);
+    QFont listFont(QStringLiteral("Tahoma"));
+    listFont.setPixelSize(15);
+    listFont.setBold(true);
+    listView->setFont(listFont);
+    QPalette listPalette = listView->palette();
+    listPalette.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
+    listPalette.setColor(QPalette::Text, Qt::gray);
+    listView->setPalette(listPalette);
+    listView->setAccessibleName(QStringLiteral("Результат поиска"));
+    listLayout->addWidget(listView);
+    generalLayout->addWidget(pnlListView);
+    column->addWidget(general, 1);
+
+    auto *pnlButtons = new QWidget(client);
+    pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
+    pnlButtons->setFixedHeight(32);
+    auto *buttonsRow = new QHBoxLayout(pnlButtons);
+    buttonsRow->setContentsMargins(0, 0, 0, 0);
+    auto *left = new QWidget(pnlButtons);
+    btnHelp = new QToolButton(left);
+    btnHelp->setObjectName(QStringLiteral("btnHelp"));
+    btnHelp->setAutoRaise(true);
+    btnHelp->setGeometry(5, 4, 23, 22);
+    btnHelp->setIcon(MenuImage(2));
+    btnHelp->setFocusPolicy(Qt::NoFocus);
+    btnHelp->setAccessibleName(QStringLiteral("Помощь"));
+    auto *bevel = new QFrame(left);
+    bevel->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    bevel->setGeometry(30, 4, 2, 25);
+    buttonsRow->addWidget(left, 1);
+    auto *pnlButton = new QWidget(pnlButtons);
+    pnlButton->setObjectName(QStringLiteral("pnlButton"));
+    pnlButton->setFixedWidth(85);
+    // The resize corner lies under the button, as a picture behind it would.
+    auto *grip = new QSizeGrip(pnlButton);
+    grip->setObjectName(QStringLiteral("imgResize"));
+    grip->setGeometry(69, 16, 16, 16);
+    auto *close = new TVeskBitBtn(LoadButtonGlyph(0), QStringLiteral("Закрыть"), pnlButton);
+    close->setObjectName(QStringLiteral("btnClose"));
+    close->setGeometry(0, 2, 80, 25);
+    close->SetFontColorMove(Qt::red);
+    close->setToolTip(HintToolTip(QStringLiteral(" нажмите здесь, чтобы закрыть диалоговое окно |")));
+    // Enter in the list is no click on the button.
+    close->setAutoDefault(false);
+    btnClose = close;
+    buttonsRow->addWidget(pnlButton);
+    column->addWidget(pnlButtons);
+
+    for (QWidget *w : {static_cast<QWidget *>(this), client, general, static_cast<QWidget *>(pnlListView), pnlButtons,
+                       pnlButton, left, static_cast<QWidget *>(listView)})
+        SetCursorSlot(w, crArrow3D);
+    SetCursorSlot(btnHelp, crHand3D);
+    SetCursorSlot(btnClose, crHand3D);
+
+    connect(listView, &QAbstractItemView::clicked, this, &TfrmFndRslt::ListViewClick);
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnHelp, &QToolButton::clicked, this, [this] {
+        ShowMsgOverForm(this,
+                        QStringLiteral("Для перехода на найденную единицу измерения\rнеобходим клик мышкой на ней"),
+                        MsgKind::Info);
+    });
+    NameControlsByHints(this);
+
+    setMinimumSize(123, 123);
+    resize(444 + std::max(0, BorderCorrection), 333 + std::max(0, BorderCorrection));
+    move(0, 0);
+}
+
+const std::vector<ResultRow> &TfrmFndRslt::Rows() const
+{
+    return model->Rows();
+}
+
+void TfrmFndRslt::showEvent(QShowEvent *e)
+{
+    TVeskWindow::showEvent(e);
+    setWindowTitle(QStringLiteral("Результат поиска"));
+}
+
+void TfrmFndRslt::Fill(const std::vector<SearchHit> &hits)
+{
+    hide();
+    model->SetRows(ResultRows(hits));
+    show();
+    activateWindow();
+    RefreshListViewLayout(listView);
+}
+
+void TfrmFndRslt::FillAndShow()
+{
+    Fill(SearchResults);
+}
+
+// A heading row is no unit: a click on it does nothing.
+void TfrmFndRslt::ListViewClick()
+{
+    const int row = FirstSelectedIndex(listView);
+    if (row < 0 || row >= int(model->Rows().size()))
+        return;
+    const ResultRow &hit = model->Rows()[size_t(row)];
+    if (!hit.Heading && goToUnit)
+        goToUnit(hit.Data);
+}
+
+void CreateSearchWindows(QWidget *owner, std::function<void(int32_t)> goToUnit, std::function<bool()> striped)
+{
+    // The results window belongs to the main window, so a modal dialog over
+    // the main window holds it too; the keyboard stays free to type into it.
+    frmFndRslt = new TfrmFndRslt(std::move(goToUnit), std::move(striped), owner);
+    auto *keyboard = new TfrmKbdVrtl();
+    frmKbdVrtl = keyboard;
+    if (owner)
+        QObject::connect(owner, &QObject::destroyed, keyboard, [keyboard] { delete keyboard; });
+}
+
+void HideSearchWindows()
+{
+    if (frmFndRslt)
+        frmFndRslt->hide();
+    if (frmKbdVrtl)
+        frmKbdVrtl->hide();
+}
+
+} // namespace kovr

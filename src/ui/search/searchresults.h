@@ -1,0 +1,55 @@
+#pragma once
+// The results window: the hits of the last search under a heading per
+// category; a click on a hit shows that unit in the main window. Made once
+// at start and only hidden when closed.
+
+#include "kit/veskwindow.h"
+#include "search/search.h"
+
+#include <QPointer>
+#include <functional>
+
+class QPushButton;
+class QToolButton;
+class QTreeView;
+
+namespace kovr {
+
+class SearchResultsModel;
+
+class TfrmFndRslt : public TVeskWindow {
+    Q_OBJECT
+public:
+    // goToUnit shows a unit in the main window; striped says whether the
+    // striping switch is on now.
+    TfrmFndRslt(std::function<void(int32_t)> goToUnit, std::function<bool()> striped, QWidget *parent = nullptr);
+
+    // Fills the list from the hits of the last search and shows the window.
+    void FillAndShow();
+    void Fill(const std::vector<SearchHit> &hits);
+    QTreeView *ListView() const { return listView; }
+    const std::vector<ResultRow> &Rows() const;
+
+protected:
+    void showEvent(QShowEvent *) override;
+
+private:
+    void ListViewClick();
+
+    std::function<void(int32_t)> goToUnit;
+    QTreeView *listView;
+    SearchResultsModel *model;
+    QToolButton *btnHelp;
+    QPushButton *btnClose;
+};
+
+// The one results window of the run; null until the main window has made it.
+extern QPointer<TfrmFndRslt> frmFndRslt;
+
+// Makes the results window and the on-screen keyboard, once per main window:
+// both go when the owner goes.
+void CreateSearchWindows(QWidget *owner, std::function<void(int32_t)> goToUnit, std::function<bool()> striped);
+// Hides both, as the main window closes.
+void HideSearchWindows();
+
+} // namespace kovr

@@ -1,0 +1,601 @@
+// The search as a user drives it: the dialog, its scan and history, the
+// results window and its jump to a unit, and the on-screen keyboard.
+#include "catalogue/catalogue.h"
+#include "kit/application.h"
+#include "kit/keyboardstate.h"
+#include "kit/metrics.h"
+#include "kit/programname.h"
+#include "kit/veskcursor.h"
+#include "recorders.h"
+#include "text/helpers.h"
+#include "ui/mainwindow.h"
+#include "ui/resultmodel.h"
+#include "ui/search/searchdialog.h"
+#include "ui/search/searchresults.h"
+#include "ui/search/virtualkeyboard.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <memory>
+
+using namespace kovr;
+
+namespace {
+
+// Types each character as a key press carrying that text, Cyrillic included.
+void Type(QWidget *target, const QString &keys)
+{
+    for (QChar c : keys) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+} // namespace
+
+class TestSearchWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void dialogLook();
+    void findButton_data();
+    void findButton();
+    void searchScansEveryPage();
+    void closingDuringASearchIsRefused();
+    void nothingFoundKeepsTheDialogAndTheResults();
+    void historyKeepsTheNewerForm();
+    void enterMovesTheFocusOn();
+    void resultRowsAndTheirLook();
+    void clickingAHitShowsTheUnit();
+    void resultsWindowComesAndGoes();
+    void keyCaptions_data();
+    void keyCaptions();
+    void keyClicksType_data();
+    void keyClicksType();
+    void pressReleasedOutsideTypesNothing();
+    void keyboardPlacesItselfByTheDialog();
+    void everyControlHasAName();
+    void ctrlFSearchesAndShowsTheResults();
+
+private:
+    std::unique_ptr<TfrmFndDlg> OpenDialog();
+    QPushButton *Button(QWidget *w, const char *name) { return w->findChild<QPushButton *>(QString::fromLatin1(name)); }
+
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TfrmKovr> window;
+    std::unique_ptr<RecordingMessages> messages;
+    std::unique_ptr<RecordingSounds> sounds;
+    std::unique_ptr<ComboSearchSource> source;
+    bool capsLock = false;
+};
+
+void TestSearchWindows::init()
+{
+    ProgramName = u"Kovrantel"_qs;
+    TfrmKovr::FadeOutMs = 0;
+    SearchHistory.clear();
+    SearchResults.clear();
+    capsLock = false;
+    SetCapsLockReader([this] { return capsLock; });
+    messages = std::make_unique<RecordingMessages>();
+    sounds = std::make_unique<RecordingSounds>();
+    dir = std::make_unique<QTemporaryDir>();
+    const QString path = dir->filePath(u"kovrantel.ini"_qs);
+    window = std::make_unique<TfrmKovr>(LoadSettings(path, CurrentWorkArea()), path);
+    window->show();
+    window->FirstActivation();
+    source = std::make_unique<ComboSearchSource>([this](int k) { return window->PageOf(k).Combo; });
+}
+
+void TestSearchWindows::cleanup()
+{
+    window.reset();
+    source.reset();
+    sounds.reset();
+    messages.reset();
+    dir.reset();
+    SetCapsLockReader(nullptr);
+}
+
+std::unique_ptr<TfrmFndDlg> TestSearchWindows::OpenDialog()
+{
+    auto dialog = std::make_unique<TfrmFndDlg>(window->frameGeometry(), *source, frmKbdVrtl, window.get());
+    dialog->show();
+    return dialog;
+}
+
+void TestSearchWindows::dialogLook()
+{
+    window->move(300, 40);
+    auto dialog = OpenDialog();
+    QCOMPARE(dialog->Caption()->Text(), u"Найти указанный текст."_qs);
+    QCOMPARE(dialog->findChild<QLabel *>(u"lblFind"_qs)->text(), u"Введите текст для поиска:"_qs);
+    QCOMPARE(Button(dialog.get(), "btnFind")->text(), u"Найти"_qs);
+    QCOMPARE(Button(dialog.get(), "btnFind")->toolTip(), u" нажмите здесь, чтобы начать поиск "_qs);
+    QCOMPARE(Button(dialog.get(), "btnClose")->text(), u"Закрыть"_qs);
+    QCOMPARE(dialog->findChild<QToolButton *>(u"btnVirtual"_qs)->toolTip(), u" виртуальная клавиатура "_qs);
+    QVERIFY(dialog->Gauge()->isHidden());
+    QCOMPARE(dialog->Gauge()->maximum(), 2073);
+    QCOMPARE(CursorSlotOf(dialog.get()), crArrow3D);
+    QCOMPARE(CursorSlotOf(dialog->FindBox()), crHand3D);
+    QCOMPARE(CursorSlotOf(dialog->Gauge()), crBusy3D);
+    // Right edges aligned with the main window, tops equal.
+    QCOMPARE(dialog->frameGeometry().right(), window->frameGeometry().right());
+    QCOMPARE(dialog->y(), window->frameGeometry().top());
+    // A text wider than the box shows whole in its hint.
+    dialog->FindBox()->setEditText(u"метр"_qs);
+    QVERIFY(dialog->FindBox()->toolTip().isEmpty());
+    const QString wide = QString(40, u'ш');
+    dialog->FindBox()->setEditText(wide);
+    QCOMPARE(dialog->FindBox()->toolTip(), u" "_qs + wide + u" "_qs);
+    // The help button tells the rule.
+    dialog->findChild<QToolButton *>(u"btnHelp"_qs)->click();
+    QCOMPARE(messages->Shown.last().Text,
+             u" Текст для поиска не может быть пустым и \r должен содержать более одного символа."_qs);
+    QCOMPARE(messages->Shown.last().Kind, MsgKind::Info);
+}
+
+void TestSearchWindows::findButton_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("one letter") << u"м"_qs << false;
+    QTest::newRow("two blanks") << u"  "_qs << false;
+    QTest::newRow("blank and letter") << u" м"_qs << true;
+    QTest::newRow("word") << u"пуд"_qs << true;
+}
+
+void TestSearchWindows::findButton()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, enabled);
+    auto dialog = OpenDialog();
+    Type(dialog->FindBox()->lineEdit(), typed);
+    QCOMPARE(dialog->FindBox()->currentText(), typed);
+    QPushButton *find = Button(dialog.get(), "btnFind");
+    QCOMPARE(find->isEnabled(), enabled);
+    if (!enabled)
+        return;
+    find->click();
+    QVERIFY(dialog->SearchFound());
+    QCOMPARE(SearchPattern, typed); // blanks kept, nothing trimmed
+    for (const SearchHit &hit : SearchResults)
+        QVERIFY2(hit.Text.toLower().contains(typed), qPrintable(hit.Text));
+}
+
+void TestSearchWindows::searchScansEveryPage()
+{
+    auto dialog = OpenDialog();
+    dialog->FindBox()->setEditText(u"Метр"_qs);
+    QList<int> values;
+    bool busyLook = false;
+    connect(dialog->Gauge(), &QProgressBar::valueChanged, this, [&](int v) {
+        values << v;
+        if (v == 1)
+            busyLook = dialog->Busy() && dialog->Gauge()->isVisible() && !dialog->FindBox()->isEnabled() &&
+                       !Button(dialog.get(), "btnFind")->isVisible() &&
+                       !Button(dialog.get(), "btnClose")->isVisible() && CursorSlotOf(dialog.get()) == crBusy3D;
+    });
+    Button(dialog.get(), "btnFind")->click();
+    QVERIFY(busyLook);
+    // Once per row, up to exactly the maximum, then back to 0.
+    QCOMPARE(values.size(), 2073 + 1);
+    QCOMPARE(values[2072], 2073);
+    QCOMPARE(values.last(), 0);
+    QVERIFY(dialog->SearchFound());
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(SearchPattern, u"метр"_qs);
+    // In category order, rows in page order, every text holding the piece, page 5 included.
+    int last = -1;
+    QSet<int> pages;
+    for (const SearchHit &hit : SearchResults) {
+        const UnitRef ref = UnitRef::Unpack(hit.Ref);
+        QVERIFY(int(ref.Category) * 10000 + ref.Row > last);
+        last = int(ref.Category) * 10000 + ref.Row;
+        QCOMPARE(window->PageOf(ref.Category).Combo->itemText(ref.Row), hit.Text);
+        QVERIFY2(hit.Text.toLower().contains(u"метр"_qs), qPrintable(hit.Text));
+        pages << ref.Category;
+    }
+    QVERIFY(pages.contains(catSize) && pages.contains(catSizeD) && pages.contains(catArea) && pages.contains(catBulk) &&
+            pages.contains(catSpeed));
+    // And none missed.
+    int holding = 0;
+    for (int k = 0; k < CategoryCount; ++k)
+        for (int row = 0; row < window->PageOf(k).Combo->count(); ++row)
+            holding += window->PageOf(k).Combo->itemText(row).toLower().contains(u"метр"_qs);
+    QCOMPARE(int(SearchResults.size()), holding);
+    QVERIFY(messages->Shown.isEmpty());
+}
+
+void TestSearchWindows::closingDuringASearchIsRefused()
+{
+    auto dialog = OpenDialog();
+    dialog->FindBox()->setEditText(u"пуд"_qs);
+    struct Way {
+        const char *name;
+        std::function<void()> attempt;
+    };
+    const Way ways[] = {
+        {"close()", [&] { dialog->close(); }},
+        {"Escape", [&] { QTest::keyClick(dialog->FindBox()->lineEdit(), Qt::Key_Escape); }},
+        {"close box", [&] { dialog->Caption()->CloseButton()->click(); }},
+    };
+    int attempts = 0;
+    connect(dialog->Gauge(), &QProgressBar::valueChanged, this, [&](int v) {
+        if (v == 300 || v == 900 || v == 1500) {
+            ways[attempts].attempt();
+            QVERIFY2(dialog->isVisible(), ways[attempts].name);
+            ++attempts;
+        }
+    });
+    Button(dialog.get(), "btnFind")->click();
+    QCOMPARE(attempts, 3);
+    QCOMPARE(messages->Shown.size(), 3);
+    for (const MessageRequest &r : messages->Shown) {
+        QCOMPARE(r.Text, u"Завершение игнорируется"_qs);
+        QCOMPARE(r.Kind, MsgKind::Warning);
+    }
+    // The scan ran to its end all the same.
+    QVERIFY(dialog->SearchFound());
+    QVERIFY(!SearchResults.empty());
+}
+
+void TestSearchWindows::nothingFoundKeepsTheDialogAndTheResults()
+{
+    frmFndRslt->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    const std::vector<ResultRow> before = frmFndRslt->Rows();
+    auto dialog = OpenDialog();
+    dialog->FindBox()->setEditText(u"жжжж"_qs);
+    Button(dialog.get(), "btnFind")->click();
+    QVERIFY(!dialog->SearchFound());
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->FindBox()->currentText(), u"жжжж"_qs);
+    QVERIFY(dialog->FindBox()->isEnabled() && Button(dialog.get(), "btnFind")->isVisible());
+    QCOMPARE(messages->Shown.size(), 1);
+    const MessageRequest &r = messages->Shown.first();
+    QCOMPARE(r.Text, u"Указанный текст не найден"_qs);
+    QCOMPARE(r.Kind, MsgKind::Info);
+    const QRect owner = window->frameGeometry();
+    QVERIFY(r.HasOwnerRect);
+    QCOMPARE(QRect(r.OwnerLeft, r.OwnerTop, r.OwnerWidth, r.OwnerHeight), owner);
+    QVERIFY(frmFndRslt->Rows() == before);
+    QCOMPARE(SearchHistory, QStringList{u"жжжж"_qs});
+}
+
+void TestSearchWindows::historyKeepsTheNewerForm()
+{
+    for (const QString &text : {u"Литр"_qs, u"пуд"_qs, u"литр"_qs}) {
+        auto dialog = OpenDialog();
+        dialog->FindBox()->setEditText(text);
+        Button(dialog.get(), "btnFind")->click();
+        QVERIFY(dialog->SearchFound());
+    }
+    QCOMPARE(SearchHistory, (QStringList{u"литр"_qs, u"пуд"_qs}));
+    // The next opening lists them and shows the newest.
+    auto dialog = OpenDialog();
+    QCOMPARE(dialog->FindBox()->count(), 2);
+    QCOMPARE(dialog->FindBox()->itemText(1), u"пуд"_qs);
+    QCOMPARE(dialog->FindBox()->currentText(), u"литр"_qs);
+    QVERIFY(Button(dialog.get(), "btnFind")->isEnabled());
+}
+
+void TestSearchWindows::enterMovesTheFocusOn()
+{
+    auto dialog = OpenDialog();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QLineEdit *box = dialog->FindBox()->lineEdit();
+    box->setFocus();
+    Type(box, u"пуд"_qs);
+    // Keys reach the box through the selector, which holds the focus.
+    QCOMPARE(QApplication::focusWidget(), dialog->FindBox());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(box->text(), u"пуд"_qs);
+    QCOMPARE(QApplication::focusWidget(), Button(dialog.get(), "btnFind"));
+    QVERIFY(SearchResults.empty()); // Enter alone does not search
+    // F1 opens About wherever the focus is.
+    AboutCounter about;
+    QTest::keyClick(Button(dialog.get(), "btnFind"), Qt::Key_F1);
+    QCOMPARE(about.Calls, 1);
+}
+
+void TestSearchWindows::resultRowsAndTheirLook()
+{
+    // Hits on three pages: three headings, each followed by its hits.
+    frmFndRslt->Fill({{u"Гран"_qs, UnitRef::Of(catMass0, 0).Pack()},
+                      {u"Скрупул"_qs, UnitRef::Of(catMass0, 1).Pack()},
+                      {u"Десть"_qs, UnitRef::Of(catPaper, 1).Pack()},
+                      {u"Пуд"_qs, UnitRef::Of(catBulk, 3).Pack()}});
+    QVERIFY(frmFndRslt->isVisible());
+    QCOMPARE(frmFndRslt->Caption()->Text(), u"Результат поиска"_qs);
+    QAbstractItemModel *model = frmFndRslt->ListView()->model();
+    QCOMPARE(model->rowCount(), 7);
+    QCOMPARE(model->index(0, 0).data().toString(), u"Масса (вес)    Аптекарские и Тройские"_qs);
+    QCOMPARE(model->index(3, 0).data().toString(), u"Меры счёта ^бумаги"_qs);
+    QCOMPARE(model->index(4, 0).data().toString(), u"        Десть"_qs);
+    QCOMPARE(model->index(0, 0).data(Qt::UserRole).toInt(), OverflowMarker);
+    // Headings purple in the list's bold font, hits blue "Times New Roman" 11 points.
+    QCOMPARE(model->index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(128, 0, 128));
+    QVERIFY(model->index(0, 0).data(Qt::FontRole).value<QFont>().bold());
+    const QFont hit = model->index(1, 0).data(Qt::FontRole).value<QFont>();
+    QCOMPARE(hit.family(), u"Times New Roman"_qs);
+    QCOMPARE(hit.pointSize(), 11);
+    QVERIFY(!hit.resolve(frmFndRslt->ListView()->font()).bold());
+    QCOMPARE(model->index(1, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
+    // Stripes follow the switch, headings counted.
+    for (bool striped : {false, true}) {
+        window->Working.StripedRows = striped;
+        for (int row = 0; row < model->rowCount(); ++row)
+            QCOMPARE(model->index(row, 0).data(Qt::BackgroundRole).isValid(), striped && row % 2 == 1);
+    }
+    // The help button says what to do.
+    frmFndRslt->findChild<QToolButton *>(u"btnHelp"_qs)->click();
+    QCOMPARE(messages->Shown.last().Text,
+             u"Для перехода на найденную единицу измерения\rнеобходим клик мышкой на ней"_qs);
+}
+
+void TestSearchWindows::clickingAHitShowsTheUnit()
+{
+    window->SelectCategory(catTime);
+    frmFndRslt->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});
+    QTreeView *list = frmFndRslt->ListView();
+    // The heading does nothing.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
+    QCOMPARE(window->CategoryIndex, int(catTime));
+    const int timeSource = window->PageOf(catTime).Combo->currentIndex();
+    // The hit switches the page, makes it the source unit and recomputes.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+    QCOMPARE(window->CategoryIndex, int(catBulk));
+    QCOMPARE(window->CategorySelector()->currentIndex(), int(catBulk));
+    QCOMPARE(window->PageOf(catBulk).Combo->currentIndex(), 428);
+    QCOMPARE(window->PageOf(catBulk).Model->At(428).Result, u"1"_qs);
+    QCOMPARE(window->PageOf(catTime).Combo->currentIndex(), timeSource);
+    QVERIFY(frmFndRslt->isVisible());
+}
+
+void TestSearchWindows::resultsWindowComesAndGoes()
+{
+    QVERIFY(frmFndRslt && !frmFndRslt->isVisible());
+    QCOMPARE(frmFndRslt->pos(), QPoint(0, 0));
+    QVERIFY(frmFndRslt->windowFlags() & Qt::WindowStaysOnTopHint);
+    frmFndRslt->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    frmFndRslt->setGeometry(200, 150, 500, 400);
+    // Enter in the list closes nothing.
+    QTest::keyClick(frmFndRslt->ListView(), Qt::Key_Return);
+    QVERIFY(frmFndRslt->isVisible());
+    QTest::keyClick(frmFndRslt->ListView(), Qt::Key_Escape);
+    QVERIFY(!frmFndRslt->isVisible());
+    frmFndRslt->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});
+    QCOMPARE(frmFndRslt->geometry(), QRect(200, 150, 500, 400));
+    Button(frmFndRslt, "btnClose")->click();
+    QVERIFY(!frmFndRslt->isVisible());
+    frmFndRslt->FillAndShow();
+    frmFndRslt->Caption()->CloseButton()->click();
+    QVERIFY(!frmFndRslt->isVisible());
+    // Closing the main window hides it.
+    frmFndRslt->FillAndShow();
+    window->close();
+    QVERIFY(!frmFndRslt->isVisible());
+}
+
+void TestSearchWindows::keyCaptions_data()
+{
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<bool>("caps");
+    QTest::addColumn<QString>("letters"); // ж, ё, я
+    QTest::addColumn<QString>("signs");   // 1, 2, 3, 0, -, \, .
+    QTest::newRow("plain") << false << false << u"жёя"_qs << u"1230-\\."_qs;
+    QTest::newRow("shift") << true << false << u"ЖЁЯ"_qs << u"!\"№)_/,"_qs;
+    QTest::newRow("caps") << false << true << u"ЖЁЯ"_qs << u"1230-\\."_qs;
+    QTest::newRow("caps and shift") << true << true << u"жёя"_qs << u"!\"№)_/,"_qs;
+}
+
+void TestSearchWindows::keyCaptions()
+{
+    QFETCH(bool, shift);
+    QFETCH(bool, caps);
+    QFETCH(QString, letters);
+    QFETCH(QString, signs);
+    auto dialog = OpenDialog();
+    capsLock = caps;
+    dialog->btnVirtualClick();
+    TfrmKbdVrtl *keyboard = frmKbdVrtl;
+    QVERIFY(keyboard->isVisible());
+    QCOMPARE(keyboard->Caption()->Text(), u" Русская клавиатура"_qs);
+    if (shift)
+        QTest::keyPress(keyboard, Qt::Key_Shift, Qt::ShiftModifier);
+    auto shown = [keyboard](std::initializer_list<int> keys) {
+        QString s;
+        for (int k : keys) {
+            s +=
+                keyboard
+                    ->findChild<QLabel *>(u"Label_"_qs + QStringLiteral("%1").arg(k, 2, 16, QLatin1Char('0')).toUpper())
+                    ->text();
+            // Each key is named by what it shows.
+            if (QAccessible::queryAccessibleInterface(keyboard->KeyPanel(k))->text(QAccessible::Name) !=
+                keyboard->KeyCaption(k))
+                s += u"(misnamed)"_qs;
+        }
+        return s;
+    };
+    QCOMPARE(shown({23, 22, 48}), letters);
+    QCOMPARE(shown({1, 2, 3, 0, 10, 12, 13}), signs);
+    if (shift) {
+        QTest::keyRelease(keyboard, Qt::Key_Shift, Qt::NoModifier);
+        QCOMPARE(shown({23}), caps ? u"Ж"_qs : u"ж"_qs);
+        QCOMPARE(shown({1}), u"1"_qs);
+    }
+}
+
+void TestSearchWindows::keyClicksType_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<bool>("caps");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("ж") << u"пу"_qs << 23 << false << false << u"пуж"_qs;
+    QTest::newRow("Ж with Caps Lock") << u""_qs << 23 << false << true << u"Ж"_qs;
+    QTest::newRow("ж with Caps Lock and Shift") << u""_qs << 23 << true << true << u"ж"_qs;
+    QTest::newRow("Backspace") << u"пуд"_qs << KeyBackspaceNo << false << false << u"пу"_qs;
+    QTest::newRow("space bar") << u"пуд"_qs << KeySpaceNo << false << false << u"пуд "_qs;
+    QTest::newRow("shifted 2") << u"a"_qs << 2 << true << false << u"a\""_qs;
+    QTest::newRow("digit ignores Caps Lock") << u""_qs << 7 << false << true << u"7"_qs;
+}
+
+void TestSearchWindows::keyClicksType()
+{
+    QFETCH(QString, before);
+    QFETCH(int, key);
+    QFETCH(bool, shift);
+    QFETCH(bool, caps);
+    QFETCH(QString, after);
+    auto dialog = OpenDialog();
+    dialog->FindBox()->setEditText(before);
+    capsLock = caps;
+    dialog->btnVirtualClick();
+    TfrmKbdVrtl *keyboard = frmKbdVrtl;
+    if (shift)
+        QTest::keyPress(keyboard, Qt::Key_Shift, Qt::ShiftModifier);
+    QTest::mouseClick(keyboard->KeyPanel(key), Qt::LeftButton);
+    QCOMPARE(dialog->FindBox()->currentText(), after);
+    // The box's own rules apply: its Find button follows.
+    QCOMPARE(Button(dialog.get(), "btnFind")->isEnabled(), CanSearch(after));
+    if (key == 23 && !shift && !caps)
+        QCOMPARE(ToCp1251(after.back()), 230);
+}
+
+void TestSearchWindows::pressReleasedOutsideTypesNothing()
+{
+    auto dialog = OpenDialog();
+    dialog->btnVirtualClick();
+    TVirtualKey *key = frmKbdVrtl->KeyPanel(23);
+    QTest::mousePress(key, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(key->Lowered());
+    QTest::mouseMove(key, QPoint(200, 5));
+    QVERIFY(key->Lowered());
+    QTest::mouseRelease(key, Qt::LeftButton, {}, QPoint(200, 5));
+    QVERIFY(!key->Lowered());
+    QCOMPARE(dialog->FindBox()->currentText(), QString());
+    // The Enter key is not offered to the dialog.
+    QVERIFY(frmKbdVrtl->KeyPanel(KeyEnterNo)->isHidden());
+}
+
+void TestSearchWindows::keyboardPlacesItselfByTheDialog()
+{
+    TfrmKbdVrtl *keyboard = frmKbdVrtl;
+    const WorkArea area = CurrentWorkArea();
+    // Created in the work area's lower right corner.
+    QCOMPARE(keyboard->pos(), QPoint(area.Width - keyboard->width(), area.Height - keyboard->height()));
+    // Room below: under the dialog, right edges aligned.
+    window->move(area.Width - window->width(), 0);
+    {
+        auto dialog = OpenDialog();
+        dialog->btnVirtualClick();
+        QCOMPARE(keyboard->pos(),
+                 QPoint(dialog->x() + dialog->width() - keyboard->DesignWidth(), dialog->y() + dialog->height()));
+        // Escape closes it; the next opening places it anew.
+        QTest::keyClick(keyboard, Qt::Key_Escape);
+        QVERIFY(!keyboard->isVisible() && !keyboard->IsOpen());
+        dialog->move(dialog->x(), area.Height - dialog->height() - 10);
+        dialog->btnVirtualClick();
+        QCOMPARE(keyboard->pos(), QPoint(dialog->x() + dialog->width() - keyboard->DesignWidth(),
+                                         dialog->y() - keyboard->DesignHeight()));
+        // F1 opens About from the keyboard.
+        AboutCounter about;
+        QTest::keyClick(keyboard, Qt::Key_F1);
+        QCOMPARE(about.Calls, 1);
+        // Closing the dialog hides the keyboard but leaves it open.
+        keyboard->move(10, 20);
+        dialog->close();
+        QVERIFY(!keyboard->isVisible() && keyboard->IsOpen());
+    }
+    auto dialog = OpenDialog();
+    dialog->btnVirtualClick();
+    QCOMPARE(keyboard->pos(), QPoint(10, 20));
+}
+
+void TestSearchWindows::everyControlHasAName()
+{
+    auto dialog = OpenDialog();
+    dialog->btnVirtualClick();
+    frmFndRslt->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    for (QWidget *top : {static_cast<QWidget *>(dialog.get()), static_cast<QWidget *>(frmKbdVrtl.data()),
+                         static_cast<QWidget *>(frmFndRslt.data())}) {
+        for (QWidget *w : top->findChildren<QWidget *>()) {
+            if (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w) &&
+                !qobject_cast<QAbstractItemView *>(w))
+                continue;
+            if (w->objectName().startsWith(u"qt_"_qs) || !w->isVisibleTo(top))
+                continue;
+            QAccessibleInterface *control = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(control && !control->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(top->objectName() + u"/"_qs + w->objectName()));
+        }
+    }
+    // A key is named by the character it shows, and pressing it through
+    // assistive technology types it.
+    QAccessibleInterface *key = QAccessible::queryAccessibleInterface(frmKbdVrtl->KeyPanel(23));
+    QCOMPARE(key->role(), QAccessible::Button);
+    QCOMPARE(key->text(QAccessible::Name), u"ж"_qs);
+    key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(dialog->FindBox()->currentText(), u"ж"_qs);
+}
+
+void TestSearchWindows::ctrlFSearchesAndShowsTheResults()
+{
+    window->SelectCategory(catTime);
+    // Answers the modal dialog once it is open.
+    auto answer = [this](const QString &text) {
+        QTimer::singleShot(0, this, [this, text] {
+            auto *dialog = window->findChild<TfrmFndDlg *>();
+            QVERIFY(dialog && dialog->isModal());
+            dialog->FindBox()->setEditText(text);
+            dialog->btnFindClick();
+            if (dialog->isVisible())
+                dialog->close();
+        });
+    };
+    answer(u"пуд"_qs);
+    QTest::keyClick(window->PageOf(catTime).Edit, Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(frmFndRslt->isVisible());
+    const std::vector<ResultRow> found = frmFndRslt->Rows();
+    QVERIFY(found.size() >= 2);
+    QVERIFY(found.front().Heading);
+    QVERIFY(std::all_of(found.begin(), found.end(),
+                        [](const ResultRow &r) { return r.Heading || r.Text.toLower().contains(u"пуд"_qs); }));
+    QVERIFY(window->findChild<TfrmFndDlg *>() == nullptr); // made for one showing
+    // A search that finds nothing leaves the results as they were.
+    answer(u"жжжж"_qs);
+    QTest::keyClick(window->PageOf(catTime).Edit, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(messages->Shown.last().Text, u"Указанный текст не найден"_qs);
+    QVERIFY(frmFndRslt->isVisible());
+    QVERIFY(frmFndRslt->Rows() == found);
+    QCOMPARE(SearchHistory, (QStringList{u"жжжж"_qs, u"пуд"_qs}));
+}
+
+int main(int argc, char **argv)
+{
+    TKovrApplication app(argc, argv);
+    InitSystemInfo();
+    InstallCursors();
+    TestSearchWindows test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_search.moc"
