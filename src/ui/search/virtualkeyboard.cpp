@@ -265,9 +265,9 @@ void TfrmKbdVrtl::showEvent(QShowEvent *e)
 {
     TVeskWindow::showEvent(e);
     if (!TargetWindow) {
-        // Nothing to type into: a host that forgot its target is a fault of the program.
+        // Nothing to type into: the keyboard stays away, and the program with
+        // the user's unsaved settings goes on.
         hide();
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
         return;
     }
     shiftDown = false;
