@@ -1,5 +1,6 @@
 // The main window offscreen: building all twenty pages, a keystroke on the
 // largest page (key event to the list repainted), and resident memory.
+#include "pagecontrols.h"
 #include "catalogue/catalogue.h"
 #include "kit/application.h"
 #include "kit/fonts.h"
@@ -85,7 +86,7 @@ int main(int argc, char **argv)
     std::printf("resident memory after start: %.1f MB\n", double(ResidentKb()) / 1024.0);
 
     window.SelectCategory(catBulk);
-    const TfrmKovr::Page &page = window.PageOf(catBulk);
+    const PageControls page = ControlsOf(&window, catBulk);
     page.Edit->setText(QStringLiteral("1"));
     QCoreApplication::processEvents();
     std::vector<double> keys;

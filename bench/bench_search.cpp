@@ -1,6 +1,7 @@
 // The search offscreen: from the click on Find to the results window shown,
 // for "метр" over all 2073 rows, with the gauge painted on every row and
 // with the gauge painted at most once per screen frame; and the bare scan.
+#include "pagecontrols.h"
 #include "kit/application.h"
 #include "kit/fonts.h"
 #include "kit/metrics.h"
@@ -60,7 +61,7 @@ int main(int argc, char **argv)
     window.show();
     window.FirstActivation();
     QCoreApplication::processEvents();
-    const ComboSearchSource source([&window](int k) { return window.PageOf(k).Combo; });
+    const ComboSearchSource source([&window](int k) { return ControlsOf(&window, k).Combo; });
 
     std::vector<double> scans;
     for (int i = 0; i < 50; ++i) {

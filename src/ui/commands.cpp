@@ -7,6 +7,7 @@
 #include "kit/splash.h"
 #include "kit/systemhelpers.h"
 #include "kit/veskmenus.h"
+#include "ui/categorypage.h"
 #include "ui/mainwindow.h"
 #include "ui/options.h"
 #include "ui/popuppainter.h"
@@ -71,7 +72,7 @@ void TfrmKovr::BuildMenus()
     QMenu *go = Submenu(bar, "mnGoto", "Перейти к ...");
     connect(Item(go, "mnGoto_Search", "Найденной единице измерения", 10, QKeySequence(Qt::CTRL | Qt::Key_F)),
             &QAction::triggered, this, [this] {
-                if (ShowSearch(this, ComboSearchSource([this](int k) { return pages[size_t(k)].Combo; })) && frmFndRslt)
+                if (ShowSearch(this, ComboSearchSource([this](int k) { return pages[size_t(k)]->Selector(); })) && frmFndRslt)
                     frmFndRslt->FillAndShow();
             });
     go->addSeparator()->setObjectName(QStringLiteral("mnGoto_Separator"));
@@ -177,7 +178,7 @@ void TfrmKovr::GotoSource(int row)
     const int k = CategoryIndex;
     if (k == catSound || k == catPaper || k == catPiece || k == catTemp || row < 0)
         return;
-    pages[size_t(k)].Combo->setCurrentIndex(row); // recomputes
+    pages[size_t(k)]->Selector()->setCurrentIndex(row); // recomputes
 }
 
 void TfrmKovr::GotoResult(int row)
@@ -185,21 +186,20 @@ void TfrmKovr::GotoResult(int row)
     const int k = CategoryIndex;
     if (k == catSound || k == catTemp)
         return;
-    SelectAtTop(pages[size_t(k)], row);
+    pages[size_t(k)]->SelectAtTop(row);
 }
 
 void TfrmKovr::Invert()
 {
     const int k = CategoryIndex;
-    const Page &page = pages[size_t(k)];
-    const int old = page.Combo->currentIndex();
+    CategoryPage *page = pages[size_t(k)];
+    const int old = page->Selector()->currentIndex();
     if (old < 0)
         return; // no source unit to give away
-    const QModelIndexList selected = page.List->selectionModel()->selectedRows();
-    const int now = selected.isEmpty() ? DefaultRow(k) : selected.first().row();
-    SelectAtTop(page, old);
-    const QSignalBlocker quiet(page.Combo);
-    page.Combo->setCurrentIndex(now);
+    const int now = page->SelectedRow() < 0 ? DefaultRow(k) : page->SelectedRow();
+    page->SelectAtTop(old);
+    const QSignalBlocker quiet(page->Selector());
+    page->Selector()->setCurrentIndex(now);
     Recompute();
 }
 
@@ -215,7 +215,7 @@ void TfrmKovr::FirstAid()
 void TfrmKovr::ButtonHelpClick()
 {
     const int k = CategoryIndex;
-    auto *button = qobject_cast<QToolButton *>(sender());
+    QToolButton *button = pages[size_t(k)]->Help();
     QMenu *popup = k == catSize ? pmSize : k == catBulk ? pmBulk : k == catAngle ? pmAngle : nullptr;
     if (popup && button) {
         QPoint anchor = button->mapToGlobal(QPoint(0, button->y() + 18));
@@ -250,8 +250,8 @@ void TfrmKovr::GoToUnit(int32_t ref)
     CategoryIndex = unit.Category;
     cmbKovrantel->setCurrentIndex(CategoryIndex);
     ViewTabSheet();
-    const QSignalBlocker quiet(pages[size_t(CategoryIndex)].Combo);
-    pages[size_t(CategoryIndex)].Combo->setCurrentIndex(unit.Row);
+    const QSignalBlocker quiet(pages[size_t(CategoryIndex)]->Selector());
+    pages[size_t(CategoryIndex)]->Selector()->setCurrentIndex(unit.Row);
     Recompute();
 }
 

@@ -6,6 +6,7 @@
 #include "kit/sound.h"
 #include "text/helpers.h"
 #include "text/locale.h"
+#include "ui/categorypage.h"
 #include "ui/mainwindow.h"
 #include "ui/resultmodel.h"
 
@@ -107,7 +108,7 @@ bool TfrmKovr::EditKeyPress(QLineEdit *edit, QKeyEvent *key)
 
 void TfrmKovr::EditChange(int k)
 {
-    QLineEdit *edit = pages[size_t(k)].Edit;
+    QLineEdit *edit = pages[size_t(k)]->Edit();
     const QString text = edit->text();
     if (const auto value = ReadNumberText(text, Decimal())) {
         InputValue = *value;
@@ -130,7 +131,7 @@ void TfrmKovr::EditChange(int k)
 
 void TfrmKovr::EditMouseMove(int k)
 {
-    QLineEdit *edit = pages[size_t(k)].Edit;
+    QLineEdit *edit = pages[size_t(k)]->Edit();
     QString hint;
     if (TextWidthPx(edit->text(), edit->font()) + 7 > edit->width())
         hint = u' ' + edit->text() + QStringLiteral(" |");
@@ -155,17 +156,19 @@ void TfrmKovr::PasteClick()
         return;
     const QString text = PasteText(QGuiApplication::clipboard()->text());
     if (IsNumberText(text, Decimal()) && !text.trimmed().isEmpty())
-        pages[size_t(CategoryIndex)].Edit->setText(text);
+        pages[size_t(CategoryIndex)]->Edit()->setText(text);
 }
 
 bool TfrmKovr::eventFilter(QObject *watched, QEvent *event)
 {
     for (int k = 0; k < CategoryCount; ++k) {
-        Page &page = pages[size_t(k)];
-        if (watched == page.Edit) {
+        const CategoryPage *page = pages[size_t(k)];
+        if (!page)
+            continue;
+        if (watched == page->Edit()) {
             switch (event->type()) {
             case QEvent::KeyPress:
-                return EditKeyPress(page.Edit, static_cast<QKeyEvent *>(event));
+                return EditKeyPress(page->Edit(), static_cast<QKeyEvent *>(event));
             case QEvent::MouseMove:
                 EditMouseMove(k);
                 break;
@@ -187,12 +190,12 @@ bool TfrmKovr::eventFilter(QObject *watched, QEvent *event)
             }
             return false;
         }
-        if (page.List && watched == page.List->viewport() && event->type() == QEvent::MouseButtonPress) {
+        if (watched == page->List()->viewport() && event->type() == QEvent::MouseButtonPress) {
             auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() == Qt::RightButton) {
-                const QModelIndex under = page.List->indexAt(mouse->position().toPoint());
+                const QModelIndex under = page->List()->indexAt(mouse->position().toPoint());
                 if (under.isValid())
-                    page.List->setCurrentIndex(under);
+                    page->List()->setCurrentIndex(under);
                 ListRightClick(k, mouse->globalPosition().toPoint());
                 return true;
             }

@@ -1,4 +1,5 @@
 // The result lists' copy menu.
+#include "ui/categorypage.h"
 #include "ui/mainwindow.h"
 #include "ui/resultmodel.h"
 
@@ -9,24 +10,12 @@
 
 namespace kovr {
 
-void SelectAtTop(const TfrmKovr::Page &page, int row)
-{
-    const int n = page.Model->rowCount();
-    if (row < 0 || row >= n)
-        return;
-    // Scrolling to the end first leaves the row at the top when the list is long enough.
-    page.List->scrollTo(page.Model->index(n - 1, 0));
-    page.List->setCurrentIndex(page.Model->index(row, 0));
-    page.List->scrollTo(page.List->currentIndex(), QAbstractItemView::PositionAtTop);
-}
-
 void TfrmKovr::ListRightClick(int k, const QPoint &global)
 {
-    const Page &page = pages[size_t(k)];
-    const QModelIndexList selected = page.List->selectionModel()->selectedRows();
-    if (selected.isEmpty())
+    const CategoryPage *page = pages[size_t(k)];
+    if (page->SelectedRow() < 0)
         return;
-    const ResultModel::Row &row = page.Model->At(selected.first().row());
+    const ResultModel::Row &row = page->Model()->At(page->SelectedRow());
     tStringForCopy.Name = row.Caption;
     tStringForCopy.Value = row.Result;
     pmListView->popup(global);

@@ -11,6 +11,7 @@
 #include "kit/splash.h"
 #include "kit/veskabout.h"
 #include "text/locale.h"
+#include "ui/categorypage.h"
 #include "ui/resultmodel.h"
 #include "ui/search/searchresults.h"
 #include "ui/toolwindows.h"
@@ -119,8 +120,8 @@ void TfrmKovr::WindowKey(QKeyEvent *e)
         if (ConfirmExit(this))
             close();
     } else if (IsListJump(e)) {
-        const Page &page = pages[size_t(CategoryIndex)];
-        SelectAtTop(page, e->key() == Qt::Key_Home ? 0 : page.Model->rowCount() - 1);
+        CategoryPage *page = pages[size_t(CategoryIndex)];
+        page->SelectAtTop(e->key() == Qt::Key_Home ? 0 : page->Model()->rowCount() - 1);
     } else if (QAction *command = ShortcutAction(e)) {
         command->trigger();
     } else {
@@ -137,18 +138,9 @@ void TfrmKovr::FillSettings()
     Record.WindowTop = frame.top();
     Record.WindowHeight = frame.height();
     Record.WindowWidth = frame.width();
-    const QChar decimal = SystemSeparators().Decimal;
-    for (int k = 0; k < CategoryCount; ++k) {
-        const Page &page = pages[size_t(k)];
-        tPageSettings &block = Record.Pages[size_t(k)];
-        block.LastValue = ReadNumberText(page.Edit->text(), decimal).value_or(0);
-        block.SourceUnit = uint16_t(page.Combo->currentIndex());
-        block.ResultColumnWidth = uint16_t(page.List->header()->sectionSize(1));
-        const QModelIndexList selected = page.List->selectionModel()->selectedRows();
-        // A page never shown this run has no selection: its stored row stays.
-        if (!selected.isEmpty())
-            block.SelectedRow = uint16_t(selected.first().row());
-    }
+    for (int k = 0; k < CategoryCount; ++k)
+        if (pages[size_t(k)])
+            pages[size_t(k)]->FillRecord(Record.Pages[size_t(k)]);
 }
 
 void TfrmKovr::SaveAtSessionEnd()

@@ -1,10 +1,11 @@
 #pragma once
-// The main window: twenty category pages, each an input field, a source-unit
-// selector and a result list recomputed in full on every change. Built once
-// from the catalogue and the settings record; pages are switched, not rebuilt.
-// The class is split along its concerns: pages and switching (pages.cpp),
-// the input field (input.cpp), the lists and their copy menu (lists.cpp),
-// menus and commands (commands.cpp), and the life cycle (mainwindow.cpp).
+// The main window: the category selector over twenty category pages
+// (CategoryPage, each an input field, a source-unit selector and a result
+// list recomputed in full on every change), and what the pages share: page
+// switching, the menus and commands, the life cycle and the settings record.
+// Its files: the frame and switching (pages.cpp), the fields' key filter and
+// paste menu (input.cpp), the lists' copy menu (lists.cpp), menus and
+// commands (commands.cpp), and the life cycle (mainwindow.cpp).
 
 #include "engine/recompute.h"
 #include "kit/veskwindow.h"
@@ -24,6 +25,7 @@ class QTreeView;
 
 namespace kovr {
 
+class CategoryPage;
 class ResultModel;
 class TfrmLoading;
 
@@ -32,16 +34,6 @@ class TfrmKovr : public TVeskWindow {
 public:
     TfrmKovr(const LoadedSettings &settings, const QString &settingsPath, TfrmLoading *splash = nullptr);
     ~TfrmKovr() override;
-
-    struct Page {
-        QWidget *Panel = nullptr;
-        QLineEdit *Edit = nullptr;
-        QComboBox *Combo = nullptr;
-        QTreeView *List = nullptr;
-        ResultModel *Model = nullptr;
-        QToolButton *Help = nullptr;
-    };
-    const Page &PageOf(int category) const { return pages[size_t(category)]; }
 
     int CategoryIndex = 0;
     double InputValue = 0;
@@ -106,7 +98,7 @@ private:
     void ListRightClick(int category, const QPoint &global);
     void CopyClick(int which);
 
-    std::array<Page, CategoryCount> pages;
+    std::array<CategoryPage *, CategoryCount> pages{};
     QComboBox *cmbKovrantel = nullptr;
     QStackedWidget *PanelPageControl = nullptr;
     QMenuBar *mainMenu = nullptr;
@@ -125,7 +117,6 @@ private:
     QString settingsPath;
     QPointer<TfrmLoading> splash;
     TemperatureState temperature;
-    std::vector<ResultCell> cells;
     struct {
         QString Name, Value;
     } tStringForCopy;
@@ -137,8 +128,5 @@ private:
 
 // The input field's hint when its text fits: what the field is for.
 QString FieldHint(int category);
-
-// Selects a result row and brings it to the top of the view, as far as the list allows.
-void SelectAtTop(const TfrmKovr::Page &page, int row);
 
 } // namespace kovr

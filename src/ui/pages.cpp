@@ -10,6 +10,7 @@
 #include "layout/layout.h"
 #include "text/helpers.h"
 #include "text/locale.h"
+#include "ui/categorypage.h"
 #include "ui/combodraw.h"
 #include "ui/mainwindow.h"
 #include "ui/resultmodel.h"
@@ -34,37 +35,9 @@ namespace kovr {
 
 namespace {
 
-// Help buttons: which pages have one, its picture and its hint.
-struct HelpButton {
-    int Category;
-    int Image;
-    const char *Hint; // nullptr: none
-};
-const HelpButton HelpButtons[] = {
-    {catTemp, 9, "Условные обозначения"},
-    {catComp, 9, nullptr},
-    {catTime, 9, "месяцы древнерусского календаря"},
-    {catSize, 9, nullptr},
-    {catSizeA, 2, nullptr},
-    {catSizeB, 2, nullptr},
-    {catSizeC, 2, nullptr},
-    {catSizeD, 2, nullptr},
-    {catPaper, 9, "Международный стандарт ISO 216"},
-    {catPiece, 9, nullptr},
-    {catMassA, 2, nullptr},
-    {catBulk, 9, nullptr},
-    {catAngle, 9, nullptr},
-};
-
 const int BuildOrder[CategoryCount] = {catTemp,  catGraph, catMoney, catSound, catComp,  catTime,  catSize,
                                        catSizeA, catSizeB, catSizeC, catSizeD, catArea,  catPaper, catPiece,
                                        catMass,  catMassA, catMass0, catBulk,  catSpeed, catAngle};
-
-bool ShowsPictures(int category)
-{
-    return category == catTime || category == catSize || category == catArea || category == catMass ||
-           category == catBulk || category == catSpeed;
-}
 
 QWidget *Spacer(QWidget *parent, int width, int height)
 {
@@ -83,11 +56,6 @@ QFrame *Bevel(QWidget *parent, int height)
     line->setFrameShadow(QFrame::Raised);
     line->setFixedHeight(height);
     return line;
-}
-
-QString HintOf(const char *phrase)
-{
-    return HintTextLower(QString::fromUtf8(phrase));
 }
 
 } // namespace
@@ -191,139 +159,15 @@ void TfrmKovr::BuildPages()
 
 void TfrmKovr::BuildPage(int k)
 {
-    Page &page = pages[size_t(k)];
-    const QString key = QString::fromLatin1(Category(k).Key);
-    page.Panel = new QWidget(PanelPageControl);
-    page.Panel->setObjectName(u"Panel_"_qs + key);
-    SetCursorSlot(page.Panel, 1);
-    auto *column = new QVBoxLayout(page.Panel);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    auto *info = new QWidget(page.Panel);
-    info->setObjectName(u"pnl"_qs + key + u"_Info"_qs);
-    info->setFixedHeight(26);
-    auto *row = new QHBoxLayout(info);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-
-    page.Edit = new QLineEdit(info);
-    page.Edit->setObjectName(u"ed"_qs + key);
-    QFont editFont(QStringLiteral("Tahoma"));
-    editFont.setPixelSize(15);
-    page.Edit->setFont(editFont);
-    page.Edit->setFixedWidth(121);
-    // Text comes in only through the key filter and the paste menu.
-    page.Edit->setContextMenuPolicy(Qt::NoContextMenu);
-    page.Edit->setAcceptDrops(false);
-    page.Edit->setDragEnabled(false);
-    page.Edit->setMouseTracking(true);
-    page.Edit->setAccessibleName(HintToolTip(FieldHint(k)).simplified());
-    page.Edit->installEventFilter(this);
-    row->addWidget(page.Edit);
-    row->addSpacing(7);
-
-    const bool pictures = ShowsPictures(k);
-    QFont selectorFont = SelectorFont();
-    auto *combo = new TOwnerDrawCombo(
-        [pictures, selectorFont](QPainter *p, const QRect &r, const QModelIndex &index, bool selected) {
-            const QPalette palette = QApplication::palette();
-            p->fillRect(r, selected ? palette.color(QPalette::Highlight) : palette.color(QPalette::ToolTipBase));
-            p->setFont(selectorFont);
-            p->setPen(selected ? palette.color(QPalette::HighlightedText) : QColor(Qt::black));
-            int left = 5;
-            if (pictures) {
-                const UnitRef ref = UnitRef::Unpack(index.data(Qt::UserRole).toInt());
-                if (ref.Image != NoImage)
-                    MenuImage(ref.Image).paint(p, QRect(r.left() + 2, r.top() + (r.height() - 16) / 2, 16, 16));
-                left = 25;
-            }
-            p->drawText(r.adjusted(left, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-                        index.data(Qt::DisplayRole).toString());
-        },
-        18, info);
-    combo->setObjectName(u"cmb"_qs + key);
-    combo->setFont(selectorFont);
-    combo->setMaxVisibleItems(11);
-    combo->setToolTip(HintToolTip(u" наименование единицы измерения |"_qs));
-    SetCursorSlot(combo, 2);
-    page.Combo = combo;
-    row->addWidget(combo, 1);
-
-    if (const auto help = std::find_if(std::begin(HelpButtons), std::end(HelpButtons),
-                                       [k](const HelpButton &b) { return b.Category == k; });
-        help != std::end(HelpButtons)) {
-        auto *helpPanel = new QWidget(info);
-        helpPanel->setObjectName(u"pnl"_qs + key + u"_Help"_qs);
-        helpPanel->setFixedWidth(30);
-        page.Help = new QToolButton(helpPanel);
-        page.Help->setObjectName(u"btn"_qs + key + u"_Help"_qs);
-        page.Help->setAutoRaise(true);
-        page.Help->setGeometry(5, 2, 23, 22);
-        page.Help->setIcon(MenuImage(help->Image));
-        if (k == catComp)
-            page.Help->setToolTip(HintToolTip(u" компьютерные системы счисления |"_qs));
-        else if (help->Hint)
-            page.Help->setToolTip(HintToolTip(HintOf(help->Hint)));
-        else
-            page.Help->setAccessibleName(QStringLiteral("Помощь"));
-        SetCursorSlot(page.Help, 2);
-        connect(page.Help, &QToolButton::clicked, this, &TfrmKovr::ButtonHelpClick);
-        row->addWidget(helpPanel);
-    }
-    column->addWidget(info);
-
-    page.List = new QTreeView(page.Panel);
-    page.List->setObjectName(u"lv_"_qs + key);
-    page.Model = new ResultModel(page.List);
-    page.List->setModel(page.Model);
-    page.List->setRootIsDecorated(false);
-    page.List->setUniformRowHeights(true);
-    page.List->setItemsExpandable(false);
-    page.List->setSelectionBehavior(QAbstractItemView::SelectRows);
-    page.List->setSelectionMode(QAbstractItemView::SingleSelection);
-    page.List->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    page.List->setContextMenuPolicy(Qt::NoContextMenu);
-    page.List->setIconSize(QSize(16, 16));
-    page.List->viewport()->installEventFilter(this);
-    SetCursorSlot(page.List, 1);
-    column->addWidget(page.List, 1);
-
-    // Rows: the names laid out in the selector's font.
-    const QFontMetrics metrics(selectorFont);
-    const auto laidOut = LayoutPage(k, [&metrics](const QString &s) { return metrics.horizontalAdvance(s); });
-    std::vector<UnitListModel::Item> units(laidOut.size());
-    std::vector<ResultModel::Row> rows(laidOut.size());
-    for (size_t i = 0; i < laidOut.size(); ++i) {
-        const UnitRef ref = UnitRef::Of(k, int(i));
-        units[i] = {laidOut[i].Selector, ref.Pack()};
-        rows[i].Caption = laidOut[i].Caption;
-        rows[i].Data = ref.Pack();
-        if (pictures && ref.Image != NoImage)
-            rows[i].Picture = MenuImage(ref.Image);
-    }
-    combo->setModel(new UnitListModel(std::move(units), combo));
-    page.Model->SetRows(std::move(rows));
-    page.Model->SetStriped(Working.StripedRows);
-
-    const tPageSettings &stored = Record.Pages[size_t(k)];
-    page.Edit->setText(ShortestNumberText(stored.LastValue, SystemSeparators().Decimal));
+    auto *page = new CategoryPage(k, Record.Pages[size_t(k)], Working.StripedRows, PanelPageControl);
+    pages[size_t(k)] = page;
+    page->Edit()->installEventFilter(this);
+    page->List()->viewport()->installEventFilter(this);
     EditChange(k);
-    combo->setCurrentIndex(stored.SourceUnit < RowCount(k) ? stored.SourceUnit : -1);
-    connect(combo, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
-    connect(page.Edit, &QLineEdit::textChanged, this, [this, k] { EditChange(k); });
-
-    QHeaderView *header = page.List->header();
-    // The list's own font: its look-alike fits "Результат конвертирования" into the default 161 pixels.
-    QFont listFont(QStringLiteral("Times New Roman"));
-    listFont.setPixelSize(12);
-    header->setFont(listFont);
-    header->setMinimumSectionSize(22);
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    header->setSectionResizeMode(1, QHeaderView::Interactive);
-    header->resizeSection(1, stored.ResultColumnWidth);
-    PanelPageControl->addWidget(page.Panel);
+    connect(page, &CategoryPage::SourceChanged, this, [this] { Recompute(); });
+    connect(page, &CategoryPage::HelpClicked, this, &TfrmKovr::ButtonHelpClick);
+    connect(page->Edit(), &QLineEdit::textChanged, this, [this, k] { EditChange(k); });
+    PanelPageControl->addWidget(page);
 }
 
 void TfrmKovr::SelectCategory(int category)
@@ -360,60 +204,43 @@ void TfrmKovr::SetupGotoMenus()
 void TfrmKovr::ViewTabSheet()
 {
     const int k = CategoryIndex;
-    Page &page = pages[size_t(k)];
+    CategoryPage *page = pages[size_t(k)];
     SetupGotoMenus();
-    PanelPageControl->setCurrentWidget(page.Panel);
+    PanelPageControl->setCurrentWidget(page);
     if (k == catTemp)
-        page.Edit->selectAll();
-    // The selected row is brought to the top: scroll to the end first, then back.
-    const int n = page.Model->rowCount();
-    const QModelIndexList selected = page.List->selectionModel()->selectedRows();
-    int r = selected.isEmpty() ? -1 : selected.first().row();
-    if (r < 0)
-        r = Record.Pages[size_t(k)].SelectedRow;
-    if (n > 0)
-        SelectAtTop(page, std::clamp(r, 0, n - 1));
-    InputValue = ReadNumberText(page.Edit->text(), SystemSeparators().Decimal).value_or(0);
+        page->Edit()->selectAll();
+    page->ShowSelection();
+    InputValue = ReadNumberText(page->Edit()->text(), SystemSeparators().Decimal).value_or(0);
     FocusInput();
     Recompute();
 }
 
 void TfrmKovr::Recompute()
 {
-    if (!MainWindowReady)
+    if (!MainWindowReady || CategoryIndex < 0 || CategoryIndex >= CategoryCount)
         return;
-    const int k = CategoryIndex;
-    if (k < 0 || k >= CategoryCount)
-        return;
-    const Page &page = pages[size_t(k)];
     FormatSettings settings;
     settings.Digits = Working.Digits;
     settings.ThousandsGrouping = Working.ThousandsGrouping;
     settings.Sep = SystemSeparators();
     // Errors are handled here: none may cross the signal that asked for the recompute.
     try {
-        if (RecomputeCategory(k, page.Combo->currentIndex(), InputValue, settings, temperature, cells))
-            page.Model->SetResults(cells);
+        pages[size_t(CategoryIndex)]->Recompute(InputValue, settings, temperature);
     } catch (...) {
-        // No row may keep an old result under a unit that can no longer be computed.
-        cells.assign(size_t(page.Model->rowCount()), ResultCell{QString::fromUtf16(OverflowText), true});
-        page.Model->SetResults(cells);
         TKovrApplication::HandleException(std::current_exception());
     }
 }
 
 void TfrmKovr::RefreshCurrentList()
 {
-    const Page &page = pages[size_t(CategoryIndex)];
-    page.Model->SetStriped(Working.StripedRows);
-    page.List->viewport()->update();
+    pages[size_t(CategoryIndex)]->SetStriped(Working.StripedRows);
 }
 
 void TfrmKovr::FocusInput()
 {
     if (!MainWindowReady)
         return;
-    QLineEdit *edit = pages[size_t(CategoryIndex)].Edit;
+    QLineEdit *edit = pages[size_t(CategoryIndex)]->Edit();
     edit->selectAll();
     edit->setFocus();
 }

@@ -8,6 +8,7 @@
 #include "kit/programname.h"
 #include "kit/veskabout.h"
 #include "localised.h"
+#include "pagecontrols.h"
 #include "recorders.h"
 #include "text/locale.h"
 #include "ui/mainwindow.h"
@@ -80,6 +81,7 @@ private slots:
     void extremeStoredValuesComeBackUnchanged();
 
 private:
+    PageControls Page(int category) const { return ControlsOf(window.get(), category); }
     QString Text(int category, int row) const;
     void Type(const QString &keys);
     std::unique_ptr<QTemporaryDir> dir;
@@ -112,7 +114,7 @@ void TestMainWindow::cleanup()
 
 QString TestMainWindow::Text(int category, int row) const
 {
-    return window->PageOf(category).Model->At(row).Result;
+    return Page(category).Model->At(row).Result;
 }
 
 // Types each character as a key press carrying that text, Cyrillic included.
@@ -128,7 +130,7 @@ void TypeInto(QWidget *target, const QString &keys)
 
 void TestMainWindow::Type(const QString &keys)
 {
-    QLineEdit *edit = window->PageOf(window->CategoryIndex).Edit;
+    QLineEdit *edit = Page(window->CategoryIndex).Edit;
     edit->setFocus();
     edit->selectAll();
     TypeInto(edit, keys);
@@ -139,7 +141,7 @@ void TestMainWindow::pagesAreBuiltFromTheRecord()
     QCOMPARE(window->CategorySelector()->count(), CategoryCount);
     QCOMPARE(window->CategorySelector()->itemText(3), u"Длина и расстояние   *Дюйм"_qs);
     for (int k = 0; k < CategoryCount; ++k) {
-        const TfrmKovr::Page &page = window->PageOf(k);
+        const PageControls page = Page(k);
         QCOMPARE(page.Combo->count(), RowCount(k));
         QCOMPARE(page.Model->rowCount(), RowCount(k));
         QCOMPARE(page.Edit->text(), k == catTemp ? u"0"_qs : u"1"_qs);
@@ -147,9 +149,9 @@ void TestMainWindow::pagesAreBuiltFromTheRecord()
         QCOMPARE(page.List->header()->sectionSize(1), 161);
     }
     // The selector shows the name with one blank, the list the padded column.
-    QCOMPARE(window->PageOf(catTime).Combo->itemText(13), u"Секунда [с]"_qs);
-    QVERIFY(window->PageOf(catTime).Model->At(13).Caption.startsWith(u"Секунда   "_qs));
-    QCOMPARE(window->PageOf(catTemp).Model->At(1).Caption, u"Градус Фаренгейта"_qs);
+    QCOMPARE(Page(catTime).Combo->itemText(13), u"Секунда [с]"_qs);
+    QVERIFY(Page(catTime).Model->At(13).Caption.startsWith(u"Секунда   "_qs));
+    QCOMPARE(Page(catTemp).Model->At(1).Caption, u"Градус Фаренгейта"_qs);
     // The first page is computed at activation.
     QCOMPARE(Text(catTime, 13), u"1"_qs);
 }
@@ -157,9 +159,9 @@ void TestMainWindow::pagesAreBuiltFromTheRecord()
 void TestMainWindow::typingRecomputes()
 {
     window->SelectCategory(catSize);
-    window->PageOf(catSize).Combo->setCurrentIndex(20); // metre
+    Page(catSize).Combo->setCurrentIndex(20); // metre
     Type(u"5"_qs);
-    QCOMPARE(window->PageOf(catSize).Edit->text(), u"5"_qs);
+    QCOMPARE(Page(catSize).Edit->text(), u"5"_qs);
     QCOMPARE(Text(catSize, RowNamed(catSize, "Километр [км]")), Localised("0.005"));
     QCOMPARE(Text(catSize, 0), u"5e+024"_qs);
     Type(u"1234"_qs);
@@ -190,7 +192,7 @@ void TestMainWindow::keyFilter()
         QSKIP("a comma is no separator here");
     sounds->Beeps.clear();
     Type(keys);
-    QCOMPARE(window->PageOf(catMoney).Edit->text(), text);
+    QCOMPARE(Page(catMoney).Edit->text(), text);
     QCOMPARE(int(sounds->Beeps.size()), beeps);
     QVERIFY(messages->Shown.isEmpty());
 }
@@ -198,7 +200,7 @@ void TestMainWindow::keyFilter()
 void TestMainWindow::badTextResetsToZero()
 {
     window->SelectCategory(catMoney);
-    QLineEdit *edit = window->PageOf(catMoney).Edit;
+    QLineEdit *edit = Page(catMoney).Edit;
     // A lone sign is an entry in progress: kept, read as zero, no message.
     Type(u"-"_qs);
     QCOMPARE(edit->text(), u"-"_qs);
@@ -224,20 +226,20 @@ void TestMainWindow::switchingRestoresThePage()
 {
     window->SelectCategory(catSize);
     Type(u"42"_qs);
-    window->PageOf(catSize).List->setCurrentIndex(window->PageOf(catSize).Model->index(65, 0));
+    Page(catSize).List->setCurrentIndex(Page(catSize).Model->index(65, 0));
     window->SelectCategory(catBulk);
     QCOMPARE(window->InputValue, 1.0);
     window->SelectCategory(catSize);
-    QCOMPARE(window->PageOf(catSize).Edit->text(), u"42"_qs);
+    QCOMPARE(Page(catSize).Edit->text(), u"42"_qs);
     QCOMPARE(window->InputValue, 42.0);
-    QCOMPARE(window->PageOf(catSize).List->currentIndex().row(), 65);
+    QCOMPARE(Page(catSize).List->currentIndex().row(), 65);
     QCOMPARE(Text(catSize, 20), u"42"_qs);
 }
 
 void TestMainWindow::invertTwiceRestores()
 {
     window->SelectCategory(catMass);
-    const TfrmKovr::Page &page = window->PageOf(catMass);
+    const PageControls page = Page(catMass);
     page.List->setCurrentIndex(page.Model->index(22, 0)); // gram
     window->Invert();
     QCOMPARE(page.Combo->currentIndex(), 22);
@@ -257,11 +259,11 @@ void TestMainWindow::gotoOnAGroupedPage()
     QVERIFY(src && rst && src->isVisible());
     QVERIFY(!window->findChild<QAction *>(u"mnGoto_Src_US"_qs)->isVisible());
     qobject_cast<QMenu *>(src->parent())->triggered(src);
-    QCOMPARE(window->PageOf(catSize).Combo->currentIndex(), 65);
-    QCOMPARE(window->PageOf(catSize).Combo->currentText(), u"Аршин"_qs);
+    QCOMPARE(Page(catSize).Combo->currentIndex(), 65);
+    QCOMPARE(Page(catSize).Combo->currentText(), u"Аршин"_qs);
     const QString before = Text(catSize, 30);
     qobject_cast<QMenu *>(rst->parent())->triggered(rst);
-    QCOMPARE(window->PageOf(catSize).List->currentIndex().row(), 344);
+    QCOMPARE(Page(catSize).List->currentIndex().row(), 344);
     QCOMPARE(Text(catSize, 30), before);
     window->SelectCategory(catTemp);
     QVERIFY(!window->findChild<QMenu *>(u"mnGoto_Source"_qs)->isEnabled());
@@ -273,20 +275,20 @@ void TestMainWindow::pasteMenuRules()
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(Localised("1_234.5"));
     window->PasteMenu()->actions().first()->trigger();
-    QCOMPARE(window->PageOf(catMoney).Edit->text(), Localised("1234.5"));
+    QCOMPARE(Page(catMoney).Edit->text(), Localised("1234.5"));
     clipboard->setText(u"12\n"_qs); // trimmed for the menu, not for the paste
     window->PasteMenu()->actions().first()->trigger();
-    QCOMPARE(window->PageOf(catMoney).Edit->text(), Localised("1234.5"));
+    QCOMPARE(Page(catMoney).Edit->text(), Localised("1234.5"));
     clipboard->setText(u"abc"_qs);
     window->PasteMenu()->actions().first()->trigger();
-    QCOMPARE(window->PageOf(catMoney).Edit->text(), Localised("1234.5"));
+    QCOMPARE(Page(catMoney).Edit->text(), Localised("1234.5"));
     QVERIFY(messages->Shown.isEmpty());
 }
 
 void TestMainWindow::copyMenuCopiesWhatIsShown()
 {
     window->SelectCategory(catSizeD);
-    const TfrmKovr::Page &page = window->PageOf(catSizeD);
+    const PageControls page = Page(catSizeD);
     const QRect row = page.List->visualRect(page.Model->index(13, 0));
     QTimer::singleShot(0, [this] { window->CopyMenu()->close(); });
     QTest::mouseClick(page.List->viewport(), Qt::RightButton, {}, row.center());
@@ -301,7 +303,7 @@ void TestMainWindow::copyMenuCopiesWhatIsShown()
 void TestMainWindow::overflowIsAnnouncedAndNoRowIsStale()
 {
     auto overflowed = [this](int k) {
-        const ResultModel *model = window->PageOf(k).Model;
+        const ResultModel *model = Page(k).Model;
         for (int r = 0; r < model->rowCount(); ++r)
             if (model->At(r).Result != QString::fromUtf16(OverflowText) || model->At(r).Data != OverflowMarker)
                 return false;
@@ -309,10 +311,10 @@ void TestMainWindow::overflowIsAnnouncedAndNoRowIsStale()
     };
     // Typed: 1e300 x 1e24 leaves the double range.
     window->SelectCategory(catSize);
-    window->PageOf(catSize).Combo->setCurrentIndex(19); // 1e24 m
+    Page(catSize).Combo->setCurrentIndex(19); // 1e24 m
     Type(u"1e30"_qs);
     QCOMPARE(Text(catSize, 20), u"1e+054"_qs);
-    TypeInto(window->PageOf(catSize).Edit, u"0"_qs);
+    TypeInto(Page(catSize).Edit, u"0"_qs);
     QCOMPARE(messages->Shown.size(), 1);
     QCOMPARE(messages->Shown.last().Kind, MsgKind::Error);
     QVERIFY(messages->Shown.last().Text.startsWith(u"Exception condition: EOverflow"_qs));
@@ -321,7 +323,7 @@ void TestMainWindow::overflowIsAnnouncedAndNoRowIsStale()
 
     // Through a go-to menu: 1e308 in the base unit, then a group whose first unit is larger.
     window->SelectCategory(catMass);
-    window->PageOf(catMass).Combo->setCurrentIndex(Category(catMass).BaseRow);
+    Page(catMass).Combo->setCurrentIndex(Category(catMass).BaseRow);
     Type(u"1e308"_qs);
     QCOMPARE(messages->Shown.size(), 1);
     QAction *large = nullptr;
@@ -339,7 +341,7 @@ void TestMainWindow::overflowIsAnnouncedAndNoRowIsStale()
 
 void TestMainWindow::overflowAndStripesLook()
 {
-    ResultModel *model = window->PageOf(catMoney).Model;
+    ResultModel *model = Page(catMoney).Model;
     std::vector<ResultCell> cells(size_t(model->rowCount()), ResultCell{u"1"_qs, false});
     cells[1] = ResultCell{u"Переполнение"_qs, true};
     model->SetResults(cells);
@@ -358,9 +360,9 @@ void TestMainWindow::settingsSurviveARestart()
 {
     window->SelectCategory(catBulk);
     Type(Localised("2.5"));
-    window->PageOf(catBulk).Combo->setCurrentIndex(427);
-    window->PageOf(catBulk).List->setCurrentIndex(window->PageOf(catBulk).Model->index(300, 0));
-    window->PageOf(catBulk).List->header()->resizeSection(1, 200);
+    Page(catBulk).Combo->setCurrentIndex(427);
+    Page(catBulk).List->setCurrentIndex(Page(catBulk).Model->index(300, 0));
+    Page(catBulk).List->header()->resizeSection(1, 200);
     window->close();
     window.reset();
     const LoadedSettings again = LoadSettings(path, Area);
@@ -374,8 +376,8 @@ void TestMainWindow::settingsSurviveARestart()
     window->show();
     window->FirstActivation();
     QCOMPARE(window->CategoryIndex, int(catBulk));
-    QCOMPARE(window->PageOf(catBulk).Edit->text(), Localised("2.5"));
-    QCOMPARE(window->PageOf(catBulk).List->currentIndex().row(), 300);
+    QCOMPARE(Page(catBulk).Edit->text(), Localised("2.5"));
+    QCOMPARE(Page(catBulk).List->currentIndex().row(), 300);
 }
 
 void TestMainWindow::escapeAsksFirst()
@@ -422,7 +424,7 @@ void TestMainWindow::windowKeysWhereverTheFocusIs()
     QFETCH(int, modifiers);
     QFETCH(QString, effect);
     window->SelectCategory(catSizeD);
-    const TfrmKovr::Page &page = window->PageOf(catSizeD);
+    const PageControls page = Page(catSizeD);
     page.Combo->setCurrentIndex(2);
     page.List->setCurrentIndex(page.Model->index(7, 0));
     QWidget *target = focus == u"field" ? static_cast<QWidget *>(page.Edit)
@@ -468,7 +470,7 @@ void TestMainWindow::windowKeysWhereverTheFocusIs()
 
 void TestMainWindow::tabMovesTheFocusOn()
 {
-    QLineEdit *edit = window->PageOf(window->CategoryIndex).Edit;
+    QLineEdit *edit = Page(window->CategoryIndex).Edit;
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     edit->setFocus();
@@ -499,7 +501,7 @@ void TestMainWindow::unvisitedPagesKeepTheirSelection()
 void TestMainWindow::pastedNumbersFollowTheLocale()
 {
     window->SelectCategory(catMoney);
-    QLineEdit *edit = window->PageOf(catMoney).Edit;
+    QLineEdit *edit = Page(catMoney).Edit;
     QAction *paste = window->PasteMenu()->actions().first();
     struct Case {
         QString clipboard, field;
@@ -519,7 +521,7 @@ void TestMainWindow::pastedNumbersFollowTheLocale()
 void TestMainWindow::pasteMenuOpensOnlyForNumbers()
 {
     window->SelectCategory(catMoney);
-    QLineEdit *edit = window->PageOf(catMoney).Edit;
+    QLineEdit *edit = Page(catMoney).Edit;
     struct Case {
         QString clipboard;
         bool opens;
@@ -542,7 +544,7 @@ void TestMainWindow::pasteMenuOpensOnlyForNumbers()
 void TestMainWindow::noKeyboardPaste()
 {
     window->SelectCategory(catMoney);
-    QLineEdit *edit = window->PageOf(catMoney).Edit;
+    QLineEdit *edit = Page(catMoney).Edit;
     QGuiApplication::clipboard()->setText(u"5"_qs);
     edit->setFocus();
     edit->selectAll();
@@ -560,7 +562,7 @@ void TestMainWindow::goToUnitShowsTheUnit()
     window->GoToUnit(UnitRef::Of(catBulk, 428).Pack());
     QCOMPARE(window->CategoryIndex, int(catBulk));
     QCOMPARE(window->CategorySelector()->currentIndex(), int(catBulk));
-    QCOMPARE(window->PageOf(catBulk).Combo->currentIndex(), 428);
+    QCOMPARE(Page(catBulk).Combo->currentIndex(), 428);
     QCOMPARE(Text(catBulk, 428), u"1"_qs);
     window->GoToUnit(OverflowMarker); // not a unit: nothing happens
     QCOMPARE(window->CategoryIndex, int(catBulk));
@@ -570,11 +572,11 @@ void TestMainWindow::helpButtonsAndLinks()
 {
     RecordingLauncher launcher;
     window->SelectCategory(catSizeC);
-    window->PageOf(catSizeC).Help->click();
+    Page(catSizeC).Help->click();
     QCOMPARE(messages->Shown.last().Text, u"«…»    означает  “Фут”"_qs);
     QCOMPARE(messages->Shown.last().Kind, MsgKind::Info);
     window->SelectCategory(catPiece);
-    window->PageOf(catPiece).Help->click();
+    Page(catPiece).Help->click();
     QVERIFY(messages->Shown.last().Text.contains(u"1728 = 12^3"_qs));
     // The compass rose opens its page only when online.
     auto *rose = window->findChild<QAction *>(u"pmAngle_Rose"_qs);
@@ -592,7 +594,7 @@ void TestMainWindow::helpButtonsAndLinks()
 void TestMainWindow::hintAndFirstAid()
 {
     window->SelectCategory(catSizeD);
-    QLineEdit *edit = window->PageOf(catSizeD).Edit;
+    QLineEdit *edit = Page(catSizeD).Edit;
     QTest::mouseMove(edit, QPoint(10, 5));
     QCOMPARE(edit->property("hint").toString(), u" значение “Длина и расстояние   *Миля” для преобразования |"_qs);
     QCOMPARE(edit->toolTip(), u" значение “Длина и расстояние   *Миля” для преобразования "_qs);
@@ -702,7 +704,7 @@ void TestMainWindow::everyCommandIsFoundByAssistiveTech()
         QAccessibleInterface *control = QAccessible::queryAccessibleInterface(w);
         QVERIFY2(control && !control->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(w->objectName()));
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(window->PageOf(catTime).Edit)->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(Page(catTime).Edit)->text(QAccessible::Name),
              u"значение “Время” для преобразования"_qs);
     QCOMPARE(QAccessible::queryAccessibleInterface(window->findChild<QToolButton *>(u"btnCaptionClose"_qs))
                  ->text(QAccessible::Name),
@@ -714,8 +716,8 @@ void TestMainWindow::listsAndMenusLookFinished()
     // Drop-down lists scroll past their count of visible items instead of covering the screen.
     QComboBox *categories = window->CategorySelector();
     QCOMPARE(categories->maxVisibleItems(), 10);
-    QCOMPARE(window->PageOf(catBulk).Combo->maxVisibleItems(), 11);
-    for (QComboBox *combo : {categories, window->PageOf(catBulk).Combo})
+    QCOMPARE(Page(catBulk).Combo->maxVisibleItems(), 11);
+    for (QComboBox *combo : {categories, Page(catBulk).Combo})
         QCOMPARE(combo->style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, combo), 0);
     // The right-hand menus are drawn like "Файл".
     auto *right = window->findChild<QMenuBar *>(u"MainMenu_Right"_qs);
@@ -732,7 +734,7 @@ void TestMainWindow::listsAndMenusLookFinished()
             QVERIFY2(look.pixelColor(edge) != QColor(Qt::white), name);
     }
     // The result column's header fits at the default width.
-    QHeaderView *header = window->PageOf(catTime).List->header();
+    QHeaderView *header = Page(catTime).List->header();
     const QString title = header->model()->headerData(1, Qt::Horizontal).toString();
     QVERIFY(QFontMetrics(header->font()).horizontalAdvance(title) +
                 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) <=
@@ -742,7 +744,7 @@ void TestMainWindow::listsAndMenusLookFinished()
 void TestMainWindow::modelsPassQtsModelTester()
 {
     window->SelectCategory(catSize);
-    const TfrmKovr::Page &page = window->PageOf(catSize);
+    const PageControls page = Page(catSize);
     QAbstractItemModelTester results(page.Model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QAbstractItemModelTester units(page.Combo->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     Type(u"12"_qs);
@@ -775,8 +777,8 @@ void TestMainWindow::extremeStoredValuesComeBackUnchanged()
     window->FirstActivation();
     QVERIFY(messages->Shown.isEmpty());
     for (size_t i = 0; i < std::size(values); ++i)
-        QVERIFY2(ReadNumberText(window->PageOf(int(i)).Edit->text(), SystemSeparators().Decimal) == values[i],
-                 qPrintable(window->PageOf(int(i)).Edit->text()));
+        QVERIFY2(ReadNumberText(Page(int(i)).Edit->text(), SystemSeparators().Decimal) == values[i],
+                 qPrintable(Page(int(i)).Edit->text()));
     window->close();
     const LoadedSettings again = LoadSettings(path, Area);
     for (size_t i = 0; i < std::size(values); ++i)

@@ -1,5 +1,6 @@
 // The main window on a real X server, for what the offscreen platform does
 // not have: the X11 primary selection, pasted by the middle mouse button.
+#include "pagecontrols.h"
 #include "kit/application.h"
 #include "kit/programname.h"
 #include "recorders.h"
@@ -30,7 +31,7 @@ void TestMainWindowX11::middleClickPastesNothing()
     TfrmKovr window(LoadSettings(path, {0, 0, 1280, 800}), path);
     window.show();
     window.FirstActivation();
-    QLineEdit *edit = window.PageOf(window.CategoryIndex).Edit;
+    QLineEdit *edit = ControlsOf(&window, window.CategoryIndex).Edit;
     edit->setText(u"1234"_qs);
     edit->setCursorPosition(4);
     QGuiApplication::clipboard()->setText(u"abc"_qs, QClipboard::Selection);

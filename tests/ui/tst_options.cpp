@@ -1,6 +1,7 @@
 // The options dialog opened from the main window: copies, the save button,
 // writing the record only when something changed, and the main window's
 // redraw or recompute afterwards.
+#include "pagecontrols.h"
 #include "kit/application.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
@@ -51,7 +52,7 @@ private slots:
 private:
     // Opens the dialog with Ctrl+Space and runs act while it is shown; act must close it.
     void WithDialog(const std::function<void(TfrmOption *)> &act);
-    QString Text(int row) const { return window->PageOf(window->CategoryIndex).Model->At(row).Result; }
+    QString Text(int row) const { return ControlsOf(window.get(), window->CategoryIndex).Model->At(row).Result; }
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<TfrmKovr> window;
     std::unique_ptr<RecordingMessages> messages;
@@ -94,7 +95,7 @@ void TestOptions::WithDialog(const std::function<void(TfrmOption *)> &act)
             ran = false;
         }
     });
-    QTest::keyClick(window->PageOf(window->CategoryIndex).Edit, Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClick(ControlsOf(window.get(), window->CategoryIndex).Edit, Qt::Key_Space, Qt::ControlModifier);
     QVERIFY2(ran, "the dialog opened and closed as the test meant");
 }
 
@@ -207,12 +208,12 @@ void TestOptions::digitListLook()
 
 void TestOptions::stripesRepaintWithoutRecomputing()
 {
-    ResultModel *model = window->PageOf(window->CategoryIndex).Model;
+    ResultModel *model = ControlsOf(window.get(), window->CategoryIndex).Model;
     const QColor stripe = model->index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color();
     QVERIFY(stripe != QColor(Qt::white));
     // A digit count put in force behind the window's back shows only after a recompute.
-    const int row = window->PageOf(window->CategoryIndex).Combo->currentIndex();
-    window->PageOf(window->CategoryIndex).Edit->setText(Localised("1.23456789"));
+    const int row = ControlsOf(window.get(), window->CategoryIndex).Combo->currentIndex();
+    ControlsOf(window.get(), window->CategoryIndex).Edit->setText(Localised("1.23456789"));
     window->Working.Digits = 5;
     const QString before = Text(row);
     WithDialog([&](TfrmOption *d) {
@@ -230,8 +231,8 @@ void TestOptions::stripesRepaintWithoutRecomputing()
 
 void TestOptions::groupingAndDigitsRecomputeAndSurviveARestart()
 {
-    QLineEdit *edit = window->PageOf(window->CategoryIndex).Edit;
-    const int row = window->PageOf(window->CategoryIndex).Combo->currentIndex(); // the source unit shows the input
+    QLineEdit *edit = ControlsOf(window.get(), window->CategoryIndex).Edit;
+    const int row = ControlsOf(window.get(), window->CategoryIndex).Combo->currentIndex(); // the source unit shows the input
     edit->setText(Localised("1234.56789"));
     QCOMPARE(Text(row), Localised("1_234.56789"));
     WithDialog([&](TfrmOption *d) {

@@ -1,5 +1,6 @@
 // The search as a user drives it: the dialog, its scan and history, the
 // results window and its jump to a unit, and the on-screen keyboard.
+#include "pagecontrols.h"
 #include "catalogue/catalogue.h"
 #include "kit/application.h"
 #include "kit/keyboardstate.h"
@@ -99,7 +100,7 @@ void TestSearchWindows::init()
     window = std::make_unique<TfrmKovr>(LoadSettings(path, CurrentWorkArea()), path);
     window->show();
     window->FirstActivation();
-    source = std::make_unique<ComboSearchSource>([this](int k) { return window->PageOf(k).Combo; });
+    source = std::make_unique<ComboSearchSource>([this](int k) { return ControlsOf(window.get(), k).Combo; });
 }
 
 void TestSearchWindows::cleanup()
@@ -207,7 +208,7 @@ void TestSearchWindows::searchScansEveryPage()
         const UnitRef ref = UnitRef::Unpack(hit.Ref);
         QVERIFY(int(ref.Category) * 10000 + ref.Row > last);
         last = int(ref.Category) * 10000 + ref.Row;
-        QCOMPARE(window->PageOf(ref.Category).Combo->itemText(ref.Row), hit.Text);
+        QCOMPARE(ControlsOf(window.get(), ref.Category).Combo->itemText(ref.Row), hit.Text);
         QVERIFY2(hit.Text.toLower().contains(u"метр"_qs), qPrintable(hit.Text));
         pages << ref.Category;
     }
@@ -216,8 +217,8 @@ void TestSearchWindows::searchScansEveryPage()
     // And none missed.
     int holding = 0;
     for (int k = 0; k < CategoryCount; ++k)
-        for (int row = 0; row < window->PageOf(k).Combo->count(); ++row)
-            holding += window->PageOf(k).Combo->itemText(row).toLower().contains(u"метр"_qs);
+        for (int row = 0; row < ControlsOf(window.get(), k).Combo->count(); ++row)
+            holding += ControlsOf(window.get(), k).Combo->itemText(row).toLower().contains(u"метр"_qs);
     QCOMPARE(int(SearchResults.size()), holding);
     QVERIFY(messages->Shown.isEmpty());
 }
@@ -357,14 +358,14 @@ void TestSearchWindows::clickingAHitShowsTheUnit()
     // The heading does nothing.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     QCOMPARE(window->CategoryIndex, int(catTime));
-    const int timeSource = window->PageOf(catTime).Combo->currentIndex();
+    const int timeSource = ControlsOf(window.get(), catTime).Combo->currentIndex();
     // The hit switches the page, makes it the source unit and recomputes.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
     QCOMPARE(window->CategoryIndex, int(catBulk));
     QCOMPARE(window->CategorySelector()->currentIndex(), int(catBulk));
-    QCOMPARE(window->PageOf(catBulk).Combo->currentIndex(), 428);
-    QCOMPARE(window->PageOf(catBulk).Model->At(428).Result, u"1"_qs);
-    QCOMPARE(window->PageOf(catTime).Combo->currentIndex(), timeSource);
+    QCOMPARE(ControlsOf(window.get(), catBulk).Combo->currentIndex(), 428);
+    QCOMPARE(ControlsOf(window.get(), catBulk).Model->At(428).Result, u"1"_qs);
+    QCOMPARE(ControlsOf(window.get(), catTime).Combo->currentIndex(), timeSource);
     QVERIFY(frmFndRslt->isVisible());
 }
 
@@ -572,7 +573,7 @@ void TestSearchWindows::ctrlFSearchesAndShowsTheResults()
         });
     };
     answer(u"пуд"_qs);
-    QTest::keyClick(window->PageOf(catTime).Edit, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(ControlsOf(window.get(), catTime).Edit, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(frmFndRslt->isVisible());
     const std::vector<ResultRow> found = frmFndRslt->Rows();
     QVERIFY(found.size() >= 2);
@@ -582,7 +583,7 @@ void TestSearchWindows::ctrlFSearchesAndShowsTheResults()
     QVERIFY(window->findChild<TfrmFndDlg *>() == nullptr); // made for one showing
     // A search that finds nothing leaves the results as they were.
     answer(u"жжжж"_qs);
-    QTest::keyClick(window->PageOf(catTime).Edit, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(ControlsOf(window.get(), catTime).Edit, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(messages->Shown.last().Text, u"Указанный текст не найден"_qs);
     QVERIFY(frmFndRslt->isVisible());
     QVERIFY(frmFndRslt->Rows() == found);

@@ -1,0 +1,44 @@
+#pragma once
+// The main window as a user and a screen reader find it: a page's controls by
+// their object names, and commands by their actions' names.
+#include "catalogue/catalogue.h"
+#include "ui/resultmodel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QTreeView>
+#include <QWidget>
+
+struct PageControls {
+    QLineEdit *Edit = nullptr;
+    QComboBox *Combo = nullptr;
+    QTreeView *List = nullptr;
+    kovr::ResultModel *Model = nullptr;
+    QToolButton *Help = nullptr; // null on the pages without one
+};
+
+// edTime, cmbTime, lv_Time and btnTime_Help for the page of Time, and so on.
+inline PageControls ControlsOf(const QWidget *window, int category)
+{
+    const QString key = QString::fromLatin1(kovr::Category(category).Key);
+    PageControls c;
+    c.Edit = window->findChild<QLineEdit *>(u"ed"_qs + key);
+    c.Combo = window->findChild<QComboBox *>(u"cmb"_qs + key);
+    c.List = window->findChild<QTreeView *>(u"lv_"_qs + key);
+    c.Model = c.List ? qobject_cast<kovr::ResultModel *>(c.List->model()) : nullptr;
+    c.Help = window->findChild<QToolButton *>(u"btn"_qs + key + u"_Help"_qs);
+    return c;
+}
+
+// Triggers the window's action of that name; false (for QVERIFY) when it
+// does not exist or is disabled, so a test never passes by doing nothing.
+inline bool TriggerAction(const QWidget *window, const QString &name)
+{
+    QAction *action = window->findChild<QAction *>(name);
+    if (!action || !action->isEnabled())
+        return false;
+    action->trigger();
+    return true;
+}
