@@ -176,7 +176,7 @@ void TfrmKovr::BuildMenus()
 void TfrmKovr::GotoSource(int row)
 {
     const int k = CategoryIndex;
-    if (k == catSound || k == catPaper || k == catPiece || k == catTemp || row < 0)
+    if (!HasGotoMenus(k) || row < 0)
         return;
     pages[size_t(k)]->Selector()->setCurrentIndex(row); // recomputes
 }
@@ -184,7 +184,7 @@ void TfrmKovr::GotoSource(int row)
 void TfrmKovr::GotoResult(int row)
 {
     const int k = CategoryIndex;
-    if (k == catSound || k == catTemp)
+    if (!HasGotoMenus(k))
         return;
     pages[size_t(k)]->SelectAtTop(row);
 }

@@ -183,7 +183,7 @@ void TfrmKovr::SelectCategory(int category)
 void TfrmKovr::SetupGotoMenus()
 {
     const int k = CategoryIndex;
-    const bool enabled = k != catSound && k != catPaper && k != catPiece && k != catTemp;
+    const bool enabled = HasGotoMenus(k);
     mnGoto_Source->setEnabled(enabled);
     mnGoto_Result->setEnabled(enabled);
     if (!enabled)

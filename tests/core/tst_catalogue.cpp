@@ -14,6 +14,7 @@ using namespace kovr;
 class TestCatalogue : public QObject {
     Q_OBJECT
 private slots:
+    void defaultRowsOfTheRecord();
     void categories_data();
     void categories();
     void rowsAreWellFormed();
@@ -462,6 +463,15 @@ void TestCatalogue::noLatinLetterInsideRussianWord()
             word.clear();
         }
     }
+}
+
+// The rows a new record selects, as the settings file has always stored them.
+void TestCatalogue::defaultRowsOfTheRecord()
+{
+    const int expected[CategoryCount] = {13, 4, 20, 2, 2, 1, 2, 0, 2, 20, 1, 2, 0, 0, 20, 3, 8, 0, 1, 2};
+    for (int k = 0; k < CategoryCount; ++k)
+        QCOMPARE(DefaultRow(k), expected[k]);
+    QCOMPARE(RowName(catMass0, DefaultRow(catMass0)), u"Грамм [г]"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)

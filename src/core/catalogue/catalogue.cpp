@@ -14,16 +14,13 @@ struct Page {
 using namespace tables;
 
 const Page Pages[CategoryCount] = {
-    {{"Time", 81, 13, true}, Time},      {{"Money", 17, 4, false}, Money},
-    {{"Size", 368, 20, true}, Size},     {{"SizeA", 40, 2, false}, SizeA},
-    {{"SizeB", 97, 2, false}, SizeB},    {{"SizeD", 32, 1, false}, SizeD},
-    {{"SizeC", 104, 2, false}, SizeC},   {{"Sound", 3, 0, false}, Sound},
-    {{"Comp", 57, 2, false}, Comp},      {{"Mass", 278, 20, true}, Mass},
-    {{"Mass0", 117, 2, false}, Mass0},   {{"MassA", 43, 2, false}, MassA},
-    {{"Paper", 6, 0, false}, Paper},     {{"Piece", 9, 0, false}, Piece},
-    {{"Bulk", 438, 20, true}, Bulk},     {{"Area", 146, 3, true}, Area},
-    {{"Speed", 52, 8, true}, Speed},     {{"Temp", 11, -1, false}, {}},
-    {{"Graph", 143, 1, false}, Graph},   {{"Angle", 31, 2, false}, Angle},
+    {{"Time", 81, 13, true}, Time},    {{"Money", 17, 4, false}, Money},  {{"Size", 368, 20, true}, Size},
+    {{"SizeA", 40, 2, false}, SizeA},  {{"SizeB", 97, 2, false}, SizeB},  {{"SizeD", 32, 1, false}, SizeD},
+    {{"SizeC", 104, 2, false}, SizeC}, {{"Sound", 3, 0, false}, Sound},   {{"Comp", 57, 2, false}, Comp},
+    {{"Mass", 278, 20, true}, Mass},   {{"Mass0", 117, 2, false}, Mass0}, {{"MassA", 43, 2, false}, MassA},
+    {{"Paper", 6, 0, false}, Paper},   {{"Piece", 9, 0, false}, Piece},   {{"Bulk", 438, 20, true}, Bulk},
+    {{"Area", 146, 3, true}, Area},    {{"Speed", 52, 8, true}, Speed},   {{"Temp", 11, -1, false}, {}},
+    {{"Graph", 143, 1, false}, Graph}, {{"Angle", 31, 2, false}, Angle},
 };
 
 struct GroupRange {
@@ -32,36 +29,33 @@ struct GroupRange {
 
 // Rows of one notation group are contiguous; the general units of a page come first.
 const GroupRange GroupRanges[] = {
-    {catTime, 45, 60, 17}, {catTime, 61, 63, 24}, {catTime, 64, 65, 23}, {catTime, 66, 66, 20},
-    {catTime, 67, 68, 12}, {catTime, 69, 69, 14}, {catTime, 70, 72, 7}, {catTime, 73, 80, 22},
+    {catTime, 45, 60, 17},   {catTime, 61, 63, 24},   {catTime, 64, 65, 23},   {catTime, 66, 66, 20},
+    {catTime, 67, 68, 12},   {catTime, 69, 69, 14},   {catTime, 70, 72, 7},    {catTime, 73, 80, 22},
 
-    {catSize, 23, 33, 17}, {catSize, 34, 34, 23}, {catSize, 35, 46, 24}, {catSize, 47, 64, 20},
-    {catSize, 65, 136, 12}, {catSize, 137, 190, 18}, {catSize, 191, 206, 4},
-    {catSize, 207, 225, 3}, {catSize, 226, 236, 11}, {catSize, 237, 247, 0},
-    {catSize, 248, 250, 6}, {catSize, 251, 257, 13}, {catSize, 258, 269, 9},
-    {catSize, 270, 275, 10}, {catSize, 276, 290, 5}, {catSize, 291, 318, 8},
-    {catSize, 319, 343, 2}, {catSize, 344, 356, 7}, {catSize, 357, 367, 16},
+    {catSize, 23, 33, 17},   {catSize, 34, 34, 23},   {catSize, 35, 46, 24},   {catSize, 47, 64, 20},
+    {catSize, 65, 136, 12},  {catSize, 137, 190, 18}, {catSize, 191, 206, 4},  {catSize, 207, 225, 3},
+    {catSize, 226, 236, 11}, {catSize, 237, 247, 0},  {catSize, 248, 250, 6},  {catSize, 251, 257, 13},
+    {catSize, 258, 269, 9},  {catSize, 270, 275, 10}, {catSize, 276, 290, 5},  {catSize, 291, 318, 8},
+    {catSize, 319, 343, 2},  {catSize, 344, 356, 7},  {catSize, 357, 367, 16},
 
-    {catMass, 28, 29, 17}, {catMass, 30, 38, 24}, {catMass, 39, 67, 12}, {catMass, 68, 152, 18},
-    {catMass, 153, 154, 4}, {catMass, 155, 168, 3}, {catMass, 169, 177, 11},
-    {catMass, 178, 181, 1}, {catMass, 182, 191, 0}, {catMass, 192, 197, 6},
-    {catMass, 198, 215, 13}, {catMass, 216, 220, 9}, {catMass, 221, 228, 5},
-    {catMass, 229, 248, 8}, {catMass, 249, 254, 2}, {catMass, 255, 271, 7},
+    {catMass, 28, 29, 17},   {catMass, 30, 38, 24},   {catMass, 39, 67, 12},   {catMass, 68, 152, 18},
+    {catMass, 153, 154, 4},  {catMass, 155, 168, 3},  {catMass, 169, 177, 11}, {catMass, 178, 181, 1},
+    {catMass, 182, 191, 0},  {catMass, 192, 197, 6},  {catMass, 198, 215, 13}, {catMass, 216, 220, 9},
+    {catMass, 221, 228, 5},  {catMass, 229, 248, 8},  {catMass, 249, 254, 2},  {catMass, 255, 271, 7},
     {catMass, 272, 277, 16},
 
-    {catBulk, 50, 204, 12}, {catBulk, 205, 300, 18}, {catBulk, 301, 310, 4},
-    {catBulk, 311, 329, 3}, {catBulk, 330, 347, 11}, {catBulk, 348, 359, 1},
-    {catBulk, 360, 365, 0}, {catBulk, 366, 372, 13}, {catBulk, 373, 379, 9},
-    {catBulk, 380, 389, 10}, {catBulk, 390, 399, 5}, {catBulk, 400, 420, 8},
-    {catBulk, 421, 426, 2}, {catBulk, 427, 437, 7},
+    {catBulk, 50, 204, 12},  {catBulk, 205, 300, 18}, {catBulk, 301, 310, 4},  {catBulk, 311, 329, 3},
+    {catBulk, 330, 347, 11}, {catBulk, 348, 359, 1},  {catBulk, 360, 365, 0},  {catBulk, 366, 372, 13},
+    {catBulk, 373, 379, 9},  {catBulk, 380, 389, 10}, {catBulk, 390, 399, 5},  {catBulk, 400, 420, 8},
+    {catBulk, 421, 426, 2},  {catBulk, 427, 437, 7},
 
-    {catArea, 9, 10, 24}, {catArea, 11, 25, 12}, {catArea, 26, 36, 18}, {catArea, 37, 41, 4},
-    {catArea, 42, 60, 3}, {catArea, 61, 70, 11}, {catArea, 71, 79, 0}, {catArea, 80, 82, 13},
-    {catArea, 83, 92, 9}, {catArea, 93, 96, 5}, {catArea, 97, 113, 8}, {catArea, 114, 122, 19},
-    {catArea, 123, 137, 2}, {catArea, 138, 145, 7},
+    {catArea, 9, 10, 24},    {catArea, 11, 25, 12},   {catArea, 26, 36, 18},   {catArea, 37, 41, 4},
+    {catArea, 42, 60, 3},    {catArea, 61, 70, 11},   {catArea, 71, 79, 0},    {catArea, 80, 82, 13},
+    {catArea, 83, 92, 9},    {catArea, 93, 96, 5},    {catArea, 97, 113, 8},   {catArea, 114, 122, 19},
+    {catArea, 123, 137, 2},  {catArea, 138, 145, 7},
 
-    {catSpeed, 12, 18, 17}, {catSpeed, 19, 36, 24}, {catSpeed, 37, 39, 23},
-    {catSpeed, 40, 42, 20}, {catSpeed, 43, 51, 18},
+    {catSpeed, 12, 18, 17},  {catSpeed, 19, 36, 24},  {catSpeed, 37, 39, 23},  {catSpeed, 40, 42, 20},
+    {catSpeed, 43, 51, 18},
 };
 
 bool InRange(int category, int row)
@@ -110,9 +104,12 @@ bool HasStar(int category, int row)
 DisplayRule ToDitto(DisplayRule rule)
 {
     switch (rule) {
-    case DisplayRule::Head: return DisplayRule::DittoHead;
-    case DisplayRule::Member: return DisplayRule::DittoMember;
-    default: return DisplayRule::Ditto;
+    case DisplayRule::Head:
+        return DisplayRule::DittoHead;
+    case DisplayRule::Member:
+        return DisplayRule::DittoMember;
+    default:
+        return DisplayRule::Ditto;
     }
 }
 
@@ -171,8 +168,9 @@ const tNotationData NotationGroups[NotationGroupCount] = {
 
 const char *DisplayRuleName(DisplayRule rule)
 {
-    static const char *const names[] = {"Plain", "Spaced", "Head", "Member", "Aligned", "SymbolAligned",
-                                        "Ditto", "DittoHead", "DittoMember", "ThreeColumn", "ParenAligned"};
+    static const char *const names[] = {"Plain",       "Spaced",        "Head",        "Member",
+                                        "Aligned",     "SymbolAligned", "Ditto",       "DittoHead",
+                                        "DittoMember", "ThreeColumn",   "ParenAligned"};
     return names[size_t(rule)];
 }
 
@@ -257,8 +255,7 @@ DisplayRule RowDisplayRule(int category, int row)
             return DisplayRule::Aligned;
         break;
     case catTime:
-        if ((row >= 1 && row <= 10) || (row >= 36 && row <= 38) || (row >= 43 && row <= 44) ||
-            (row >= 46 && row <= 48))
+        if ((row >= 1 && row <= 10) || (row >= 36 && row <= 38) || (row >= 43 && row <= 44) || (row >= 46 && row <= 48))
             return DisplayRule::Aligned;
         if (row == 45)
             return DisplayRule::Head;
@@ -326,6 +323,22 @@ CategoryRef CategoryRef::Unpack(int32_t value)
     ref.Category = uint8_t(bits);
     ref.Mark = int16_t(uint16_t(bits >> 16));
     return ref;
+}
+
+int DefaultRow(int category)
+{
+    if (category < 0 || category >= CategoryCount)
+        return 0;
+    if (category == catTemp)
+        return CelsiusRow;
+    if (category == catMass0)
+        return Mass0GramRow;
+    return Category(category).BaseRow;
+}
+
+bool HasGotoMenus(int category)
+{
+    return category != catSound && category != catPaper && category != catPiece && category != catTemp;
 }
 
 } // namespace kovr

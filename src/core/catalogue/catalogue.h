@@ -20,14 +20,41 @@ constexpr int NoGroup = -1;
 constexpr uint8_t NoImage = 255;
 
 enum CategoryIndexValue : int {
-    catTime, catMoney, catSize, catSizeA, catSizeB, catSizeD, catSizeC, catSound, catComp, catMass,
-    catMass0, catMassA, catPaper, catPiece, catBulk, catArea, catSpeed, catTemp, catGraph, catAngle
+    catTime,
+    catMoney,
+    catSize,
+    catSizeA,
+    catSizeB,
+    catSizeD,
+    catSizeC,
+    catSound,
+    catComp,
+    catMass,
+    catMass0,
+    catMassA,
+    catPaper,
+    catPiece,
+    catBulk,
+    catArea,
+    catSpeed,
+    catTemp,
+    catGraph,
+    catAngle
 };
 
 // How a row's name is laid out in the result list (and on some pages in the selector).
 enum class DisplayRule : uint8_t {
-    Plain, Spaced, Head, Member, Aligned, SymbolAligned, Ditto, DittoHead, DittoMember,
-    ThreeColumn, ParenAligned
+    Plain,
+    Spaced,
+    Head,
+    Member,
+    Aligned,
+    SymbolAligned,
+    Ditto,
+    DittoHead,
+    DittoMember,
+    ThreeColumn,
+    ParenAligned
 };
 const char *DisplayRuleName(DisplayRule rule);
 
@@ -41,7 +68,7 @@ extern const tNotationData NotationGroups[NotationGroupCount];
 struct CategoryInfo {
     const char *Key; // suffix of the page's control names
     int Rows;
-    int BaseRow;     // -1 for temperature
+    int BaseRow; // -1 for temperature
     bool HasGroups;
 };
 const CategoryInfo &Category(int category);
@@ -52,13 +79,36 @@ extern const char *const CategoryCaptions[CategoryCount];
 std::span<const _tConvert_NamesValue> CategoryTable(int category);
 
 int RowCount(int category);
-QString RowName(int category, int row); // with its marks, as stored
+QString RowName(int category, int row);              // with its marks, as stored
 std::string_view RowNameUtf8(int category, int row); // the same, without a copy; empty outside the tables
-int GroupOfRow(int category, int row);   // 0-24 or NoGroup
+int GroupOfRow(int category, int row);               // 0-24 or NoGroup
 DisplayRule RowDisplayRule(int category, int row);
 
 // First row of a group on a page, -1 when the group has no rows there.
 int FirstRowOfGroup(int category, int group);
+
+// Rows that code names.
+constexpr int CelsiusRow = 0;   // the temperature page's first scale
+constexpr int Mass0GramRow = 1; // the apothecaries' page counts from the gram
+
+struct RowRange {
+    int First, Last;
+    constexpr bool Holds(int row) const { return row >= First && row <= Last; }
+};
+// Rows the name layout treats on their own.
+constexpr RowRange SizeAlignedSelectorRows{0, 22}; // their selector shows the list's aligned caption
+constexpr int SizeMetricInchRow = 21, SizeMetricFootRow = 22;
+constexpr RowRange SpeedCompoundRows{0, 11};      // "unit per unit" names, laid out in two columns
+constexpr RowRange SpeedUnbracketedRows{37, 39};  // shown without their brackets
+constexpr RowRange BulkColonRows{110, 120};       // their selector joins name and qualifier with ": "
+constexpr int TimeBandLastRows[3] = {10, 38, 44}; // the Time page's aligned bands end here
+
+// The row a page starts on and falls back to: its base unit, but the gram on
+// the apothecaries' page and degrees Celsius on the temperature page.
+int DefaultRow(int category);
+
+// Whether a page has the go-to menus: the pages with groups of units to go to.
+bool HasGotoMenus(int category);
 
 // Data of a result-list item whose value could not be shown.
 constexpr int32_t OverflowMarker = -2;

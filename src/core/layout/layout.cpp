@@ -60,13 +60,13 @@ public:
     LaidOutRow Row(int row)
     {
         QString name = RowName(c, row);
-        if (c == catSpeed && row >= 37 && row <= 39)
+        if (c == catSpeed && SpeedUnbracketedRows.Holds(row))
             name.remove(u'(').remove(u')');
         const QString plain = Replaced(name, c == catMass0 ? QStringLiteral(" - ") : QStringLiteral(" "));
         LaidOutRow out{plain, Caption(row, name, plain)};
-        if (c == catSize && row <= 22)
+        if (c == catSize && SizeAlignedSelectorRows.Holds(row))
             out.Selector = out.Caption;
-        else if (c == catBulk && row >= 110 && row <= 120)
+        else if (c == catBulk && BulkColonRows.Holds(row))
             out.Selector = Replaced(name, QStringLiteral(": "));
         return out;
     }
@@ -77,28 +77,42 @@ private:
     int blank; // measured once per page
 
     int R = 0, R2 = 0, R3 = 0; // reference widths of the page
-    int W = 0;                  // current group column
-    qsizetype p = 0;            // star position (0-based) of the current column
-    int W2 = 0;                 // second alignment of Size rows 21-22
+    int W = 0;                 // current group column
+    qsizetype p = 0;           // star position (0-based) of the current column
+    int W2 = 0;                // second alignment of Size rows 21-22
 
     int Ref(int row, QChar cut, const QString &tail) { return w(Before(RowName(c, row), cut) + tail); }
 
     void References()
     {
         switch (c) {
-        case catSound: R = w(QStringLiteral("Децибел      ")); break;
-        case catComp: R = Ref(33, u'*', Three); break;
+        case catSound:
+            R = w(QStringLiteral("Децибел      "));
+            break;
+        case catComp:
+            R = Ref(33, u'*', Three);
+            break;
         case catTime:
             R = Ref(6, u'*', Three);
             R2 = Ref(38, u'*', Three);
             R3 = Ref(43, u'*', Three);
             break;
-        case catSize: R = Ref(6, u'[', Three); break;
-        case catSizeA: case catSizeB: case catSizeC: case catSizeD: case catMass0:
+        case catSize:
+            R = Ref(6, u'[', Three);
+            break;
+        case catSizeA:
+        case catSizeB:
+        case catSizeC:
+        case catSizeD:
+        case catMass0:
             R = Ref(0, u'[', Three);
             break;
-        case catMassA: R = Ref(2, u'[', Three); break;
-        case catArea: R = Ref(6, u'*', Three); break;
+        case catMassA:
+            R = Ref(2, u'[', Three);
+            break;
+        case catArea:
+            R = Ref(6, u'*', Three);
+            break;
         case catMass:
             R = Ref(0, u'*', Three);
             R2 = w(QStringLiteral("[кар]   "));
@@ -109,8 +123,11 @@ private:
             R2 = w(paren.left(paren.indexOf(QStringLiteral(" ("))) + Six);
             break;
         }
-        case catSpeed: R = Ref(2, u'[', Six); break;
-        default: break;
+        case catSpeed:
+            R = Ref(2, u'[', Six);
+            break;
+        default:
+            break;
         }
     }
 
@@ -129,42 +146,49 @@ private:
         return PadTo(QStringLiteral(" "), W + extra) + name.mid(p + 1);
     }
 
-    QString Aligned(const QString &name, int width)
-    {
-        return PadTo(Before(name, u'*'), width) + After(name, u'*');
-    }
+    QString Aligned(const QString &name, int width) { return PadTo(Before(name, u'*'), width) + After(name, u'*'); }
 
     QString Caption(int row, const QString &name, const QString &plain)
     {
         const QString ditto = QString::fromUtf16(DittoPrefix);
         switch (RowDisplayRule(c, row)) {
-        case DisplayRule::Plain: return plain;
-        case DisplayRule::Spaced: return Replaced(name, Three);
-        case DisplayRule::Head: return c == catSpeed && row <= 11 ? SpeedRow(name, true) : Head(name);
-        case DisplayRule::Member: return c == catSpeed && row <= 11 ? SpeedRow(name, false) : Member(name);
+        case DisplayRule::Plain:
+            return plain;
+        case DisplayRule::Spaced:
+            return Replaced(name, Three);
+        case DisplayRule::Head:
+            return c == catSpeed && SpeedCompoundRows.Holds(row) ? SpeedRow(name, true) : Head(name);
+        case DisplayRule::Member:
+            return c == catSpeed && SpeedCompoundRows.Holds(row) ? SpeedRow(name, false) : Member(name);
         case DisplayRule::Aligned:
             if (c == catTime)
-                return Aligned(name, row <= 10 ? R : row <= 38 ? R2 : row <= 44 ? R3 : W);
+                return Aligned(name, row <= TimeBandLastRows[0]   ? R
+                                     : row <= TimeBandLastRows[1] ? R2
+                                     : row <= TimeBandLastRows[2] ? R3
+                                                                  : W);
             return Aligned(name, R);
         case DisplayRule::SymbolAligned: {
             QString s = PadTo(Before(name, u'['), R) + From(name, u'[');
-            if (c == catSize && (row == 21 || row == 22)) {
-                if (row == 21)
+            if (c == catSize && (row == SizeMetricInchRow || row == SizeMetricFootRow)) {
+                if (row == SizeMetricInchRow)
                     W2 = w(Before(s, u'*') + Three);
                 s = PadTo(Before(s, u'*'), W2) + After(s, u'*');
             }
             return s;
         }
-        case DisplayRule::Ditto: return ditto + plain;
-        case DisplayRule::DittoHead: return ditto + Head(name);
-        case DisplayRule::DittoMember: return Member(name, w(ditto));
+        case DisplayRule::Ditto:
+            return ditto + plain;
+        case DisplayRule::DittoHead:
+            return ditto + Head(name);
+        case DisplayRule::DittoMember:
+            return Member(name, w(ditto));
         case DisplayRule::ThreeColumn: {
             // base | symbol through "]" | remark from "("; what stands between is dropped
             const QString base = Before(name, u'*');
             const qsizetype symbol = name.indexOf(u'*') + 1;
             const qsizetype close = name.indexOf(u']');
-            const QString s = close < 0 ? PadTo(base, R + R2)
-                                        : PadTo(base, R) + PadTo(name.mid(symbol, close - symbol + 1), R2);
+            const QString s =
+                close < 0 ? PadTo(base, R + R2) : PadTo(base, R) + PadTo(name.mid(symbol, close - symbol + 1), R2);
             return s + From(name, u'(');
         }
         case DisplayRule::ParenAligned: {

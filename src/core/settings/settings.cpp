@@ -15,7 +15,6 @@ namespace kovr {
 
 namespace {
 
-const int DefaultRows[CategoryCount] = {13, 4, 20, 2, 2, 1, 2, 0, 2, 20, 1, 2, 0, 0, 20, 3, 8, 0, 1, 2};
 
 template <typename T> void Put(uint8_t *at, T value)
 {
@@ -34,11 +33,6 @@ static_assert(std::endian::native == std::endian::little, "the record is stored 
 constexpr int PagesOffset = 26;
 
 } // namespace
-
-int DefaultRow(int category)
-{
-    return category >= 0 && category < CategoryCount ? DefaultRows[category] : 0;
-}
 
 tSettings::Bytes tSettings::ToBytes() const
 {
@@ -101,7 +95,7 @@ tSettings DefaultSettings(const WorkArea &area)
     s.WindowTop = p.Y;
     for (int k = 0; k < CategoryCount; ++k) {
         s.Pages[size_t(k)].LastValue = k == TemperatureCategory ? 0.0 : 1.0;
-        s.Pages[size_t(k)].SourceUnit = s.Pages[size_t(k)].SelectedRow = uint16_t(DefaultRows[k]);
+        s.Pages[size_t(k)].SourceUnit = s.Pages[size_t(k)].SelectedRow = uint16_t(DefaultRow(k));
     }
     return s;
 }

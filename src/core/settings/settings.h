@@ -46,9 +46,6 @@ struct tSettings {
 constexpr int DefaultWindowWidth = 545;
 constexpr int DefaultWindowHeight = 323;
 
-// The row a page starts on and falls back to (the gram, not the base, on the apothecaries' page).
-int DefaultRow(int category);
-
 tSettings DefaultSettings(const WorkArea &area);
 
 // The working copies the rest of the program reads.
