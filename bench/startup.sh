@@ -23,15 +23,21 @@ measure() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-ours=(); theirs=()
+minimal="$PWD/build/bench/minimal_window"
+ours=(); theirs=(); floor=()
+# Interleaved, so that a busy moment of the machine weighs on all alike.
 for _ in $(seq "$RUNS"); do
+  floor+=("$(measure MinimalQt "$minimal")")
   # The splash window carries the program's title too; the main window is the taller one.
   ours+=("$(MAPWATCH_MIN_HEIGHT=200 measure Kovrantel "$program")")
   if command -v convertall >/dev/null; then
     theirs+=("$(measure ConvertAll convertall)")
   fi
 done
-echo "Kovrantel start to main window shown: median $(printf '%s\n' "${ours[@]}" | median) ms over $RUNS runs"
+ours_median=$(printf '%s\n' "${ours[@]}" | median)
+floor_median=$(printf '%s\n' "${floor[@]}" | median)
+echo "Kovrantel start to main window shown: median $ours_median ms over $RUNS runs"
+echo "Minimal Qt window with a 438-row list: median $floor_median ms; ratio $(awk -v a="$ours_median" -v b="$floor_median" 'BEGIN {printf "%.2f", a / b}')"
 if [ ${#theirs[@]} -gt 0 ]; then
   echo "ConvertAll start to main window shown: median $(printf '%s\n' "${theirs[@]}" | median) ms over $RUNS runs"
 fi
