@@ -14,6 +14,7 @@
 #include "kit/splash.h"
 #include "kit/veskcursor.h"
 #include "settings/settings.h"
+#include "settings/storeplaces.h"
 #include "ui/mainwindow.h"
 
 #include <QFileInfo>
@@ -42,7 +43,8 @@ int main(int argc, char *argv[])
     const QString executable = QCoreApplication::applicationFilePath();
 
     ProgramName = QStringLiteral("Kovrantel");
-    const LoadedSettings settings = LoadSettings(SettingsPathFor(executable), CurrentWorkArea(), CurrentScreenWidth());
+    const StorePlaces places = FindStorePlaces(executable);
+    const LoadedSettings settings = LoadSettings(places.RecordRead, CurrentWorkArea(), CurrentScreenWidth());
 
     if (settings.Working.OneInstance) {
         const GuardResult guard = CheckInstanceGuard(QString::fromLatin1(InstanceGuardName), 32);
@@ -71,7 +73,7 @@ int main(int argc, char *argv[])
     // A window that fails while it is built is reported like any other error.
     std::unique_ptr<TfrmKovr> frmKovr;
     try {
-        frmKovr = std::make_unique<TfrmKovr>(settings, SettingsPathFor(executable), splash);
+        frmKovr = std::make_unique<TfrmKovr>(settings, places.RecordWrite, splash);
     } catch (...) {
         TKovrApplication::HandleException(std::current_exception());
         return 0;
