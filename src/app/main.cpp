@@ -17,6 +17,8 @@
 #include "settings/storeplaces.h"
 #include "ui/mainwindow.h"
 
+#include "buildsettings.h"
+
 #include <QFileInfo>
 #include <QIcon>
 #include <future>
@@ -36,6 +38,8 @@ int main(int argc, char *argv[])
     std::future<IntegrityResult> integrity =
         std::async(std::launch::async, [&program] { return CheckDigest(program); });
     TKovrApplication app(argc, argv);
+    // Names the menu entry, so that the desktop matches the windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KOVR_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
     RegisterLookAlikeFonts();
     InitSystemInfo();
