@@ -2,6 +2,9 @@
 # generated header (buildsettings.h) that every library can include. Without
 # a telephone number or a contact line, the About window and the error
 # message leave them out.
+# The application's id: names the desktop entry, its icon and the metainfo,
+# and the running program tells it to the desktop.
+set(KOVR_APP_ID "org.kovrantel.Kovrantel" CACHE STRING "Application id (reverse domain name)")
 set(KOVR_YEAR "2015" CACHE STRING "Year shown in the About window")
 set(KOVR_SUPPORT_PHONE "" CACHE STRING "Support telephone number (at most 16 characters)")
 set(KOVR_HOME_PAGE "https://kovrantel.example.org/" CACHE STRING "The maker's home page")

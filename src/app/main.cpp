@@ -14,7 +14,10 @@
 #include "kit/splash.h"
 #include "kit/veskcursor.h"
 #include "settings/settings.h"
+#include "settings/storeplaces.h"
 #include "ui/mainwindow.h"
+
+#include "buildsettings.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -35,6 +38,8 @@ int main(int argc, char *argv[])
     std::future<IntegrityResult> integrity =
         std::async(std::launch::async, [&program] { return CheckDigest(program); });
     TKovrApplication app(argc, argv);
+    // Names the menu entry, so that the desktop matches the windows to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(KOVR_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
     RegisterLookAlikeFonts();
     InitSystemInfo();
@@ -42,7 +47,8 @@ int main(int argc, char *argv[])
     const QString executable = QCoreApplication::applicationFilePath();
 
     ProgramName = QStringLiteral("Kovrantel");
-    const LoadedSettings settings = LoadSettings(SettingsPathFor(executable), CurrentWorkArea(), CurrentScreenWidth());
+    const StorePlaces places = FindStorePlaces(executable);
+    const LoadedSettings settings = LoadSettings(places.RecordRead, CurrentWorkArea(), CurrentScreenWidth());
 
     if (settings.Working.OneInstance) {
         const GuardResult guard = CheckInstanceGuard(QString::fromLatin1(InstanceGuardName), 32);
@@ -71,7 +77,7 @@ int main(int argc, char *argv[])
     // A window that fails while it is built is reported like any other error.
     std::unique_ptr<TfrmKovr> frmKovr;
     try {
-        frmKovr = std::make_unique<TfrmKovr>(settings, SettingsPathFor(executable), splash);
+        frmKovr = std::make_unique<TfrmKovr>(settings, places.RecordWrite, splash);
     } catch (...) {
         TKovrApplication::HandleException(std::current_exception());
         return 0;

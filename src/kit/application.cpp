@@ -5,6 +5,7 @@
 #include "app/exceptionlog.h"
 #include "engine/errors.h"
 #include "kit/messages.h"
+#include "settings/storeplaces.h"
 
 #include <QFileInfo>
 #include <typeinfo>
@@ -91,9 +92,8 @@ void TKovrApplication::HandleException(const std::exception_ptr &error) noexcept
         const QString exe = QCoreApplication::applicationFilePath();
         const QString module = QFileInfo(exe).fileName();
         const QString standard = ExceptionStandardText(d.ClassName, module, RelativeAddress(d.Address), d.Message);
-        AppendExceptionLog(LogPathFor(exe),
-                           ExceptionLogLine(module, LogDateTime(QDateTime::currentDateTime()), uintptr_t(d.Address),
-                                            standard));
+        AppendExceptionLog(FindStorePlaces(exe).Log, ExceptionLogLine(module, LogDateTime(QDateTime::currentDateTime()),
+                                                                      uintptr_t(d.Address), standard));
         ShowMsg(ExceptionUserMessage(d.ClassName, QString::fromUtf8(SupportPhone)), MsgKind::Error);
     } catch (...) {
         // Reporting must never fail in turn.

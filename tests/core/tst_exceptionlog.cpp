@@ -5,7 +5,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace kovr;
+
+namespace {
+
+int ModeOf(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+} // namespace
 
 class TestExceptionLog : public QObject {
     Q_OBJECT
@@ -14,6 +26,7 @@ private slots:
     void logLine_data();
     void logLine();
     void appendsAcrossRuns();
+    void missingFoldersAreMadePrivate();
     void unwritableFolderIsSkipped();
     void userMessage();
 };
@@ -22,15 +35,16 @@ void TestExceptionLog::standardText()
 {
     QCOMPARE(ExceptionStandardText(u"EOverflow"_qs, u"kovrantel"_qs, 0x1a2b, u"Floating point overflow"_qs),
              u"Exception EOverflow in module kovrantel at 00001A2B.\nFloating point overflow."_qs);
-    QCOMPARE(ExceptionStandardText(u"E"_qs, u"m"_qs, 0, u"Done."_qs), u"Exception E in module m at 00000000.\nDone."_qs);
+    QCOMPARE(ExceptionStandardText(u"E"_qs, u"m"_qs, 0, u"Done."_qs),
+             u"Exception E in module m at 00000000.\nDone."_qs);
 }
 
 void TestExceptionLog::logLine_data()
 {
     QTest::addColumn<QString>("standard");
     QTest::addColumn<QString>("logged");
-    QTest::newRow("first line never logged") << u"Exception E in module m at 0.\nDivision by zero."_qs
-                                             << u"Division by zero."_qs;
+    QTest::newRow("first line never logged")
+        << u"Exception E in module m at 0.\nDivision by zero."_qs << u"Division by zero."_qs;
     QTest::newRow("line breaks of the message stay") << u"head\nline one\nline two."_qs << u"line one\nline two."_qs;
     QTest::newRow("leading carriage return dropped") << u"\rno line feed"_qs << u"no line feed"_qs;
     QTest::newRow("cut to 260") << u"head\n"_qs + QString(300, u'x') << QString(260, u'x');
@@ -56,10 +70,25 @@ void TestExceptionLog::appendsAcrossRuns()
     QCOMPARE(f.readAll(), QByteArray("one\rtwo\r"));
 }
 
-void TestExceptionLog::unwritableFolderIsSkipped()
+void TestExceptionLog::missingFoldersAreMadePrivate()
 {
     QTemporaryDir dir;
-    QVERIFY(!AppendExceptionLog(dir.filePath(u"missing/kovrantel.log"_qs), u"x\r"_qs));
+    const QString path = dir.filePath(u"state/kovrantel/kovrantel.log"_qs);
+    QVERIFY(AppendExceptionLog(path, u"x\r"_qs));
+    QCOMPARE(QFile(path).size(), 2);
+    for (const QString &folder : {u"state"_qs, u"state/kovrantel"_qs})
+        QCOMPARE(ModeOf(dir.filePath(folder)), 0700);
+}
+
+void TestExceptionLog::unwritableFolderIsSkipped()
+{
+    // A file where the folder belongs: no folder can be made there.
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(u"state"_qs));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(!AppendExceptionLog(dir.filePath(u"state/kovrantel/kovrantel.log"_qs), u"x\r"_qs));
+    QCOMPARE(blocker.size(), 0);
 }
 
 void TestExceptionLog::userMessage()

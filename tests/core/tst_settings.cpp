@@ -276,10 +276,12 @@ void TestSettings::saveReplacesAtomically()
     QVERIFY(SaveSettings(path, DefaultSettings(Area)));
     QVERIFY(SaveSettings(path, Custom()));
     QCOMPARE(LoadSettings(path, Area).Record, Custom());
-    QVERIFY(!SaveSettings(dir.filePath(u"missing/k.ini"_qs), Custom()));
+    Write(dir.filePath(u"file"_qs), {}); // a file where a folder should be made
+    QVERIFY(!SaveSettings(dir.filePath(u"file/k.ini"_qs), Custom()));
     QVERIFY(QDir(dir.path()).mkdir(u"taken.ini"_qs)); // a folder in the file's place
     QVERIFY(!SaveSettings(dir.filePath(u"taken.ini"_qs), Custom()));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"k.ini"_qs}); // no temporary left behind
+    // no temporary left behind
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{u"file"_qs, u"k.ini"_qs}));
     // A folder that cannot be written: the save fails and the old record stays.
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     const bool written = SaveSettings(path, DefaultSettings(Area));

@@ -33,7 +33,7 @@ QString ExceptionLogLine(const QString &exeFileName, const QString &dateTime, ui
 bool AppendExceptionLog(const QString &logPath, const QString &line) noexcept
 {
     try {
-        return AppendToFile(logPath, line.toUtf8());
+        return MakePrivateFolders(QFileInfo(logPath).absolutePath()) && AppendToFile(logPath, line.toUtf8());
     } catch (...) {
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The application-wide error report: one line appended to the log beside the
-// executable, and the text the user is shown.
+// The application-wide error report: one line appended to the log (beside
+// the executable or in the user's folder, see storeplaces.h), and the text
+// the user is shown.
 
 #include <QDateTime>
 #include <QString>
@@ -19,7 +20,8 @@ QString ExceptionStandardText(const QString &className, const QString &module, u
 QString ExceptionLogLine(const QString &exeFileName, const QString &dateTime, uintptr_t address,
                          const QString &standardText);
 
-// Appends the line, never through a link; false when the line did not
+// Appends the line, never through a link, making the log's folder (0700)
+// when missing; false when the line did not
 // reach the file whole (a folder or file that cannot be written, a full disk).
 bool AppendExceptionLog(const QString &logPath, const QString &line) noexcept;
 
@@ -30,6 +32,7 @@ QString ExceptionUserMessage(const QString &className, const QString &supportPho
 // The system's short date and long time of a moment.
 QString LogDateTime(const QDateTime &when);
 
+// The log beside an executable: its path with the extension ".log".
 QString LogPathFor(const QString &executable);
 
 } // namespace kovr

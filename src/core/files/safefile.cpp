@@ -1,7 +1,9 @@
 #include "files/safefile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -32,6 +34,12 @@ bool WriteAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+// The temporary file's name pattern: hidden, beside the target.
+QByteArray TemporaryPattern(const QFileInfo &info)
+{
+    return QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+}
+
 } // namespace
 
 bool ReplaceFileContents(const QString &path, const QByteArray &bytes) noexcept
@@ -39,8 +47,7 @@ bool ReplaceFileContents(const QString &path, const QByteArray &bytes) noexcept
     try {
         const QByteArray target = QFile::encodeName(path);
         const QFileInfo info(path);
-        QByteArray temp =
-            QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+        QByteArray temp = TemporaryPattern(info);
         const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
         if (fd < 0)
             return false;
@@ -65,6 +72,37 @@ bool ReplaceFileContents(const QString &path, const QByteArray &bytes) noexcept
             ::close(dir);
         }
         return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool CanReplaceFile(const QString &path) noexcept
+{
+    try {
+        QByteArray temp = TemporaryPattern(QFileInfo(path));
+        const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+        ::unlink(temp.constData());
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+bool MakePrivateFolders(const QString &folder) noexcept
+{
+    try {
+        const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+        if (QFileInfo(clean).isDir())
+            return true;
+        const QString parent = QFileInfo(clean).absolutePath();
+        if (parent == clean || !MakePrivateFolders(parent))
+            return false;
+        // Another process may make it in between; then it is there all the same.
+        return ::mkdir(QFile::encodeName(clean).constData(), 0700) == 0 || QFileInfo(clean).isDir();
     } catch (...) {
         return false;
     }
@@ -107,6 +145,26 @@ bool ReplaceFileContents(const QString &path, const QByteArray &bytes) noexcept
             return false;
         }
         return file.commit();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool CanReplaceFile(const QString &path) noexcept
+{
+    try {
+        const QFileInfo info(path);
+        QTemporaryFile probe(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+        return probe.open();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool MakePrivateFolders(const QString &folder) noexcept
+{
+    try {
+        return QDir().mkpath(folder);
     } catch (...) {
         return false;
     }

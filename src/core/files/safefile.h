@@ -13,6 +13,15 @@ namespace kovr {
 // was and the result is false.
 bool ReplaceFileContents(const QString &path, const QByteArray &bytes) noexcept;
 
+// True when ReplaceFileContents could make its temporary file beside this
+// path: tried for real, with the file removed at once, since permissions
+// tell nothing of a read-only mount or of a name grown too long.
+bool CanReplaceFile(const QString &path) noexcept;
+
+// Makes the folder and any missing folder above it, each readable by the
+// user alone; true when the folder exists afterwards.
+bool MakePrivateFolders(const QString &folder) noexcept;
+
 // Appends the bytes to a regular file, creating it when missing, never
 // through a link. True only when every byte reached the disk; a failed
 // append leaves the file as long as it was.

@@ -202,7 +202,9 @@ WindowGeometry MainWindowGeometry(const LoadedSettings &settings, int borderCorr
 bool SaveSettings(const QString &path, const tSettings &record)
 {
     const auto bytes = record.ToBytes();
-    return ReplaceFileContents(path, QByteArray(reinterpret_cast<const char *>(bytes.data()), SettingsSize));
+    // The user's own folder is made at the first save, private as XDG asks.
+    return MakePrivateFolders(QFileInfo(path).absolutePath()) &&
+           ReplaceFileContents(path, QByteArray(reinterpret_cast<const char *>(bytes.data()), SettingsSize));
 }
 
 QString SettingsPathFor(const QString &executable)

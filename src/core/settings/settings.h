@@ -1,6 +1,7 @@
 #pragma once
-// The settings record: 306 bytes beside the executable, read once at start
-// and written when the main window closes.
+// The settings record: 306 bytes beside the executable (or in the user's
+// folder, see storeplaces.h), read once at start and written when the main
+// window closes.
 
 #include "placement/placement.h"
 
@@ -92,11 +93,12 @@ WindowGeometry MainWindowGeometry(const LoadedSettings &settings, int borderCorr
 // Sets the library language to Russian first, then reads the file.
 LoadedSettings LoadSettings(const QString &path, const WorkArea &area, int screenWidth = 0);
 
-// Replaces the file atomically, a link in its place included; false, with
-// the old record intact, when it could not be written whole.
+// Replaces the file atomically, a link in its place included, making its
+// folder (0700) when missing; false, with the old record intact, when it
+// could not be written whole.
 bool SaveSettings(const QString &path, const tSettings &record);
 
-// The settings file of an executable: its path with the extension ".ini".
+// The settings file beside an executable: its path with the extension ".ini".
 QString SettingsPathFor(const QString &executable);
 
 } // namespace kovr
