@@ -35,5 +35,10 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || stat
 out=$(LC_ALL=C.UTF-8 "$prefix/bin/kovrantel-convert" 3 аршин метр)
 [ "$out" = "2.1336" ] || { echo "installed converter printed: $out"; status=1; }
 
+# No run path: the loader must never look for libraries in the current folder.
+for program in "$prefix/bin/kovrantel" "$prefix/bin/kovrantel-convert"; do
+  if readelf -d "$program" | grep -qE 'RUNPATH|RPATH'; then echo "run path in $program"; status=1; fi
+done
+
 [ $status -eq 0 ] && echo "install: all checks passed"
 exit $status
