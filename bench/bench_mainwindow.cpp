@@ -1,12 +1,12 @@
 // The main window offscreen: building all twenty pages, a keystroke on the
 // largest page (key event to the list repainted), and resident memory.
-#include "pagecontrols.h"
 #include "catalogue/catalogue.h"
 #include "kit/application.h"
 #include "kit/fonts.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
 #include "kit/seams.h"
+#include "pagecontrols.h"
 #include "ui/mainwindow.h"
 #include "ui/resultmodel.h"
 

@@ -1,12 +1,12 @@
 // The search offscreen: from the click on Find to the results window shown,
 // for "метр" over all 2073 rows, with the gauge painted on every row and
 // with the gauge painted at most once per screen frame; and the bare scan.
-#include "pagecontrols.h"
 #include "kit/application.h"
 #include "kit/fonts.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
 #include "kit/seams.h"
+#include "pagecontrols.h"
 #include "ui/mainwindow.h"
 #include "ui/search/searchdialog.h"
 #include "ui/search/searchresults.h"

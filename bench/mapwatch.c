@@ -5,8 +5,8 @@
  * set, lower windows of that name (a splash window) are not counted. */
 #include <X11/Xlib.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/wait.h>
 #include <time.h>

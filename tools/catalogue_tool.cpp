@@ -63,7 +63,8 @@ int PrintCatalogue()
         const auto table = CategoryTable(c);
         for (int r = 0; r < RowCount(c); ++r) {
             const int group = GroupOfRow(c, r);
-            const QString code = group == NoGroup ? QStringLiteral("-") : QString::fromLatin1(NotationGroups[group].MenuCode);
+            const QString code =
+                group == NoGroup ? QStringLiteral("-") : QString::fromLatin1(NotationGroups[group].MenuCode);
             const QString factor = c == TemperatureCategory ? QString() : Shortest(table[size_t(r)].Value);
             Print(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\n")
                       .arg(c)
@@ -113,7 +114,9 @@ int Convert(int argc, char **argv)
         return 3;
     }
     for (size_t i = 0; i < cells.size(); ++i)
-        Print(QStringLiteral("%1\t%2%3\n").arg(i).arg(cells[i].Text, cells[i].Overflow ? QStringLiteral("*") : QString()));
+        Print(QStringLiteral("%1\t%2%3\n")
+                  .arg(i)
+                  .arg(cells[i].Text, cells[i].Overflow ? QStringLiteral("*") : QString()));
     return 0;
 }
 

@@ -2,8 +2,8 @@
 // integrity check, the splash window and the windows that live as long as
 // the program, then the message loop.
 #include "app/integrity.h"
-#include "kit/application.h"
 #include "kit/appicon.h"
+#include "kit/application.h"
 #include "kit/fonts.h"
 #include "kit/instanceguard.h"
 #include "kit/messages.h"
@@ -25,7 +25,6 @@
 #include <memory>
 
 using namespace kovr;
-
 
 int main(int argc, char *argv[])
 {

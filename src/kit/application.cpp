@@ -14,8 +14,8 @@
 #include <dlfcn.h>
 #endif
 #ifdef __GNUG__
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #endif
 
 namespace kovr {

@@ -4,10 +4,10 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
-#include <QStyle>
-#include <QStyleOption>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
 #include <vector>
 
@@ -107,8 +107,7 @@ QIcon MenuImage(int index)
     static std::vector<bool> tried(MenuCount, false);
     if (index < 0 || index >= MenuCount)
         return {};
-    return CachedIcon(cache, tried, index,
-                      QStringLiteral(":/images/menu/%1.svg").arg(index, 2, 10, QLatin1Char('0')));
+    return CachedIcon(cache, tried, index, QStringLiteral(":/images/menu/%1.svg").arg(index, 2, 10, QLatin1Char('0')));
 }
 
 QIcon BallImage(int index)

@@ -21,8 +21,8 @@ namespace kovr {
 
 constexpr int ShellSuccess = 42;
 
-int RunProgram(const QString &file, const QStringList &parameters = {},
-               const QString &verb = QStringLiteral("open"), const QString &folder = {});
+int RunProgram(const QString &file, const QStringList &parameters = {}, const QString &verb = QStringLiteral("open"),
+               const QString &folder = {});
 int OpenDocument(const QString &target);
 int OpenLink(const QString &target);
 // Opens a new mail to the address with ProgramName as the subject.

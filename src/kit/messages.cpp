@@ -2,8 +2,8 @@
 
 #include "kit/metrics.h"
 #include "kit/programname.h"
-#include "kit/systemhelpers.h"
 #include "kit/sound.h"
+#include "kit/systemhelpers.h"
 #include "kit/veskcontrols.h"
 #include "placement/placement.h"
 #include "text/helpers.h"
@@ -53,10 +53,14 @@ QFont TitleFont(MsgKind kind)
 QStyle::StandardPixmap IconOf(MsgKind kind)
 {
     switch (kind) {
-    case MsgKind::Error: return QStyle::SP_MessageBoxCritical;
-    case MsgKind::Question: return QStyle::SP_MessageBoxQuestion;
-    case MsgKind::Warning: return QStyle::SP_MessageBoxWarning;
-    default: return QStyle::SP_MessageBoxInformation;
+    case MsgKind::Error:
+        return QStyle::SP_MessageBoxCritical;
+    case MsgKind::Question:
+        return QStyle::SP_MessageBoxQuestion;
+    case MsgKind::Warning:
+        return QStyle::SP_MessageBoxWarning;
+    default:
+        return QStyle::SP_MessageBoxInformation;
     }
 }
 
@@ -219,10 +223,9 @@ void TfrmVeskMsg::showEvent(QShowEvent *e)
         return;
     laidOut = true;
     const WorkArea area = CurrentWorkArea();
-    const Point p = request.HasOwnerRect
-                        ? CenterOverRect(area, request.OwnerLeft, request.OwnerTop, request.OwnerHeight,
-                                         request.OwnerWidth, width(), height())
-                        : PlaceOnWorkArea(area, width(), height());
+    const Point p = request.HasOwnerRect ? CenterOverRect(area, request.OwnerLeft, request.OwnerTop,
+                                                          request.OwnerHeight, request.OwnerWidth, width(), height())
+                                         : PlaceOnWorkArea(area, width(), height());
     move(p.X, p.Y);
 }
 

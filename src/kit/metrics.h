@@ -9,8 +9,8 @@
 namespace kovr {
 
 struct tSystemMetrics {
-    int BorderWidth = 1;     // sizing border of a window frame
-    int ThinBorder = 1;      // thin border of fixed windows
+    int BorderWidth = 1; // sizing border of a window frame
+    int ThinBorder = 1;  // thin border of fixed windows
     int ScrollBarWidth = 16;
     int CaptionHeight = 22;  // our title bar's height
     int MenuFontHeight = 13; // pixel height of the menu font

@@ -48,8 +48,7 @@ QStringList SplitLayouts(const QString &list)
 QString Unquoted(QString value)
 {
     value = value.trimmed();
-    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
-        value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front())
         value = value.mid(1, value.size() - 2);
     return value;
 }
@@ -118,16 +117,15 @@ KeyboardSources ReadKeyboardSources()
     HKL list[MaxLayoutsExamined];
     const int count = GetKeyboardLayoutList(MaxLayoutsExamined, list);
     for (int i = 0; i < count; ++i)
-        sources.Listed << QStringLiteral("%1").arg(
-            quint32(reinterpret_cast<quintptr>(list[i]) & 0xFFFF), 4, 16, QLatin1Char('0'));
+        sources.Listed << QStringLiteral("%1").arg(quint32(reinterpret_cast<quintptr>(list[i]) & 0xFFFF), 4, 16,
+                                                   QLatin1Char('0'));
 #else
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("setxkbmap"));
     if (!tool.isEmpty()) {
         QProcess query;
         query.start(tool, {QStringLiteral("-query")}, QIODevice::ReadOnly);
         // Without an X display the tool fails at once; the wait is a guard only.
-        if (query.waitForFinished(2000) && query.exitStatus() == QProcess::NormalExit &&
-            query.exitCode() == 0)
+        if (query.waitForFinished(2000) && query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0)
             sources.XkbQuery = QString::fromLocal8Bit(query.readAllStandardOutput());
         else
             query.kill();
@@ -153,12 +151,24 @@ void SendChar(QWidget *target, QChar ch)
         return;
     int key;
     switch (ch.unicode()) {
-    case 8: key = Qt::Key_Backspace; break;
-    case 9: key = Qt::Key_Tab; break;
-    case 13: key = Qt::Key_Return; break;
-    case 27: key = Qt::Key_Escape; break;
-    case u' ': key = Qt::Key_Space; break;
-    default: key = ch.toUpper().unicode(); break;
+    case 8:
+        key = Qt::Key_Backspace;
+        break;
+    case 9:
+        key = Qt::Key_Tab;
+        break;
+    case 13:
+        key = Qt::Key_Return;
+        break;
+    case 27:
+        key = Qt::Key_Escape;
+        break;
+    case u' ':
+        key = Qt::Key_Space;
+        break;
+    default:
+        key = ch.toUpper().unicode();
+        break;
     }
     const QString text(ch);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -205,8 +215,7 @@ int FirstSelectedIndex(const QAbstractItemView *view)
     int first = -1;
     const QItemSelection selection = view->selectionModel()->selection();
     for (const QItemSelectionRange &range : selection)
-        if (range.isValid() && range.parent() == view->rootIndex() &&
-            (first < 0 || range.top() < first))
+        if (range.isValid() && range.parent() == view->rootIndex() && (first < 0 || range.top() < first))
             first = range.top();
     return first;
 }
@@ -221,8 +230,8 @@ ParagraphIndents RichEditIndents(double factor, int first, int left, int right)
     return p;
 }
 
-void SetRichEditParagraph(QTextEdit *edit, const QList<int> &tabs, bool flag,
-                          Qt::Alignment alignment, int first, int left, int right)
+void SetRichEditParagraph(QTextEdit *edit, const QList<int> &tabs, bool flag, Qt::Alignment alignment, int first,
+                          int left, int right)
 {
     if (!edit)
         return;
@@ -244,8 +253,7 @@ void SetRichEditParagraph(QTextEdit *edit, const QList<int> &tabs, bool flag,
 
 void SetWindowStateIndex(QWidget *window, int index)
 {
-    static const Qt::WindowState states[] = {Qt::WindowNoState, Qt::WindowMinimized,
-                                             Qt::WindowMaximized};
+    static const Qt::WindowState states[] = {Qt::WindowNoState, Qt::WindowMinimized, Qt::WindowMaximized};
     if (!window || index < 0 || index > 2)
         return;
     const Qt::WindowStates shape = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;

@@ -24,9 +24,9 @@ extern bool RussianKeyboardLayout;
 
 // What the layout detection reads, kept apart so that tests can supply it.
 struct KeyboardSources {
-    QString XkbQuery;         // output of "setxkbmap -query"
-    QString KeyboardDefaults; // text of /etc/default/keyboard
-    QStringList Listed;       // layouts the system lists directly (Windows)
+    QString XkbQuery;                   // output of "setxkbmap -query"
+    QString KeyboardDefaults;           // text of /etc/default/keyboard
+    QStringList Listed;                 // layouts the system lists directly (Windows)
     QLocale InputLocale = QLocale::c(); // the input method's language
 };
 
@@ -71,8 +71,8 @@ ParagraphIndents RichEditIndents(double factor, int first, int left, int right);
 // Gives the selected paragraphs (or the cursor's one) tab stops (pixels), an
 // alignment and indents in points scaled by the edit's pixels per inch / 72.
 // The flag is kept as the edit's "paragraphFlag" property.
-void SetRichEditParagraph(QTextEdit *edit, const QList<int> &tabs, bool flag,
-                          Qt::Alignment alignment, int first, int left, int right);
+void SetRichEditParagraph(QTextEdit *edit, const QList<int> &tabs, bool flag, Qt::Alignment alignment, int first,
+                          int left, int right);
 
 // Windows ------------------------------------------------------------------
 

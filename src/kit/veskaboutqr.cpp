@@ -15,7 +15,6 @@
 
 #include <qrencode.h>
 
-
 namespace kovr {
 
 namespace {
@@ -111,7 +110,8 @@ void TfrmAboutQR::showEvent(QShowEvent *e)
 void ShowAboutQR(int left, int top, int height, int width)
 {
     // Over the About window that asked, so that it stays in front of it.
-    QPointer<TfrmAboutQR> window = new TfrmAboutQR(left, top, height, width, ContactLine(), QApplication::activeModalWidget());
+    QPointer<TfrmAboutQR> window =
+        new TfrmAboutQR(left, top, height, width, ContactLine(), QApplication::activeModalWidget());
     window->exec();
     delete window.data();
 }

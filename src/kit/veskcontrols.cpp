@@ -61,8 +61,8 @@ void THoverFont::HoverEvent(const QEvent *e)
 {
     QWidget *self = FSelf;
     if (e->type() == QEvent::Enter) {
-    // A second entry without a leave must not save the hover look as the
-    // one to come back to.
+        // A second entry without a leave must not save the hover look as the
+        // one to come back to.
         if (FHovered)
             return;
         FHovered = true;
@@ -98,8 +98,7 @@ TVeskBitBtn::TVeskBitBtn(QWidget *parent) : QPushButton(parent)
     InitHover(this);
 }
 
-TVeskBitBtn::TVeskBitBtn(const QIcon &icon, const QString &text, QWidget *parent)
-    : QPushButton(icon, text, parent)
+TVeskBitBtn::TVeskBitBtn(const QIcon &icon, const QString &text, QWidget *parent) : QPushButton(icon, text, parent)
 {
     InitHover(this);
 }

@@ -116,9 +116,9 @@ private:
             TCursorSlot slot;
             const int count = source.Frames == 0 ? 1 : source.Frames;
             for (int f = 0; f < count; ++f) {
-                const QString name = source.Frames == 0
-                                         ? QStringLiteral(":/cursors/%1.png").arg(QLatin1String(source.Prefix))
-                                         : QStringLiteral(":/cursors/%1%2.png").arg(QLatin1String(source.Prefix)).arg(f);
+                const QString name =
+                    source.Frames == 0 ? QStringLiteral(":/cursors/%1.png").arg(QLatin1String(source.Prefix))
+                                       : QStringLiteral(":/cursors/%1%2.png").arg(QLatin1String(source.Prefix)).arg(f);
                 const QPixmap picture(name);
                 if (picture.isNull()) {
                     // A slot with a missing picture stays empty: the arrow shows.

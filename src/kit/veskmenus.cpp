@@ -120,8 +120,8 @@ QColor Lighten(const QColor &color, int percent)
 QColor Darken(const QColor &color, int amount)
 {
     const QColor rgb = color.toRgb();
-    return QColor(std::max(rgb.red() - amount, 0), std::max(rgb.green() - amount, 0),
-                  std::max(rgb.blue() - amount, 0), rgb.alpha());
+    return QColor(std::max(rgb.red() - amount, 0), std::max(rgb.green() - amount, 0), std::max(rgb.blue() - amount, 0),
+                  rgb.alpha());
 }
 
 const char CheckMarkShape[] = "000000000000-000000000000-000000000000-000000001000-"

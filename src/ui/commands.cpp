@@ -72,7 +72,8 @@ void TfrmKovr::BuildMenus()
     QMenu *go = Submenu(bar, "mnGoto", "Перейти к ...");
     connect(Item(go, "mnGoto_Search", "Найденной единице измерения", 10, QKeySequence(Qt::CTRL | Qt::Key_F)),
             &QAction::triggered, this, [this] {
-                if (ShowSearch(this, ComboSearchSource([this](int k) { return pages[size_t(k)]->Selector(); })) && frmFndRslt)
+                if (ShowSearch(this, ComboSearchSource([this](int k) { return pages[size_t(k)]->Selector(); })) &&
+                    frmFndRslt)
                     frmFndRslt->FillAndShow();
             });
     go->addSeparator()->setObjectName(QStringLiteral("mnGoto_Separator"));
@@ -227,12 +228,23 @@ void TfrmKovr::ButtonHelpClick()
     }
     const char *ditto = nullptr;
     switch (k) {
-    case catSizeA: ditto = "Дюйм"; break;
-    case catSizeB: ditto = "Локоть"; break;
-    case catSizeD: ditto = "Миля"; break;
-    case catSizeC: ditto = "Фут"; break;
-    case catMassA: ditto = "Фунт"; break;
-    default: break;
+    case catSizeA:
+        ditto = "Дюйм";
+        break;
+    case catSizeB:
+        ditto = "Локоть";
+        break;
+    case catSizeD:
+        ditto = "Миля";
+        break;
+    case catSizeC:
+        ditto = "Фут";
+        break;
+    case catMassA:
+        ditto = "Фунт";
+        break;
+    default:
+        break;
     }
     if (ditto) {
         ShowMsgOverForm(this, QStringLiteral("«…»    означает  “%1”").arg(QString::fromUtf8(ditto)), MsgKind::Info);

@@ -95,7 +95,8 @@ QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int r
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    return section == 0 ? QStringLiteral("Конвертация в единицу измерения") : QStringLiteral("Результат конвертирования");
+    return section == 0 ? QStringLiteral("Конвертация в единицу измерения")
+                        : QStringLiteral("Результат конвертирования");
 }
 
 } // namespace kovr

@@ -50,16 +50,26 @@ void TestCatalogue::categories_data()
         QList<int> ones;
     };
     const Row rows[CategoryCount] = {
-        {"Time", 81, 13, "Секунда*[с]", {13}},          {"Money", 17, 4, "Копейка", {4}},
-        {"Size", 368, 20, "Метр [м]", {20}},           {"SizeA", 40, 2, "Метр [м]", {2}},
-        {"SizeB", 97, 2, "Метр  [м]", {2}},            {"SizeD", 32, 1, "Метр [м]", {1}},
-        {"SizeC", 104, 2, "Метр [м]", {2}},            {"Sound", 3, 0, "Бел*[Б]", {0}},
-        {"Comp", 57, 2, "Байт", {2, 3}},                {"Mass", 278, 20, "Килограмм*[кг]", {20}},
-        {"Mass0", 117, 2, "Килограмм [кг]", {2}},      {"MassA", 43, 2, "Килограмм [кг]", {2}},
-        {"Paper", 6, 0, "Лист", {0}},                   {"Piece", 9, 0, "Штука", {0}},
-        {"Bulk", 438, 20, "Литр*[л]", {20, 23, 365, 370, 387}}, {"Area", 146, 3, "Метр ^2", {3, 7}},
-        {"Speed", 52, 8, "Метр в*секунду [м/с]", {8}}, {"Temp", 11, -1, "Градус Цельсия", {}},
-        {"Graph", 143, 1, "Миллиметр*[мм]", {1}},      {"Angle", 31, 2, "Градус", {2}},
+        {"Time", 81, 13, "Секунда*[с]", {13}},
+        {"Money", 17, 4, "Копейка", {4}},
+        {"Size", 368, 20, "Метр [м]", {20}},
+        {"SizeA", 40, 2, "Метр [м]", {2}},
+        {"SizeB", 97, 2, "Метр  [м]", {2}},
+        {"SizeD", 32, 1, "Метр [м]", {1}},
+        {"SizeC", 104, 2, "Метр [м]", {2}},
+        {"Sound", 3, 0, "Бел*[Б]", {0}},
+        {"Comp", 57, 2, "Байт", {2, 3}},
+        {"Mass", 278, 20, "Килограмм*[кг]", {20}},
+        {"Mass0", 117, 2, "Килограмм [кг]", {2}},
+        {"MassA", 43, 2, "Килограмм [кг]", {2}},
+        {"Paper", 6, 0, "Лист", {0}},
+        {"Piece", 9, 0, "Штука", {0}},
+        {"Bulk", 438, 20, "Литр*[л]", {20, 23, 365, 370, 387}},
+        {"Area", 146, 3, "Метр ^2", {3, 7}},
+        {"Speed", 52, 8, "Метр в*секунду [м/с]", {8}},
+        {"Temp", 11, -1, "Градус Цельсия", {}},
+        {"Graph", 143, 1, "Миллиметр*[мм]", {1}},
+        {"Angle", 31, 2, "Градус", {2}},
     };
     for (int c = 0; c < CategoryCount; ++c)
         QTest::newRow(rows[c].key) << c << QString::fromLatin1(rows[c].key) << rows[c].rows << rows[c].base
@@ -222,9 +232,9 @@ void TestCatalogue::shortTableRules()
     QFETCH(int, category);
     QFETCH(QString, rules);
     static const QHash<DisplayRule, QChar> code = {
-        {DisplayRule::Plain, u'P'},         {DisplayRule::Aligned, u'A'},   {DisplayRule::Head, u'H'},
-        {DisplayRule::Member, u'M'},        {DisplayRule::SymbolAligned, u'S'}, {DisplayRule::Ditto, u'D'},
-        {DisplayRule::DittoHead, u'h'},     {DisplayRule::DittoMember, u'm'},
+        {DisplayRule::Plain, u'P'},     {DisplayRule::Aligned, u'A'},       {DisplayRule::Head, u'H'},
+        {DisplayRule::Member, u'M'},    {DisplayRule::SymbolAligned, u'S'}, {DisplayRule::Ditto, u'D'},
+        {DisplayRule::DittoHead, u'h'}, {DisplayRule::DittoMember, u'm'},
     };
     QString actual;
     for (int r = 0; r < RowCount(category); ++r)
@@ -309,8 +319,7 @@ void TestCatalogue::pageStructure()
     // Bulk: the Hebrew rows are remarks in parentheses, liquid or dry.
     for (int r = 427; r <= 437; ++r) {
         const QString name = RowName(catBulk, r);
-        QVERIFY2(!name.contains(u'*') &&
-                     (name.endsWith(u" (Жидкости)"_qs) || name.endsWith(u" (Сыпучие тела)"_qs)),
+        QVERIFY2(!name.contains(u'*') && (name.endsWith(u" (Жидкости)"_qs) || name.endsWith(u" (Сыпучие тела)"_qs)),
                  qPrintable(name));
     }
     QCOMPARE(RowName(catBulk, 428), u"Иссарон (Жидкости)"_qs);
@@ -323,8 +332,8 @@ void TestCatalogue::pageStructure()
         QVERIFY(RowName(catSpeed, r).contains(u'('));
 
     // Graph: 22 blocks of the same size in six point systems.
-    const QStringList systems = {u"Adobe"_qs, u"Дидо"_qs, u"Хоукса"_qs, u"Метрический"_qs, u"Фурнье"_qs,
-                                 u"Англо-Американский"_qs};
+    const QStringList systems = {u"Adobe"_qs,       u"Дидо"_qs,   u"Хоукса"_qs,
+                                 u"Метрический"_qs, u"Фурнье"_qs, u"Англо-Американский"_qs};
     for (int block = 0; block < 22; ++block)
         for (int i = 0; i < 6; ++i) {
             const int r = 11 + 6 * block + i;
@@ -350,8 +359,11 @@ void TestCatalogue::facts()
                          qPrintable(where + u": "_qs + RowName(f.Category, f.Row)));
             if (f.Factor != 0) {
                 const double v = CategoryTable(f.Category)[size_t(f.Row)].Value;
-                const bool ok = f.RelTol == 0 ? v == f.Factor : std::fabs(v - f.Factor) <= f.RelTol * std::fabs(f.Factor);
-                QVERIFY2(ok, qPrintable(where + QStringLiteral(": %1 instead of %2").arg(v, 0, 'g', 17).arg(f.Factor, 0, 'g', 17)));
+                const bool ok =
+                    f.RelTol == 0 ? v == f.Factor : std::fabs(v - f.Factor) <= f.RelTol * std::fabs(f.Factor);
+                QVERIFY2(ok,
+                         qPrintable(where +
+                                    QStringLiteral(": %1 instead of %2").arg(v, 0, 'g', 17).arg(f.Factor, 0, 'g', 17)));
             }
             ++checked;
         }

@@ -58,9 +58,8 @@ void TestCatalogueTool::converts_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("sound") << QStringList{u"convert"_qs, u"Sound"_qs, u"0"_qs, u"1"_qs}
                            << Localised("0\t1\n1\t10\n2\t1.15129254649994\n");
-    QTest::newRow("paper, two decimals")
-        << QStringList{u"convert"_qs, u"12"_qs, u"1"_qs, Localised("0.5"), u"2"_qs}
-        << Localised("0\t12\n1\t0.5\n2\t0.24\n3\t0.5\n4\t0.03\n5\t0.01\n");
+    QTest::newRow("paper, two decimals") << QStringList{u"convert"_qs, u"12"_qs, u"1"_qs, Localised("0.5"), u"2"_qs}
+                                         << Localised("0\t12\n1\t0.5\n2\t0.24\n3\t0.5\n4\t0.03\n5\t0.01\n");
     QTest::newRow("money grouped") << QStringList{u"convert"_qs, u"Money"_qs, u"16"_qs, u"1"_qs, u"0"_qs, u"1"_qs}
                                    << Localised("0\t20_000\n1\t10_000\n2\t10_000\n3\t5_000\n4\t2_500\n5\t1_250\n"
                                                 "6\t833.333333333333\n7\t625\n8\t500\n9\t250\n10\t166.666666666667\n"
@@ -81,12 +80,14 @@ void TestCatalogueTool::exitCodes_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exit");
     QTest::addColumn<QString>("err");
-    QTest::newRow("overflow of the base value") << QStringList{u"convert"_qs, u"Angle"_qs, u"14"_qs, u"1e307"_qs} << 3
-                                                << u"EOverflow\n"_qs;
-    QTest::newRow("not a number") << QStringList{u"convert"_qs, u"7"_qs, u"0"_qs, u"abc"_qs} << 2 << u"not a number\n"_qs;
+    QTest::newRow("overflow of the base value")
+        << QStringList{u"convert"_qs, u"Angle"_qs, u"14"_qs, u"1e307"_qs} << 3 << u"EOverflow\n"_qs;
+    QTest::newRow("not a number") << QStringList{u"convert"_qs, u"7"_qs, u"0"_qs, u"abc"_qs} << 2
+                                  << u"not a number\n"_qs;
     QTest::newRow("row beyond the page") << QStringList{u"convert"_qs, u"7"_qs, u"3"_qs, u"1"_qs} << 2 << QString();
     QTest::newRow("unknown page") << QStringList{u"convert"_qs, u"Nope"_qs, u"0"_qs, u"1"_qs} << 2 << QString();
-    QTest::newRow("digits beyond 9") << QStringList{u"convert"_qs, u"7"_qs, u"0"_qs, u"1"_qs, u"10"_qs} << 2 << QString();
+    QTest::newRow("digits beyond 9") << QStringList{u"convert"_qs, u"7"_qs, u"0"_qs, u"1"_qs, u"10"_qs} << 2
+                                     << QString();
     QTest::newRow("no command") << QStringList{} << 2 << QString();
 }
 

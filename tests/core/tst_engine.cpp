@@ -58,7 +58,8 @@ void TestEngine::eighteenDigitsAreCorrectlyRounded()
         const int n = std::snprintf(mine, sizeof mine, "%llu", static_cast<unsigned long long>(digits));
         const std::string expected = std::string(buf, size_t(res.ptr - buf));
         std::string actual = std::string(1, mine[0]) + "." + std::string(mine + 1, size_t(n - 1)) + "e";
-        actual += (exp10 < 0 ? "-" : "+") + std::string(std::abs(exp10) < 10 ? "0" : "") + std::to_string(std::abs(exp10));
+        actual +=
+            (exp10 < 0 ? "-" : "+") + std::string(std::abs(exp10) < 10 ? "0" : "") + std::to_string(std::abs(exp10));
         QCOMPARE(QString::fromStdString(actual), QString::fromStdString(expected));
     };
     for (long double v : {1.0L, 0.1L, 999999999999999999.0L, 1e18L, 1e17L, 99999999999999999.5L, 1e-300L, 1e300L,
@@ -233,8 +234,8 @@ void TestEngine::temperature_data()
         return l;
     };
     QTest::newRow("100 Celsius") << 0 << 100.0 << 0
-                                 << list({"100", "212", "373.15", "80", "60", "671.67", "0", "41.6666666666667",
-                                          "33", "353", "2.63376866215492e-030"});
+                                 << list({"100", "212", "373.15", "80", "60", "671.67", "0", "41.6666666666667", "33",
+                                          "353", "2.63376866215492e-030"});
     QTest::newRow("-40 Celsius") << 0 << -40.0 << 0 << list({"-40", "-40", "", "", "", "", "", "", "", "", ""});
     QTest::newRow("absolute zero") << 2 << 0.0 << 0 << list({"-273.15", "", "0", "", "", "0", "", "", "", "", "0"});
     QTest::newRow("zero Planck") << 10 << 0.0 << 0 << list({"-273.15", "", "", "", "", "", "", "", "", "", "0"});

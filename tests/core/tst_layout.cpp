@@ -82,7 +82,8 @@ void TestLayout::everyNameKeepsItsText()
                 break;
             case DisplayRule::ThreeColumn:
                 if (name.contains(u']'))
-                    name = name.left(name.indexOf(u']') + 1) + (name.contains(u'(') ? name.mid(name.indexOf(u'(')) : QString());
+                    name = name.left(name.indexOf(u']') + 1) +
+                           (name.contains(u'(') ? name.mid(name.indexOf(u'(')) : QString());
                 break;
             case DisplayRule::ParenAligned:
                 name.remove(u'(').remove(u')');
@@ -129,10 +130,10 @@ void TestLayout::alignedSymbols()
         int first, last;
     };
     const Case cases[] = {
-        {catSize, 6, u'[', u"   "_qs, 0, 20},  {catSizeA, 0, u'[', u"   "_qs, 0, 2},
-        {catSizeB, 0, u'[', u"   "_qs, 0, 3},  {catSizeC, 0, u'[', u"   "_qs, 0, 2},
-        {catSizeD, 0, u'[', u"   "_qs, 0, 2},  {catMass0, 0, u'[', u"   "_qs, 0, 2},
-        {catMassA, 2, u'[', u"   "_qs, 0, 2},  {catSpeed, 2, u'[', u"      "_qs, 0, 11},
+        {catSize, 6, u'[', u"   "_qs, 0, 20}, {catSizeA, 0, u'[', u"   "_qs, 0, 2},
+        {catSizeB, 0, u'[', u"   "_qs, 0, 3}, {catSizeC, 0, u'[', u"   "_qs, 0, 2},
+        {catSizeD, 0, u'[', u"   "_qs, 0, 2}, {catMass0, 0, u'[', u"   "_qs, 0, 2},
+        {catMassA, 2, u'[', u"   "_qs, 0, 2}, {catSpeed, 2, u'[', u"      "_qs, 0, 11},
     };
     for (const Case &k : cases) {
         const auto rows = LayoutPage(k.category, Measure);
@@ -140,7 +141,8 @@ void TestLayout::alignedSymbols()
         const int R = Width(ref.left(ref.indexOf(k.cut)) + k.tail);
         for (int r = k.first; r <= k.last; ++r) {
             const int column = ColumnOf(rows[size_t(r)].Caption, u'[');
-            QVERIFY2(AtColumn(column, R) || column == Width(RowName(k.category, r).left(RowName(k.category, r).indexOf(u'['))),
+            QVERIFY2(AtColumn(column, R) ||
+                         column == Width(RowName(k.category, r).left(RowName(k.category, r).indexOf(u'['))),
                      qPrintable(QStringLiteral("%1/%2 %3").arg(k.category).arg(r).arg(rows[size_t(r)].Caption)));
         }
     }
@@ -217,7 +219,8 @@ void TestLayout::pageNotes()
         const QString &caption = mass[size_t(r)].Caption;
         const int remark = caption.indexOf(u'(');
         if (remark >= 0)
-            QVERIFY2(Width(caption.left(remark)) > R1 + R2 - 6 && Width(caption.left(remark)) <= R1 + R2, qPrintable(caption));
+            QVERIFY2(Width(caption.left(remark)) > R1 + R2 - 6 && Width(caption.left(remark)) <= R1 + R2,
+                     qPrintable(caption));
     }
     QVERIFY2(mass[23].Caption.startsWith(u"Центнер"_qs) && mass[23].Caption.endsWith(u"(метрический)"_qs),
              qPrintable(mass[23].Caption));

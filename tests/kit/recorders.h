@@ -57,7 +57,10 @@ struct RecordingLauncher : kovr::Launcher {
 // Counts the calls of the About hook while it lives.
 struct AboutCounter {
     int Calls = 0;
-    AboutCounter() { kovr::AboutHook = [this] { ++Calls; }; }
+    AboutCounter()
+    {
+        kovr::AboutHook = [this] { ++Calls; };
+    }
     ~AboutCounter() { kovr::AboutHook = nullptr; }
 };
 

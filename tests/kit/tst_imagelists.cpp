@@ -1,6 +1,6 @@
 // The main window's picture lists: every picture present, drawn and distinct.
-#include "kit/imagelists.h"
 #include "catalogue/catalogue.h"
+#include "kit/imagelists.h"
 
 #include <QDirIterator>
 #include <QImage>
@@ -33,8 +33,8 @@ int DifferentPixels(const QImage &a, const QImage &b)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            const int d = qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q))
-                          + qAbs(qBlue(p) - qBlue(q)) + qAbs(qAlpha(p) - qAlpha(q));
+            const int d = qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q)) +
+                          qAbs(qAlpha(p) - qAlpha(q));
             if (d > 48)
                 ++count;
         }
@@ -118,10 +118,7 @@ private slots:
                                              QLatin1String(NotationGroups[b].MenuCode))));
     }
 
-    void switchPicturesDiffer()
-    {
-        QVERIFY(DifferentPixels(Render16(BallImage(0)), Render16(BallImage(1))) >= 26);
-    }
+    void switchPicturesDiffer() { QVERIFY(DifferentPixels(Render16(BallImage(0)), Render16(BallImage(1))) >= 26); }
 
     void everyResourceIsAValid16PixelSvg()
     {

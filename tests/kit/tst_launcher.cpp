@@ -15,11 +15,11 @@ using namespace kovr;
 namespace {
 
 struct RecordingLauncher : Launcher {
-    QStringList installed;  // found on the search path
-    QStringList broken;     // found, but starting them fails
+    QStringList installed; // found on the search path
+    QStringList broken;    // found, but starting them fails
     bool openWorks = true;
-    QStringList calls;      // "open <url>", "start <program>|<arg>|..."
-    QStringList asked;      // programs looked up
+    QStringList calls; // "open <url>", "start <program>|<arg>|..."
+    QStringList asked; // programs looked up
 
     bool OpenUrl(const QUrl &url) override
     {
@@ -109,17 +109,28 @@ void TestLauncher::mailLink_data()
 {
     QTest::addColumn<QString>("programName");
     QTest::addColumn<QString>("address");
-    QTest::newRow("plain") << "Kovrantel" << "maker@example.org";
-    QTest::newRow("plus and dots") << "Kovrantel" << "first.last+units@mail.example.org";
-    QTest::newRow("name with blanks and Cyrillic") << "Ковр Antel & Co+1" << "maker@example.org";
-    QTest::newRow("empty name") << "" << "maker@example.org";
-    QTest::newRow("second header") << "Kovrantel" << "a@example.org?cc=evil@example.net";
-    QTest::newRow("replaced subject") << "Kovrantel" << "a@example.org?subject=Pay now";
-    QTest::newRow("ampersand header") << "Kovrantel" << "a@example.org&bcc=evil@example.net";
-    QTest::newRow("line break header") << "Kovrantel" << "a@example.org\r\nBcc: evil@example.net";
-    QTest::newRow("encoded line break") << "Kovrantel" << "a@example.org%0D%0ABcc:evil@example.net";
-    QTest::newRow("extra recipient") << "Kovrantel" << "a@example.org,evil@example.net";
-    QTest::newRow("fragment") << "Kovrantel" << "a@example.org#x";
+    QTest::newRow("plain") << "Kovrantel"
+                           << "maker@example.org";
+    QTest::newRow("plus and dots") << "Kovrantel"
+                                   << "first.last+units@mail.example.org";
+    QTest::newRow("name with blanks and Cyrillic") << "Ковр Antel & Co+1"
+                                                   << "maker@example.org";
+    QTest::newRow("empty name") << ""
+                                << "maker@example.org";
+    QTest::newRow("second header") << "Kovrantel"
+                                   << "a@example.org?cc=evil@example.net";
+    QTest::newRow("replaced subject") << "Kovrantel"
+                                      << "a@example.org?subject=Pay now";
+    QTest::newRow("ampersand header") << "Kovrantel"
+                                      << "a@example.org&bcc=evil@example.net";
+    QTest::newRow("line break header") << "Kovrantel"
+                                       << "a@example.org\r\nBcc: evil@example.net";
+    QTest::newRow("encoded line break") << "Kovrantel"
+                                        << "a@example.org%0D%0ABcc:evil@example.net";
+    QTest::newRow("extra recipient") << "Kovrantel"
+                                     << "a@example.org,evil@example.net";
+    QTest::newRow("fragment") << "Kovrantel"
+                              << "a@example.org#x";
 }
 
 // The mail link names exactly the address given, with one header: the
@@ -172,48 +183,44 @@ void TestLauncher::runProgram_data()
     const QString open = QStringLiteral("open");
     const QStringList none;
 
-    QTest::newRow("document by path") << doc << QStringList{"-x"} << open << "" << none << true
-                                      << ShellSuccess << QStringList{"open " + docUrl};
-    QTest::newRow("document in folder") << "doc.txt" << none << open << dir.path() << none << true
-                                        << ShellSuccess << QStringList{"open " + docUrl};
-    QTest::newRow("document in current folder") << "doc.txt" << none << "" << "" << none << true
-                                                << ShellSuccess << QStringList{"open " + docUrl};
-    QTest::newRow("document nobody opens") << doc << none << open << "" << none << false << 31
-                                           << QStringList{"open " + docUrl};
-    QTest::newRow("other verb") << doc << none << "print" << "" << none << true << 31 << none;
-    QTest::newRow("explore folder") << sub << none << "explore" << "" << none << true << ShellSuccess
+    QTest::newRow("document by path") << doc << QStringList{"-x"} << open << "" << none << true << ShellSuccess
+                                      << QStringList{"open " + docUrl};
+    QTest::newRow("document in folder") << "doc.txt" << none << open << dir.path() << none << true << ShellSuccess
+                                        << QStringList{"open " + docUrl};
+    QTest::newRow("document in current folder") << "doc.txt" << none << ""
+                                                << "" << none << true << ShellSuccess << QStringList{"open " + docUrl};
+    QTest::newRow("document nobody opens")
+        << doc << none << open << "" << none << false << 31 << QStringList{"open " + docUrl};
+    QTest::newRow("other verb") << doc << none << "print"
+                                << "" << none << true << 31 << none;
+    QTest::newRow("explore folder") << sub << none << "explore"
+                                    << "" << none << true << ShellSuccess
                                     << QStringList{"open " + QUrl::fromLocalFile(sub).toString()};
 #ifndef Q_OS_WIN
     const QString tool = dir.filePath(QStringLiteral("tool.sh"));
-    QTest::newRow("program by path") << tool << QStringList{"-a", "b c", "$(x)"} << open << "" << none
-                                     << true << ShellSuccess
-                                     << QStringList{"start " + tool + "|-a|b c|$(x)"};
-    QTest::newRow("program in folder") << "tool.sh" << none << open << dir.path() << none << true
-                                       << ShellSuccess << QStringList{"start " + tool};
-    QTest::newRow("program that cannot start") << tool << none << open << "" << none << false << 5
-                                               << QStringList{"start " + tool};
+    QTest::newRow("program by path") << tool << QStringList{"-a", "b c", "$(x)"} << open << "" << none << true
+                                     << ShellSuccess << QStringList{"start " + tool + "|-a|b c|$(x)"};
+    QTest::newRow("program in folder") << "tool.sh" << none << open << dir.path() << none << true << ShellSuccess
+                                       << QStringList{"start " + tool};
+    QTest::newRow("program that cannot start")
+        << tool << none << open << "" << none << false << 5 << QStringList{"start " + tool};
     // A bare name is never taken from the current folder.
-    QTest::newRow("bare name in current folder") << "tool.sh" << none << open << "" << none << true
-                                                 << 2 << none;
-    QTest::newRow("drive letter is no link") << "Z:\\nothing\\x.txt" << none << open << "" << none
-                                             << true << 2 << none;
+    QTest::newRow("bare name in current folder") << "tool.sh" << none << open << "" << none << true << 2 << none;
+    QTest::newRow("drive letter is no link") << "Z:\\nothing\\x.txt" << none << open << "" << none << true << 2 << none;
 #endif
     QTest::newRow("program on search path") << "kcalc" << QStringList{"x y"} << open << "" << QStringList{"kcalc"}
                                             << true << ShellSuccess << QStringList{"start kcalc|x y"};
     QTest::newRow("program not found") << "kcalc" << none << open << "" << none << true << 2 << none;
     QTest::newRow("empty") << "" << none << open << "" << QStringList{""} << true << 2 << none;
-    QTest::newRow("missing file") << dir.filePath("missing.txt") << none << open << "" << none << true
-                                  << 2 << none;
-    QTest::newRow("missing folder") << dir.filePath("nothing/missing.txt") << none << open << ""
-                                    << none << true << 3 << none;
-    QTest::newRow("web page") << "https://example.org/a?b=c" << none << open << "" << none << true
-                              << ShellSuccess << QStringList{"open https://example.org/a?b=c"};
-    QTest::newRow("web page, no browser") << "http://example.org/" << none << open << "" << none
-                                          << false << 31 << QStringList{"open http://example.org/"};
-    QTest::newRow("other scheme") << "javascript:alert(1)" << none << open << "" << none << true << 31
-                                  << none;
-    QTest::newRow("share scheme") << "smb://host/share" << none << open << "" << none << true << 31
-                                  << none;
+    QTest::newRow("missing file") << dir.filePath("missing.txt") << none << open << "" << none << true << 2 << none;
+    QTest::newRow("missing folder") << dir.filePath("nothing/missing.txt") << none << open << "" << none << true << 3
+                                    << none;
+    QTest::newRow("web page") << "https://example.org/a?b=c" << none << open << "" << none << true << ShellSuccess
+                              << QStringList{"open https://example.org/a?b=c"};
+    QTest::newRow("web page, no browser") << "http://example.org/" << none << open << "" << none << false << 31
+                                          << QStringList{"open http://example.org/"};
+    QTest::newRow("other scheme") << "javascript:alert(1)" << none << open << "" << none << true << 31 << none;
+    QTest::newRow("share scheme") << "smb://host/share" << none << open << "" << none << true << 31 << none;
 }
 
 void TestLauncher::runProgram()
@@ -243,9 +250,8 @@ void TestLauncher::documentsAndLinksOpen()
     QCOMPARE(OpenLink(QStringLiteral("https://example.org/rose")), ShellSuccess);
     QCOMPARE(OpenDocument(dir.filePath(QStringLiteral("doc.txt"))), ShellSuccess);
     QCOMPARE(OpenDocument(QStringLiteral("no-such-document.rtf")), 2);
-    QCOMPARE(launcher.calls,
-             QStringList({"open https://example.org/rose",
-                          "open " + QUrl::fromLocalFile(dir.filePath("doc.txt")).toString()}));
+    QCOMPARE(launcher.calls, QStringList({"open https://example.org/rose",
+                                          "open " + QUrl::fromLocalFile(dir.filePath("doc.txt")).toString()}));
 }
 
 void TestLauncher::startCalculator_data()
@@ -259,21 +265,20 @@ void TestLauncher::startCalculator_data()
     const QStringList programs = CalculatorPrograms();
     const QString first = programs.first(), last = programs.last();
     const QStringList none;
-    QTest::newRow("none installed, Russian") << int(LangRussian) << none << none << none
-                                             << QStringLiteral("Указанный файл не был найден.");
-    QTest::newRow("none installed, English") << int(LangEnglish) << none << none << none
-                                             << QStringLiteral("The specified file was not found.");
-    QTest::newRow("first one") << int(LangRussian) << programs << none << QStringList{"start " + first}
-                               << "";
-    QTest::newRow("only the last one") << int(LangRussian) << QStringList{last} << none
-                                       << QStringList{"start " + last} << "";
+    QTest::newRow("none installed, Russian")
+        << int(LangRussian) << none << none << none << QStringLiteral("Указанный файл не был найден.");
+    QTest::newRow("none installed, English")
+        << int(LangEnglish) << none << none << none << QStringLiteral("The specified file was not found.");
+    QTest::newRow("first one") << int(LangRussian) << programs << none << QStringList{"start " + first} << "";
+    QTest::newRow("only the last one") << int(LangRussian) << QStringList{last} << none << QStringList{"start " + last}
+                                       << "";
     if (programs.size() > 1)
-        QTest::newRow("first fails, next starts")
-            << int(LangRussian) << QStringList{last} << QStringList{first}
-            << QStringList{"start " + first, "start " + last} << "";
-    QTest::newRow("the only one fails")
-        << int(LangRussian) << none << QStringList{first} << QStringList{"start " + first}
-        << QStringLiteral("Операционной системе отказано в доступе к указанному файлу.");
+        QTest::newRow("first fails, next starts") << int(LangRussian) << QStringList{last} << QStringList{first}
+                                                  << QStringList{"start " + first, "start " + last} << "";
+    QTest::newRow("the only one fails") << int(LangRussian) << none << QStringList{first}
+                                        << QStringList{"start " + first}
+                                        << QStringLiteral(
+                                               "Операционной системе отказано в доступе к указанному файлу.");
 }
 
 // Calculators are tried in turn, each started directly (no shell) with no

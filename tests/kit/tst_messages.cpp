@@ -109,8 +109,11 @@ void TestMessages::sizeFollowsTheText()
     QVERIFY(label->geometry().right() < wide.width());
     // The buttons stay in the lower right corner.
     const QPoint corner = buttons->mapTo(&wide, QPoint(buttons->width(), buttons->height()));
-    QVERIFY2(wide.width() - corner.x() <= 2 * SystemMetrics.ThinBorder && wide.height() - corner.y() <= 2 * SystemMetrics.ThinBorder,
-             qPrintable(QStringLiteral("%1,%2 in %3x%4").arg(corner.x()).arg(corner.y()).arg(wide.width()).arg(wide.height())));
+    QVERIFY2(
+        wide.width() - corner.x() <= 2 * SystemMetrics.ThinBorder &&
+            wide.height() - corner.y() <= 2 * SystemMetrics.ThinBorder,
+        qPrintable(
+            QStringLiteral("%1,%2 in %3x%4").arg(corner.x()).arg(corner.y()).arg(wide.width()).arg(wide.height())));
 }
 
 void TestMessages::answers()

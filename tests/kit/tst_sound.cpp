@@ -110,14 +110,22 @@ void TestSound::findByName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("path");
-    QTest::newRow("mixed case") << "VeskMessage" << ":/sounds/VESKMESSAGE.wav";
-    QTest::newRow("lower case") << "veskincorrec" << ":/sounds/VESKINCORREC.wav";
-    QTest::newRow("with extension") << "veskabout.WAV" << ":/sounds/VESKABOUT.wav";
-    QTest::newRow("blanks around") << " VESKVIRUS " << ":/sounds/VESKVIRUS.wav";
-    QTest::newRow("unknown") << "VESKSILENCE" << "";
-    QTest::newRow("prefix only") << "VESK" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("path is not a name") << ":/sounds/VESKABOUT.wav" << "";
+    QTest::newRow("mixed case") << "VeskMessage"
+                                << ":/sounds/VESKMESSAGE.wav";
+    QTest::newRow("lower case") << "veskincorrec"
+                                << ":/sounds/VESKINCORREC.wav";
+    QTest::newRow("with extension") << "veskabout.WAV"
+                                    << ":/sounds/VESKABOUT.wav";
+    QTest::newRow("blanks around") << " VESKVIRUS "
+                                   << ":/sounds/VESKVIRUS.wav";
+    QTest::newRow("unknown") << "VESKSILENCE"
+                             << "";
+    QTest::newRow("prefix only") << "VESK"
+                                 << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("path is not a name") << ":/sounds/VESKABOUT.wav"
+                                        << "";
 }
 
 void TestSound::findByName()

@@ -96,7 +96,8 @@ void TestSplash::draggingMovesAndPullsBack()
     auto *text = window.findChild<QLabel *>(u"lblText"_qs);
     QTest::mousePress(text, Qt::LeftButton, {}, QPoint(5, 5));
     const QPoint far(5 - window.x() - window.width() / 2, 5);
-    QMouseEvent away(QEvent::MouseMove, QPointF(far), text->mapToGlobal(QPointF(far)), Qt::NoButton, Qt::LeftButton, {});
+    QMouseEvent away(QEvent::MouseMove, QPointF(far), text->mapToGlobal(QPointF(far)), Qt::NoButton, Qt::LeftButton,
+                     {});
     QApplication::sendEvent(text, &away);
     QVERIFY(window.x() < 0);
     QTest::mouseRelease(text, Qt::LeftButton, {}, far);

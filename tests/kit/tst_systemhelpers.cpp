@@ -56,31 +56,38 @@ void TestSystemHelpers::layoutSources_data()
     QTest::addColumn<bool>("russian");
 
     const QStringList none;
-    QTest::newRow("nothing known") << "" << "" << none << "C" << none << false;
-    QTest::newRow("x query with Russian") << XkbRussian << "" << none << "C"
-                                          << QStringList{"us", "ru"} << true;
-    QTest::newRow("x query without Russian")
-        << "rules: evdev\nlayout: de,fr\n" << "XKBLAYOUT=\"ru\"\n" << none << "de_DE"
-        << QStringList{"de", "fr"} << false;
-    QTest::newRow("x query variant")
-        << "layout:us , ru(phonetic)\n" << "" << none << "C" << QStringList{"us", "ru(phonetic)"} << true;
+    QTest::newRow("nothing known") << ""
+                                   << "" << none << "C" << none << false;
+    QTest::newRow("x query with Russian") << XkbRussian << "" << none << "C" << QStringList{"us", "ru"} << true;
+    QTest::newRow("x query without Russian") << "rules: evdev\nlayout: de,fr\n"
+                                             << "XKBLAYOUT=\"ru\"\n"
+                                             << none << "de_DE" << QStringList{"de", "fr"} << false;
+    QTest::newRow("x query variant") << "layout:us , ru(phonetic)\n"
+                                     << "" << none << "C" << QStringList{"us", "ru(phonetic)"} << true;
     QTest::newRow("x query failed, defaults file")
-        << "" << "# KEYBOARD CONFIGURATION FILE\nXKBMODEL=\"pc105\"\nXKBLAYOUT=\"us,ru\"\nXKBVARIANT=\",\"\n"
+        << ""
+        << "# KEYBOARD CONFIGURATION FILE\nXKBMODEL=\"pc105\"\nXKBLAYOUT=\"us,ru\"\nXKBVARIANT=\",\"\n"
         << none << "C" << QStringList{"us", "ru"} << true;
-    QTest::newRow("defaults single quotes") << "" << "XKBLAYOUT='ua,ru'\n" << none << "C"
-                                            << QStringList{"ua", "ru"} << true;
-    QTest::newRow("defaults unquoted") << "" << "  XKBLAYOUT=gb\n" << none << "C" << QStringList{"gb"} << false;
-    QTest::newRow("defaults commented out") << "" << "# XKBLAYOUT=\"ru\"\nXKBMODEL=pc105\n" << none << "C"
-                                            << none << false;
-    QTest::newRow("defaults empty layout") << "" << "XKBLAYOUT=\"\"\n" << none << "C" << none << false;
-    QTest::newRow("input method is Russian") << "layout: us\n" << "" << none << "ru_RU"
-                                             << QStringList{"ru", "us"} << true;
-    QTest::newRow("input method is Ukrainian") << "layout: us\n" << "" << none << "uk_UA"
-                                               << QStringList{"us"} << false;
+    QTest::newRow("defaults single quotes") << ""
+                                            << "XKBLAYOUT='ua,ru'\n"
+                                            << none << "C" << QStringList{"ua", "ru"} << true;
+    QTest::newRow("defaults unquoted") << ""
+                                       << "  XKBLAYOUT=gb\n"
+                                       << none << "C" << QStringList{"gb"} << false;
+    QTest::newRow("defaults commented out") << ""
+                                            << "# XKBLAYOUT=\"ru\"\nXKBMODEL=pc105\n"
+                                            << none << "C" << none << false;
+    QTest::newRow("defaults empty layout") << ""
+                                           << "XKBLAYOUT=\"\"\n"
+                                           << none << "C" << none << false;
+    QTest::newRow("input method is Russian") << "layout: us\n"
+                                             << "" << none << "ru_RU" << QStringList{"ru", "us"} << true;
+    QTest::newRow("input method is Ukrainian") << "layout: us\n"
+                                               << "" << none << "uk_UA" << QStringList{"us"} << false;
     QTest::newRow("Windows list") << XkbRussian << "" << QStringList{"0409", "0419"} << "C"
                                   << QStringList{"0409", "0419"} << true;
-    QTest::newRow("Windows list without Russian") << XkbRussian << "" << QStringList{"0409", "0422"} << "C"
-                                                  << QStringList{"0409", "0422"} << false;
+    QTest::newRow("Windows list without Russian")
+        << XkbRussian << "" << QStringList{"0409", "0422"} << "C" << QStringList{"0409", "0422"} << false;
 }
 
 void TestSystemHelpers::layoutSources()
@@ -133,12 +140,24 @@ void TestSystemHelpers::sendChar_data()
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
-    QTest::newRow("latin") << "" << "abZ" << "abZ";
-    QTest::newRow("cyrillic") << "" << "жЖёЁщ" << "жЖёЁщ";
-    QTest::newRow("digits and signs") << "" << "0)1!\"№;%:?*(" << "0)1!\"№;%:?*(";
-    QTest::newRow("space") << "a" << " b" << "a b";
-    QTest::newRow("backspace") << "мир" << "\b\bа" << "ма";
-    QTest::newRow("backspace on empty") << "" << "\b" << "";
+    QTest::newRow("latin") << ""
+                           << "abZ"
+                           << "abZ";
+    QTest::newRow("cyrillic") << ""
+                              << "жЖёЁщ"
+                              << "жЖёЁщ";
+    QTest::newRow("digits and signs") << ""
+                                      << "0)1!\"№;%:?*("
+                                      << "0)1!\"№;%:?*(";
+    QTest::newRow("space") << "a"
+                           << " b"
+                           << "a b";
+    QTest::newRow("backspace") << "мир"
+                               << "\b\bа"
+                               << "ма";
+    QTest::newRow("backspace on empty") << ""
+                                        << "\b"
+                                        << "";
 }
 
 // Each character arrives as if typed, and is in place when SendChar returns.

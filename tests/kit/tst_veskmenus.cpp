@@ -59,8 +59,7 @@ QImage Render(QMenu &menu)
     return menu.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-int GutterOf(const TVeskMenuStyle &painter, const QRect &item, bool separator = false,
-             const TMenuImages &images = {})
+int GutterOf(const TVeskMenuStyle &painter, const QRect &item, bool separator = false, const TMenuImages &images = {})
 {
     return MenuGutterWidth(QFontMetrics(painter.FFont).height(), item.height(), separator, images, painter.FMinHeight);
 }
@@ -157,9 +156,8 @@ void TestVeskMenus::painterDefaults()
 void TestVeskMenus::checkMarkPixels()
 {
     // Black pixels, row and column counted from 1 at the top left.
-    const QList<QPoint> black = {{9, 4}, {8, 5}, {9, 5}, {3, 6}, {7, 6}, {8, 6}, {9, 6}, {3, 7}, {4, 7},
-                                 {6, 7}, {7, 7}, {8, 7}, {3, 8}, {4, 8}, {5, 8}, {6, 8}, {7, 8}, {4, 9},
-                                 {5, 9}, {6, 9}, {5, 10}};
+    const QList<QPoint> black = {{9, 4}, {8, 5}, {9, 5}, {3, 6}, {7, 6}, {8, 6}, {9, 6}, {3, 7}, {4, 7}, {6, 7}, {7, 7},
+                                 {8, 7}, {3, 8}, {4, 8}, {5, 8}, {6, 8}, {7, 8}, {4, 9}, {5, 9}, {6, 9}, {5, 10}};
     const QSet<QPoint> set(black.begin(), black.end());
     const QImage mark = CheckMarkBitmap();
     QCOMPARE(mark.size(), QSize(12, 12));
@@ -272,7 +270,8 @@ void TestVeskMenus::imagePosition_data()
     QTest::newRow("image") << QRect(0, 40, 150, 20) << 21 << QSize(16, 16) << QPoint(2, 42);
     QTest::newRow("check mark") << QRect(0, 40, 150, 20) << 21 << QSize(12, 12) << QPoint(4, 44);
     QTest::newRow("odd room, halves down") << QRect(0, 41, 150, 19) << 20 << QSize(16, 16) << QPoint(1, 42);
-    QTest::newRow("image wider than gutter, towards zero") << QRect(0, 0, 150, 19) << 19 << QSize(25, 25) << QPoint(-3, -3);
+    QTest::newRow("image wider than gutter, towards zero")
+        << QRect(0, 0, 150, 19) << 19 << QSize(25, 25) << QPoint(-3, -3);
     QTest::newRow("item not at the left edge") << QRect(3, 0, 150, 20) << 21 << QSize(16, 16) << QPoint(5, 2);
 }
 
@@ -379,7 +378,8 @@ void TestVeskMenus::tickedItemsAndImages()
         const QImage mark = CheckMarkBitmap();
         for (int y = 0; y < 12; ++y)
             for (int x = 0; x < 12; ++x) {
-                const QColor expected = Pixel(mark, x, y) == QColor(Qt::black) ? QColor(Qt::black) : QColor(191, 255, 255);
+                const QColor expected =
+                    Pixel(mark, x, y) == QColor(Qt::black) ? QColor(Qt::black) : QColor(191, 255, 255);
                 QCOMPARE(Pixel(image, at.x() + x, at.y() + y), expected);
             }
     }
@@ -423,8 +423,9 @@ void TestVeskMenus::menuWidthFollowsTheWidestItem()
     int widest = 0;
     for (QAction *action : menu.actions()) {
         const QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
-        widest = std::max(widest, MeasureMenuItem(fm.height(), fm.horizontalAdvance(action->text() + shortcut), false,
-                                                  {}, 0, 18, {}).width());
+        widest = std::max(
+            widest, MeasureMenuItem(fm.height(), fm.horizontalAdvance(action->text() + shortcut), false, {}, 0, 18, {})
+                        .width());
     }
     for (QAction *action : menu.actions())
         QCOMPARE(menu.actionGeometry(action).width(), widest);

@@ -4,15 +4,15 @@
 #include "kit/metrics.h"
 #include "kit/veskwindow.h"
 
+#include "recorders.h"
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QProxyStyle>
-#include <QSignalSpy>
-#include "recorders.h"
-#include <QMenuBar>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -140,13 +140,13 @@ void TestVeskWindow::captionMovesOnlyOnceThePointerMoves()
     QCOMPARE(about.Calls, 1);
     // A small tremble is no move either; a real drag is.
     QTest::mousePress(window.Caption(), Qt::LeftButton, {}, at);
-    QMouseEvent tremble(QEvent::MouseMove, QPointF(at + QPoint(1, 0)), window.Caption()->mapToGlobal(at),
-                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent tremble(QEvent::MouseMove, QPointF(at + QPoint(1, 0)), window.Caption()->mapToGlobal(at), Qt::NoButton,
+                        Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.Caption(), &tremble);
     QCOMPARE(drags.size(), 0);
     const QPoint far = at + QPoint(QApplication::startDragDistance() + 5, 0);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(far), window.Caption()->mapToGlobal(far), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(far), window.Caption()->mapToGlobal(far), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(window.Caption(), &drag);
     QCOMPARE(drags.size(), 1);
 }

@@ -11,10 +11,10 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QString name = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     const auto result = kovr::TakeInstanceGuard(name, argc > 2 ? std::atoi(argv[2]) : 32);
-    const char *text = result == kovr::GuardResult::First            ? "first"
-                       : result == kovr::GuardResult::AlreadyRunning ? "running"
+    const char *text = result == kovr::GuardResult::First                ? "first"
+                       : result == kovr::GuardResult::AlreadyRunning     ? "running"
                        : result == kovr::GuardResult::IncorrectParameter ? "incorrect"
-                                                                      : "cannot";
+                                                                         : "cannot";
     std::printf("%s\n", text);
     std::fflush(stdout);
     if (result == kovr::GuardResult::First)

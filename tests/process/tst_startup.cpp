@@ -23,8 +23,8 @@ void TestStartup::everyStartShowsTheMainWindow()
     QVERIFY(QFile::copy(QStringLiteral(PROGRAM), program));
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
-    const int starts = qEnvironmentVariableIntValue("KOVR_STARTS") > 0 ? qEnvironmentVariableIntValue("KOVR_STARTS")
-                                                                       : 50;
+    const int starts =
+        qEnvironmentVariableIntValue("KOVR_STARTS") > 0 ? qEnvironmentVariableIntValue("KOVR_STARTS") : 50;
     for (int i = 0; i < starts; ++i) {
         QProcess p;
         p.setProcessEnvironment(env);
@@ -37,7 +37,8 @@ void TestStartup::everyStartShowsTheMainWindow()
             p.waitForFinished();
         }
         const QByteArray errors = p.readAllStandardError();
-        QVERIFY2(!errors.contains("main() thread"), qPrintable(u"start %1: "_qs.arg(i) + QString::fromLocal8Bit(errors)));
+        QVERIFY2(!errors.contains("main() thread"),
+                 qPrintable(u"start %1: "_qs.arg(i) + QString::fromLocal8Bit(errors)));
         QVERIFY2(shown, qPrintable(u"start %1 showed no main window: "_qs.arg(i) + QString::fromLocal8Bit(errors)));
     }
 }

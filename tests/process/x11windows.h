@@ -20,9 +20,9 @@ inline QString Run(const QStringList &args)
 inline QList<QSize> VisibleWindows(qint64 pid)
 {
     QList<QSize> sizes;
-    const QStringList ids = Run({u"search"_qs, u"--onlyvisible"_qs, u"--pid"_qs, QString::number(pid), u"--name"_qs,
-                                 u"^Kovrantel$"_qs})
-                                .split(u'\n', Qt::SkipEmptyParts);
+    const QStringList ids =
+        Run({u"search"_qs, u"--onlyvisible"_qs, u"--pid"_qs, QString::number(pid), u"--name"_qs, u"^Kovrantel$"_qs})
+            .split(u'\n', Qt::SkipEmptyParts);
     for (const QString &id : ids) {
         // "Geometry: 545x323" is the line that gives the size.
         for (const QString &line : Run({u"getwindowgeometry"_qs, id}).split(u'\n')) {

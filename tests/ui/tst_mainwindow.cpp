@@ -19,16 +19,16 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -296,7 +296,7 @@ void TestMainWindow::copyMenuCopiesWhatIsShown()
     window->CopyMenu()->actions()[2]->trigger(); // the name
     QCOMPARE(QGuiApplication::clipboard()->text(), page.Model->At(13).Caption);
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(u' ')); // its layout blanks too
-    window->CopyMenu()->actions()[3]->trigger(); // the value
+    window->CopyMenu()->actions()[3]->trigger();                    // the value
     QCOMPARE(QGuiApplication::clipboard()->text(), page.Model->At(13).Result);
 }
 
@@ -427,7 +427,7 @@ void TestMainWindow::windowKeysWhereverTheFocusIs()
     const PageControls page = Page(catSizeD);
     page.Combo->setCurrentIndex(2);
     page.List->setCurrentIndex(page.Model->index(7, 0));
-    QWidget *target = focus == u"field" ? static_cast<QWidget *>(page.Edit)
+    QWidget *target = focus == u"field"  ? static_cast<QWidget *>(page.Edit)
                       : focus == u"list" ? static_cast<QWidget *>(page.List)
                                          : static_cast<QWidget *>(page.Combo);
     target->setFocus();
@@ -507,9 +507,9 @@ void TestMainWindow::pastedNumbersFollowTheLocale()
         QString clipboard, field;
     };
     // "3.5" pastes as the locale's number, with "," where that is the separator.
-    for (const Case &c : {Case{u"3.5"_qs, Localised("3.5")}, Case{u"1 234 567"_qs, u"1234567"_qs},
-                          Case{u"1\u00a0234"_qs, u"1234"_qs}, Case{u"1\u202f234"_qs, u"1234"_qs},
-                          Case{u"1\u2009234"_qs, u"1234"_qs}}) {
+    for (const Case &c :
+         {Case{u"3.5"_qs, Localised("3.5")}, Case{u"1 234 567"_qs, u"1234567"_qs}, Case{u"1\u00a0234"_qs, u"1234"_qs},
+          Case{u"1\u202f234"_qs, u"1234"_qs}, Case{u"1\u2009234"_qs, u"1234"_qs}}) {
         edit->setText(u"1"_qs);
         QGuiApplication::clipboard()->setText(c.clipboard);
         paste->trigger();
@@ -526,8 +526,8 @@ void TestMainWindow::pasteMenuOpensOnlyForNumbers()
         QString clipboard;
         bool opens;
     };
-    for (const Case &c : {Case{u"12\n"_qs, true}, Case{Localised(" 1_234.5 "), true}, Case{u"abc"_qs, false},
-                          Case{u"   "_qs, false}}) {
+    for (const Case &c :
+         {Case{u"12\n"_qs, true}, Case{Localised(" 1_234.5 "), true}, Case{u"abc"_qs, false}, Case{u"   "_qs, false}}) {
         QGuiApplication::clipboard()->setText(c.clipboard);
         bool looked = false, opened = false;
         QTimer::singleShot(0, [&] {
@@ -617,7 +617,8 @@ void TestMainWindow::windowLimitsAndMaximizedRecord()
     QVERIFY(window->Record.WindowLeft < 0); // the next start maximizes again
     bool maximized = false;
     const auto b = window->Record.ToBytes();
-    const auto parsed = ParseSettings(QByteArray(reinterpret_cast<const char *>(b.data()), SettingsSize), Area, maximized);
+    const auto parsed =
+        ParseSettings(QByteArray(reinterpret_cast<const char *>(b.data()), SettingsSize), Area, maximized);
     QVERIFY(parsed && maximized);
 }
 
@@ -677,9 +678,7 @@ void TestMainWindow::everyCommandIsFoundByAssistiveTech()
 {
     QList<QPair<QAccessible::Role, QString>> found;
     CollectAccessible(QAccessible::queryAccessibleInterface(window.get()), found);
-    auto has = [&found](QAccessible::Role role, const QString &name) {
-        return found.contains(qMakePair(role, name));
-    };
+    auto has = [&found](QAccessible::Role role, const QString &name) { return found.contains(qMakePair(role, name)); };
     // Every command of every menu of both menu bars, by its caption.
     int commands = 0;
     for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {

@@ -1,8 +1,8 @@
 // The main window on a real X server, for what the offscreen platform does
 // not have: the X11 primary selection, pasted by the middle mouse button.
-#include "pagecontrols.h"
 #include "kit/application.h"
 #include "kit/programname.h"
+#include "pagecontrols.h"
 #include "recorders.h"
 #include "ui/mainwindow.h"
 

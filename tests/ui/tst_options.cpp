@@ -1,11 +1,11 @@
 // The options dialog opened from the main window: copies, the save button,
 // writing the record only when something changed, and the main window's
 // redraw or recompute afterwards.
-#include "pagecontrols.h"
 #include "kit/application.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
 #include "localised.h"
+#include "pagecontrols.h"
 #include "recorders.h"
 #include "ui/mainwindow.h"
 #include "ui/options.h"
@@ -232,7 +232,8 @@ void TestOptions::stripesRepaintWithoutRecomputing()
 void TestOptions::groupingAndDigitsRecomputeAndSurviveARestart()
 {
     QLineEdit *edit = ControlsOf(window.get(), window->CategoryIndex).Edit;
-    const int row = ControlsOf(window.get(), window->CategoryIndex).Combo->currentIndex(); // the source unit shows the input
+    const int row =
+        ControlsOf(window.get(), window->CategoryIndex).Combo->currentIndex(); // the source unit shows the input
     edit->setText(Localised("1234.56789"));
     QCOMPARE(Text(row), Localised("1_234.56789"));
     WithDialog([&](TfrmOption *d) {

@@ -1,12 +1,12 @@
 // The search as a user drives it: the dialog, its scan and history, the
 // results window and its jump to a unit, and the on-screen keyboard.
-#include "pagecontrols.h"
 #include "catalogue/catalogue.h"
 #include "kit/application.h"
 #include "kit/keyboardstate.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
 #include "kit/veskcursor.h"
+#include "pagecontrols.h"
 #include "recorders.h"
 #include "text/helpers.h"
 #include "ui/mainwindow.h"

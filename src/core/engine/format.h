@@ -12,7 +12,7 @@ struct Separators {
 };
 
 struct FormatSettings {
-    int Digits = 0;              // 0 automatic, 1-9 fixed decimals
+    int Digits = 0; // 0 automatic, 1-9 fixed decimals
     bool ThousandsGrouping = false;
     Separators Sep;
 };

@@ -15,7 +15,6 @@ namespace kovr {
 
 namespace {
 
-
 template <typename T> void Put(uint8_t *at, T value)
 {
     std::memcpy(at, &value, sizeof value); // little-endian hosts; checked below

@@ -110,8 +110,8 @@ QString TimeStampName(const QString &prefix, const QString &suffix, const QDateT
     const QDate d = now.date();
     const QTime t = now.time();
     auto hex = [](int value, int width) { return QString::number(value, 16).toUpper().rightJustified(width, u'0'); };
-    return prefix + hex(d.year(), 3) + hex(d.month(), 1) + hex(d.day(), 2) + hex(t.hour(), 2) +
-           hex(t.minute(), 2) + hex(t.second(), 2) + hex(t.msec(), 4) + suffix;
+    return prefix + hex(d.year(), 3) + hex(d.month(), 1) + hex(d.day(), 2) + hex(t.hour(), 2) + hex(t.minute(), 2) +
+           hex(t.second(), 2) + hex(t.msec(), 4) + suffix;
 }
 
 } // namespace kovr

@@ -7,7 +7,10 @@
 
 namespace kovr {
 
-inline bool IsEven(long long n) { return n % 2 == 0; }
+inline bool IsEven(long long n)
+{
+    return n % 2 == 0;
+}
 
 // True when the text holds "NAN" or "INF" (case-sensitive).
 bool HasNanOrInf(const QString &text);

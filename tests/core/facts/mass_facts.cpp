@@ -21,7 +21,8 @@ const std::vector<UnitFact> MassFacts = {
 
     // spot checks against outside figures
     {9, 33, "Масса*электрона  [me]", 9.1093837015e-31, 0, "CODATA 2018"},
-    {9, 37, "Электронвольт  [эВ/c^2]", 1.78266192e-36, 1e-8, "CODATA 2018 energy equivalents, 1 eV = 1.782 661 92e-36 kg"},
+    {9, 37, "Электронвольт  [эВ/c^2]", 1.78266192e-36, 1e-8,
+     "CODATA 2018 energy equivalents, 1 eV = 1.782 661 92e-36 kg"},
     {9, 52, "Фунт* ", 0.40951241, 0, "Russian funt, 1835 decree / 1899 statute"},
     {9, 57, "Пуд", 16.3804964, 0, "pud = 40 funt"},
     {9, 42, "Золотник", 4.266e-3, 1e-3, "Brockhaus-Efron: zolotnik 4.266 g"},

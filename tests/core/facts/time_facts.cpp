@@ -15,10 +15,8 @@ const std::vector<UnitFact> TimeFacts = {
     {0, 13, "Секунда*[с]", 1.0, 0, "base unit"},
     {0, 32, "Год* ", 31536000.0, 0, "common year of 365 days"},
     {0, 38, "Олимпиада*(четыре года)", 4 * kJulianYear, 0, "four Julian years, 1461 days"},
-    {0, 43, "Крон*(единица эволюционного времени)", 1e6 * 3.15576e7, 1e-3,
-     "one million years"},
-    {0, 44, "Эон*(единица геологического времени)", 1e9 * 3.15576e7, 1e-3,
-     "one thousand million years"},
+    {0, 43, "Крон*(единица эволюционного времени)", 1e6 * 3.15576e7, 1e-3, "one million years"},
+    {0, 44, "Эон*(единица геологического времени)", 1e9 * 3.15576e7, 1e-3, "one thousand million years"},
     {0, 61, "Планковское время", 5.3910632e-44, 0, "Planck time, fixed figure of the catalogue"},
 
     // calendar

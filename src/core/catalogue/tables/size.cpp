@@ -1,4 +1,5 @@
-// Length and distance: metric, astronomical, scientific, marine and the national and ancient systems; base unit the metre.
+// Length and distance: metric, astronomical, scientific, marine and the national and ancient systems; base unit the
+// metre.
 #include "catalogue/exact.h"
 #include "catalogue/tables.h"
 
