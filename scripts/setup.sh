@@ -9,6 +9,7 @@ packages=(
   xvfb xauth imagemagick xdotool libx11-dev
   fonts-liberation fonts-dejavu-core fonts-wine
   librsvg2-bin desktop-file-utils appstream dpkg-dev lintian units
+  clang-format-14 git
 )
 
 missing=()
