@@ -10,6 +10,7 @@
 #include "ui/mainwindow.h"
 #include "ui/options.h"
 #include "ui/popuppainter.h"
+#include "ui/reference/textviewer.h"
 #include "ui/resultmodel.h"
 #include "ui/search/searchdialog.h"
 #include "ui/search/searchresults.h"
@@ -116,8 +117,10 @@ void TfrmKovr::BuildMenus()
     connect(Item(help, "mnFirstAid", "Помощь", 2), &QAction::triggered, this, &TfrmKovr::FirstAid);
     Item(help, "mnKeyboard", "Сочетания клавиш", 3);
     Item(help, "mnInformation", "Источники информации", 8);
-    Item(help, "mnPrefix", "Приставки СИ", 4);
-    Item(help, "mnDegrees", "Именные названия степеней", 4);
+    connect(Item(help, "mnPrefix", "Приставки СИ", 4), &QAction::triggered, this,
+            [this] { ShowTextViewer(this, 1, -1); });
+    connect(Item(help, "mnDegrees", "Именные названия степеней", 4), &QAction::triggered, this,
+            [this] { ShowTextViewer(this, 0, 13); });
     Item(help, "mnNotation", "Условные обозначения", 5);
     connect(Item(help, "mnAbout", "О программе...", 1), &QAction::triggered, this, &CallAboutHook);
     for (QMenu *menu : {file, go, tools, help})
@@ -156,19 +159,21 @@ void TfrmKovr::BuildMenus()
     pmSize->setObjectName(QStringLiteral("pmSize"));
     Item(pmSize, "pmSize_Size", "Древнерусский измерения", 9);
     Item(pmSize, "pmSize_Length", "Основные первичные меры", 9);
-    Item(pmSize, "pmSize_Span", "Пядевая система", 9);
+    connect(Item(pmSize, "pmSize_Span", "Пядевая система", 9), &QAction::triggered, this,
+            [this] { ShowTextViewer(this, 0, 2); });
     Item(pmSize, "pmSize_Slavic", "Славянская пядевая система", 9);
     pmBulk = new QMenu(this);
     pmBulk->setObjectName(QStringLiteral("pmBulk"));
     Item(pmBulk, "pmBulk_Litr", "Литр …", 9);
-    Item(pmBulk, "pmBulk_Pot", "Разновидности горшков", 9);
+    connect(Item(pmBulk, "pmBulk_Pot", "Разновидности горшков", 9), &QAction::triggered, this,
+            [this] { ShowTextViewer(this, 0, 14); });
     Item(pmBulk, "pmBulk_Champagne", "Бутылки для шампанского", 9);
     pmAngle = new QMenu(this);
     pmAngle->setObjectName(QStringLiteral("pmAngle"));
     connect(Item(pmAngle, "pmAngle_Rose", "Роза румбов", 9), &QAction::triggered, this,
             [] { OpenWebPage(QString::fromUtf8(KOVR_COMPASS_ROSE_PAGE)); });
     Item(pmAngle, "pmAngle_Road", "Дорожные знаки 1.13, 1.14", 9);
-    for (QMenu *menu : {pmEditing, pmListView, pmSize, pmAngle})
+    for (QMenu *menu : {pmEditing, pmListView, pmSize, pmBulk, pmAngle})
         menu->setStyle(popupPainter);
 }
 
@@ -238,6 +243,8 @@ void TfrmKovr::ButtonHelpClick()
         ShowMsgOverForm(this, QStringLiteral("«…»    означает  “%1”").arg(QString::fromUtf8(ditto)), MsgKind::Info);
     } else if (k == catPiece) {
         ShowMsgOverForm(this, QString::fromUtf8(PieceText), MsgKind::Info);
+    } else if (k == catTime || k == catTemp) {
+        ShowTextViewer(this, 0, k);
     }
     // The number systems, figures and reference texts open from their own windows.
 }
