@@ -2,6 +2,7 @@
 #include "kit/systemhelpers.h"
 
 #include <QFile>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -49,8 +50,10 @@ QTextBlockFormat BlockFormatOf(const RtfParagraph &p, double pxPerTwip)
     static const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
     b.setAlignment(aligns[p.Align]);
     QList<QTextOption::Tab> tabs;
+    // Rich text counts stops from the page margin, Qt from the paragraph's.
     for (int t : p.TabStops)
-        tabs << QTextOption::Tab(std::round(t * pxPerTwip), QTextOption::LeftTab);
+        if (t > p.LeftIndent)
+            tabs << QTextOption::Tab(std::round((t - p.LeftIndent) * pxPerTwip), QTextOption::LeftTab);
     b.setTabPositions(tabs);
     return b;
 }
@@ -94,9 +97,19 @@ void LoadRichTextFile(QTextEdit *edit, const QString &path)
     QFile file(path);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     BuildRichText(edit->document(), ReadRtf(bytes), edit->logicalDpiY() / 72.0);
-    edit->selectAll();
-    SetRichEditParagraph(edit, {}, true, Qt::AlignLeft, 2, 2, 2);
-    QTextCursor cursor = edit->textCursor();
+    // A 2-point margin on both sides of every paragraph, which keeps its own
+    // indents and tab stops: the columns of our documents are set by their
+    // stops, so they line up whatever widths the fonts here have.
+    const ParagraphIndents margin = RichEditIndents(edit->logicalDpiY() / 72.0, 2, 2, 2);
+    QTextCursor cursor(edit->document());
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        format.setLeftMargin(format.leftMargin() + margin.First + margin.Left);
+        format.setRightMargin(format.rightMargin() + margin.Right);
+        format.setAlignment(Qt::AlignLeft);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
     cursor.movePosition(QTextCursor::Start);
     edit->setTextCursor(cursor);
 }

@@ -11,9 +11,8 @@ namespace kovr {
 // Replaces the document's content with the description's paragraphs.
 void BuildRichText(QTextDocument *document, const RtfDocument &rtf, double pixelsPerPoint);
 
-// Loads a rich-text file into the edit and gives every paragraph indents of
-// 2 points, left alignment and the default tab stops, as the reference
-// windows show their documents; the selection ends collapsed at the start.
+// Loads a rich-text file into the edit, every paragraph left-aligned with a
+// 2-point margin on both sides; the selection ends collapsed at the start.
 void LoadRichTextFile(QTextEdit *edit, const QString &path);
 
 } // namespace kovr
