@@ -1,26 +1,40 @@
 // The reference documents and their viewer, opened from the main window's
 // commands: each its own title, document and size; the temporary file made
 // fresh and removed; the editing popup; the browser reading only its file.
+#include "calc/roadslope.h"
 #include "catalogue/catalogue.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
+#include "kit/splash.h"
 #include "recorders.h"
 #include "ui/mainwindow.h"
 #include "ui/popuppainter.h"
+#include "ui/reference/champagne.h"
 #include "ui/reference/documents.h"
+#include "ui/reference/information.h"
+#include "ui/reference/notation.h"
+#include "ui/reference/numbersystems.h"
+#include "ui/reference/pictures.h"
+#include "ui/reference/shortcuts.h"
 #include "ui/reference/textviewer.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <functional>
 #include <memory>
 
@@ -54,6 +68,15 @@ private slots:
     void editingPopup();
     void browserReadsOnlyItsFile();
     void documentsAreWhatTheProgramHolds();
+    void commandsOpenTheirWindows_data();
+    void commandsOpenTheirWindows();
+    void slopeTable();
+    void numberSystemRows();
+    void legendOpensOnTheRussianSystem();
+    void shortcutKeyColumn();
+    void informationLinks();
+    void champagnePictureOverItsWindow();
+    void smallMainWindowCentresOnTheWorkArea();
 
 private:
     // Runs act on the viewer that trigger opens, then closes it with Escape.
@@ -259,6 +282,204 @@ void TestReference::documentsAreWhatTheProgramHolds()
     }
     QVERIFY(ReferenceDocument(RefDoc::SlavicMonths).endsWith('}'));
     QVERIFY(ReferenceDocument(RefDoc::PrefixSI).contains("charset=windows-1251"));
+}
+
+void TestReference::commandsOpenTheirWindows_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("shortcuts") << "mnKeyboard" << -1 << "frmKBD"
+                               << "Раскладка клавиатуры";
+    QTest::newRow("sources") << "mnInformation" << -1 << "frmInfo"
+                             << "Источники информации";
+    QTest::newRow("legend") << "mnNotation" << -1 << "frmNote"
+                            << "Условные обозначения";
+    QTest::newRow("number systems") << "help" << int(catComp) << "frmComputer"
+                                    << "Системы счисления";
+    QTest::newRow("paper sizes") << "help" << int(catPaper) << "frmFigure"
+                                 << "Международный стандарт ISO 216";
+    QTest::newRow("old measures") << "pmSize_Size" << -1 << "frmFigure"
+                                  << "Древнерусский измерения";
+    QTest::newRow("primary measures") << "pmSize_Length" << -1 << "frmFigure"
+                                      << "Основные первичные меры";
+    QTest::newRow("slavic spans") << "pmSize_Slavic" << -1 << "frmFigure"
+                                  << "Славянская пядевая система";
+    QTest::newRow("litre") << "pmBulk_Litr" << -1 << "frmLitre"
+                           << "Мера ёмкости";
+    QTest::newRow("champagne") << "pmBulk_Champagne" << -1 << "frmChampagne"
+                               << "Бутылки для шампанского";
+    QTest::newRow("road slopes") << "pmAngle_Road" << -1 << "frmRoad"
+                                 << "Уклон (%) в градусы";
+}
+
+void TestReference::commandsOpenTheirWindows()
+{
+    QFETCH(QString, command);
+    QFETCH(int, category);
+    QFETCH(QString, window);
+    QFETCH(QString, title);
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto *w = qobject_cast<TVeskWindow *>(QApplication::activeModalWidget());
+        if (!w)
+            return;
+        const auto close = qScopeGuard([w] { w->reject(); });
+        QCOMPARE(w->objectName(), window);
+        QCOMPARE(w->windowTitle(), title);
+        QCOMPARE(w->Caption()->Text(), title);
+        // Every control a screen reader meets has a name.
+        for (QWidget *c : w->findChildren<QWidget *>()) {
+            if (!c->isVisibleTo(w) || c->parent() == w->Caption() || qobject_cast<QHeaderView *>(c))
+                continue; // a header is read by its section captions
+            if (qobject_cast<QAbstractButton *>(c) || qobject_cast<QAbstractItemView *>(c) ||
+                qobject_cast<QTextEdit *>(c) || qobject_cast<TPicture *>(c)) {
+                const QString name =
+                    c->accessibleName().isEmpty() ? c->property("text").toString() : c->accessibleName();
+                QVERIFY2(!name.isEmpty(), qPrintable(c->objectName()));
+            }
+        }
+        // Keys reach the window wherever the focus is.
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        ran = true;
+    });
+    if (category >= 0) {
+        this->window->SelectCategory(category);
+        this->window->PageOf(category).Help->click();
+    } else {
+        this->window->findChild<QAction *>(command)->trigger();
+    }
+    QVERIFY(ran);
+    QVERIFY(VeskFiles(dir->path()).isEmpty());
+}
+
+void TestReference::slopeTable()
+{
+    const std::vector<SlopeRow> rows = RoadSlopeRows();
+    QCOMPARE(rows.size(), size_t(46));
+    QList<int> seen(101, 0);
+    for (size_t d = 0; d < rows.size(); ++d) {
+        QCOMPARE(rows[d].Degrees, int(d));
+        const QStringList ends = rows[d].Percent.split(QChar(0x2026));
+        QVERIFY(ends.size() <= 2);
+        for (int p = ends.first().toInt(); p <= ends.last().toInt(); ++p)
+            ++seen[p];
+    }
+    QCOMPARE(seen, QList<int>(101, 1));
+    const struct {
+        int degrees;
+        const char *percent;
+    } expected[] = {{0, "0"},   {1, "1…2"},    {4, "7"},      {7, "12…13"},  {8, "14"},
+                    {14, "25"}, {27, "50…52"}, {37, "74…76"}, {44, "95…98"}, {45, "99…100"}};
+    for (const auto &e : expected)
+        QCOMPARE(rows[size_t(e.degrees)].Percent, QString::fromUtf8(e.percent));
+}
+
+void TestReference::numberSystemRows()
+{
+    TfrmComputer w(window.get());
+    QCOMPARE(w.RowTexts(8), (QStringList{"8", "1000", "10", "8"}));
+    QCOMPARE(w.RowTexts(15), (QStringList{"15", "1111", "17", "F"}));
+    QCOMPARE(w.RowTexts(0), (QStringList{"0", "0000", "0", "0"}));
+}
+
+void TestReference::legendOpensOnTheRussianSystem()
+{
+    for (bool striped : {true, false}) {
+        TfrmNote w(window.get(), striped);
+        w.show();
+        QListWidget *list = w.List();
+        QCOMPARE(list->count(), NotationGroupCount);
+        QCOMPARE(list->currentRow(), 12);
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("Русская система мер"));
+        QVERIFY(list->visualItemRect(list->item(12)).intersects(list->viewport()->rect()));
+        QCOMPARE(list->item(1)->background() == list->item(0)->background(), !striped);
+        w.resize(10, 10);
+        QCOMPARE(w.size(), QSize(123, 77));
+    }
+}
+
+void TestReference::shortcutKeyColumn()
+{
+    TfrmKBD w(window.get(), true);
+    w.show();
+    QFont key(QStringLiteral("Tahoma"));
+    key.setPixelSize(13);
+    key.setBold(true);
+    QCOMPARE(w.List()->columnWidth(0), TextWidthPx(QStringLiteral("Ctrl+Space"), key) + 7);
+    w.resize(600, 300);
+    QCOMPARE(w.List()->columnWidth(0), TextWidthPx(QStringLiteral("Ctrl+Space"), key) + 7);
+    QCOMPARE(w.List()->topLevelItemCount(), 7);
+    QCOMPARE(w.List()->topLevelItem(1)->text(0), QString()); // the spacer, striped like the others
+    QVERIFY(w.List()->topLevelItem(1)->background(0) != w.List()->topLevelItem(0)->background(0));
+    w.resize(10, 10);
+    QCOMPARE(w.size(), QSize(123, 141));
+}
+
+void TestReference::informationLinks()
+{
+    RecordingLauncher launcher;
+    TfrmInfo w(window.get());
+    w.show();
+    auto *forAll = w.findChild<QLabel *>(QStringLiteral("lblForAll"));
+    QCOMPARE(w.findChild<QWidget *>(QStringLiteral("BevelForm"))->width(), forAll->width());
+    auto *russian = w.findChild<QLabel *>(QStringLiteral("lblRussian"));
+    QCOMPARE(russian->accessibleName(), QStringLiteral("Русская система мер"));
+    // Offline: the notice, and no browser.
+    launcher.Online = false;
+    bool notice = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *m = QApplication::activeModalWidget(); m && m != &w) {
+            notice = m->objectName() == u"frmNotInet";
+            m->close();
+        }
+    });
+    QTest::mouseClick(russian, Qt::LeftButton);
+    QVERIFY(notice);
+    QVERIFY(launcher.Opened.isEmpty());
+    launcher.Online = true;
+    QTest::mouseClick(russian, Qt::LeftButton);
+    QTest::keyClick(forAll, Qt::Key_Return);
+    QCOMPARE(launcher.Opened.size(), 2);
+    QCOMPARE(launcher.Opened[0], QUrl(TfrmInfo::AddressOf(2)));
+    QCOMPARE(launcher.Opened[1], QUrl(TfrmInfo::AddressOf(0)));
+    QVERIFY(w.isVisible()); // the window stays open
+}
+
+void TestReference::champagnePictureOverItsWindow()
+{
+    TfrmChampagne w(window.get());
+    w.setGeometry(100, 80, 700, 500); // larger than the picture, which would else take the work area's centre
+    w.show();
+    QVERIFY(w.RichEdit()->toPlainText().contains(QStringLiteral("Навуходоносор\tNebuchadnezzar\t15 л")));
+    QCOMPARE(VeskFiles(dir->path()).size(), 1);
+    bool centred = false;
+    QTimer::singleShot(0, [&] {
+        auto *figure = qobject_cast<TfrmFigure *>(QApplication::activeModalWidget());
+        if (!figure)
+            return;
+        QCOMPARE(figure->windowTitle(), QStringLiteral("Бутылки для шампанского"));
+        const QPoint a = figure->geometry().center(), b = w.geometry().center();
+        centred = qAbs(a.x() - b.x()) <= 1 && qAbs(a.y() - b.y()) <= 1;
+        figure->reject();
+    });
+    w.PictureButton()->click();
+    QVERIFY(centred);
+    QVERIFY(w.isVisible()); // back to the champagne window
+    w.reject();
+    QVERIFY(VeskFiles(dir->path()).isEmpty());
+}
+
+void TestReference::smallMainWindowCentresOnTheWorkArea()
+{
+    window->setGeometry(0, 0, 200, 150);
+    TfrmFigure figure(window.get(), 1);
+    const WorkArea area = CurrentWorkArea();
+    const QPoint centre(area.Left + area.Width / 2, area.Top + area.Height / 2);
+    QVERIFY(qAbs(figure.geometry().center().x() - centre.x()) <= 1);
+    QVERIFY(qAbs(figure.geometry().center().y() - centre.y()) <= 1);
 }
 
 QTEST_MAIN(TestReference)
