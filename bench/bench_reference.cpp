@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -78,19 +79,23 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const qsizetype at = args.indexOf(QStringLiteral("--shots"));
     if (at >= 0 && at + 1 < args.size()) {
+        // Every reference window, by its command or its page's help button.
         const QDir shots(args[at + 1]);
-        const char *commands[] = {"mnPrefix", "mnDegrees", "pmSize_Span", "pmBulk_Pot"};
+        const char *commands[] = {"mnPrefix",      "mnDegrees",        "pmSize_Span", "pmBulk_Pot",    "mnKeyboard",
+                                  "mnInformation", "mnNotation",       "pmSize_Size", "pmSize_Length", "pmSize_Slavic",
+                                  "pmBulk_Litr",   "pmBulk_Champagne", "pmAngle_Road"};
         for (const char *name : commands)
             Open(window.findChild<QAction *>(QLatin1String(name)),
                  [&](QWidget *viewer) { viewer->grab().save(shots.filePath(QLatin1String(name) + ".png")); });
-        for (int k : {int(catTime), int(catTemp)}) {
+        for (int k : {int(catTime), int(catComp), int(catPaper), int(catTemp)}) {
             QTimer::singleShot(0, [&] {
                 if (QWidget *viewer = QApplication::activeModalWidget()) {
                     viewer->grab().save(shots.filePath(QStringLiteral("help%1.png").arg(k)));
                     viewer->close();
                 }
             });
-            ShowTextViewer(&window, 0, k);
+            window.SelectCategory(k);
+            window.PageOf(k).Help->click();
         }
     }
     return 0;
