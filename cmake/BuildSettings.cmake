@@ -11,4 +11,13 @@ set(KOVR_HOME_PAGE "https://kovrantel.example.org/" CACHE STRING "The maker's ho
 set(KOVR_MAIL "support@kovrantel.example.org" CACHE STRING "The maker's mail address")
 set(KOVR_CONTACT_LINE "" CACHE STRING "Contact line carried by the About window's QR code")
 set(KOVR_COMPASS_ROSE_PAGE "https://ru.wikipedia.org/wiki/Роза_ветров" CACHE STRING "Page on the compass rose")
+# The information sources of the unit tables, one page each.
+set(KOVR_SOURCE_SI "https://ru.wikipedia.org/wiki/Международная_система_единиц" CACHE STRING "Page on the SI")
+set(KOVR_SOURCE_RUSSIAN "https://ru.wikipedia.org/wiki/Русская_система_мер" CACHE STRING "Page on the Russian system of measures")
+set(KOVR_SOURCE_ENGLISH "https://ru.wikipedia.org/wiki/Английская_система_мер" CACHE STRING "Page on the English system of measures")
+set(KOVR_SOURCE_AUTHOR "https://ru.wikipedia.org/wiki/Депман,_Иван_Яковлевич" CACHE STRING "Page on the author of a popular book on measures")
+set(KOVR_SOURCE_AUTHOR_NAME "Депман Иван Яковлевич" CACHE STRING "That author, as the link shows him")
+set(KOVR_SOURCE_SIZES "https://ru.wikipedia.org/wiki/Размер_одежды" CACHE STRING "Page on clothes sizes")
+set(KOVR_SOURCE_GRAMS "https://ru.wikipedia.org/wiki/Мера_веса" CACHE STRING "Page on the grams in common measures")
+set(KOVR_SOURCE_OKEI "https://ru.wikipedia.org/wiki/Общероссийский_классификатор_единиц_измерения" CACHE STRING "Page of the classifier of units")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/buildsettings.h.in ${CMAKE_BINARY_DIR}/generated/buildsettings.h @ONLY)

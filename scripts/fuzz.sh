@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang into build-fuzz/ (the core library
 # instrumented too) and runs one for a while:
-#   bash scripts/fuzz.sh [settings|numbertext|format] [seconds]
+#   bash scripts/fuzz.sh [settings|numbertext|format|richtext] [seconds]
 # New findings land in build-fuzz/corpus/<target>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,5 +14,6 @@ cp -n "fuzz/corpus/$target"/* "build-fuzz/corpus/$target/"
 max_len=400
 [ "$target" = numbertext ] && max_len=256
 [ "$target" = format ] && max_len=11
+[ "$target" = richtext ] && max_len=4096
 "./build-fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
   "build-fuzz/corpus/$target"

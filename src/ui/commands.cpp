@@ -11,6 +11,13 @@
 #include "ui/mainwindow.h"
 #include "ui/options.h"
 #include "ui/popuppainter.h"
+#include "ui/reference/champagne.h"
+#include "ui/reference/information.h"
+#include "ui/reference/notation.h"
+#include "ui/reference/numbersystems.h"
+#include "ui/reference/pictures.h"
+#include "ui/reference/shortcuts.h"
+#include "ui/reference/textviewer.h"
 #include "ui/resultmodel.h"
 #include "ui/search/searchdialog.h"
 #include "ui/search/searchresults.h"
@@ -116,11 +123,16 @@ void TfrmKovr::BuildMenus()
 
     QMenu *help = Submenu(bar, "mnHelp", "Помощь");
     connect(Item(help, "mnFirstAid", "Помощь", 2), &QAction::triggered, this, &TfrmKovr::FirstAid);
-    Item(help, "mnKeyboard", "Сочетания клавиш", 3);
-    Item(help, "mnInformation", "Источники информации", 8);
-    Item(help, "mnPrefix", "Приставки СИ", 4);
-    Item(help, "mnDegrees", "Именные названия степеней", 4);
-    Item(help, "mnNotation", "Условные обозначения", 5);
+    connect(Item(help, "mnKeyboard", "Сочетания клавиш", 3), &QAction::triggered, this,
+            [this] { ShowShortcuts(this, Working.StripedRows); });
+    connect(Item(help, "mnInformation", "Источники информации", 8), &QAction::triggered, this,
+            [this] { ShowInformationSources(this); });
+    connect(Item(help, "mnPrefix", "Приставки СИ", 4), &QAction::triggered, this,
+            [this] { ShowTextViewer(this, 1, -1); });
+    connect(Item(help, "mnDegrees", "Именные названия степеней", 4), &QAction::triggered, this,
+            [this] { ShowTextViewer(this, 0, 13); });
+    connect(Item(help, "mnNotation", "Условные обозначения", 5), &QAction::triggered, this,
+            [this] { ShowNotationLegend(this, Working.StripedRows); });
     connect(Item(help, "mnAbout", "О программе...", 1), &QAction::triggered, this, &CallAboutHook);
     for (QMenu *menu : {file, go, tools, help})
         addActions(menu->actions()); // shortcuts work while the menus are closed
@@ -156,20 +168,28 @@ void TfrmKovr::BuildMenus()
             [this] { CopyClick(1); });
     pmSize = new QMenu(this);
     pmSize->setObjectName(QStringLiteral("pmSize"));
-    Item(pmSize, "pmSize_Size", "Древнерусский измерения", 9);
-    Item(pmSize, "pmSize_Length", "Основные первичные меры", 9);
-    Item(pmSize, "pmSize_Span", "Пядевая система", 9);
-    Item(pmSize, "pmSize_Slavic", "Славянская пядевая система", 9);
+    connect(Item(pmSize, "pmSize_Size", "Древнерусский измерения", 9), &QAction::triggered, this,
+            [this] { ShowFigure(this, 0); });
+    connect(Item(pmSize, "pmSize_Length", "Основные первичные меры", 9), &QAction::triggered, this,
+            [this] { ShowFigure(this, 1); });
+    connect(Item(pmSize, "pmSize_Span", "Пядевая система", 9), &QAction::triggered, this,
+            [this] { ShowTextViewer(this, 0, 2); });
+    connect(Item(pmSize, "pmSize_Slavic", "Славянская пядевая система", 9), &QAction::triggered, this,
+            [this] { ShowFigure(this, 2); });
     pmBulk = new QMenu(this);
     pmBulk->setObjectName(QStringLiteral("pmBulk"));
-    Item(pmBulk, "pmBulk_Litr", "Литр …", 9);
-    Item(pmBulk, "pmBulk_Pot", "Разновидности горшков", 9);
-    Item(pmBulk, "pmBulk_Champagne", "Бутылки для шампанского", 9);
+    connect(Item(pmBulk, "pmBulk_Litr", "Литр …", 9), &QAction::triggered, this, [this] { ShowLitre(this); });
+    connect(Item(pmBulk, "pmBulk_Pot", "Разновидности горшков", 9), &QAction::triggered, this,
+            [this] { ShowTextViewer(this, 0, 14); });
+    connect(Item(pmBulk, "pmBulk_Champagne", "Бутылки для шампанского", 9), &QAction::triggered, this,
+            [this] { ShowChampagne(this); });
     pmAngle = new QMenu(this);
     pmAngle->setObjectName(QStringLiteral("pmAngle"));
     connect(Item(pmAngle, "pmAngle_Rose", "Роза румбов", 9), &QAction::triggered, this,
             [] { OpenWebPage(QString::fromUtf8(KOVR_COMPASS_ROSE_PAGE)); });
-    Item(pmAngle, "pmAngle_Road", "Дорожные знаки 1.13, 1.14", 9);
+    connect(Item(pmAngle, "pmAngle_Road", "Дорожные знаки 1.13, 1.14", 9), &QAction::triggered, this,
+            [this] { ShowRoadSlopes(this); });
+    // pmBulk keeps the standard look of a menu with pictures.
     for (QMenu *menu : {pmEditing, pmListView, pmSize, pmAngle})
         menu->setStyle(popupPainter);
 }
@@ -250,8 +270,13 @@ void TfrmKovr::ButtonHelpClick()
         ShowMsgOverForm(this, QStringLiteral("«…»    означает  “%1”").arg(QString::fromUtf8(ditto)), MsgKind::Info);
     } else if (k == catPiece) {
         ShowMsgOverForm(this, QString::fromUtf8(PieceText), MsgKind::Info);
+    } else if (k == catTime || k == catTemp) {
+        ShowTextViewer(this, 0, k);
+    } else if (k == catComp) {
+        ShowNumberSystems(this);
+    } else if (k == catPaper) {
+        ShowFigure(this, 4);
     }
-    // The number systems, figures and reference texts open from their own windows.
 }
 
 void TfrmKovr::GoToUnit(int32_t ref)

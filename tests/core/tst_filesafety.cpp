@@ -1,6 +1,7 @@
 // The record and the log on a full disk and with links in their place: a
 // failure is reported and costs nothing that was there before.
 #include "app/exceptionlog.h"
+#include "files/safefile.h"
 #include "settings/settings.h"
 
 #include <QDir>
@@ -109,6 +110,9 @@ private slots:
     void logAppendCutShort();
     void recordReplacesALink();
     void logRefusesLinksAndOddFiles();
+    void freshFileTakesTheNextName_data();
+    void freshFileTakesTheNextName();
+    void freshFilesInOneMillisecondDiffer();
 };
 
 void TestFileSafety::recordSurvivesFullTmpfs()
@@ -212,6 +216,53 @@ void TestFileSafety::logRefusesLinksAndOddFiles()
     const QString fifo = dir.filePath(u"d.log"_qs);
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     QVERIFY(!AppendExceptionLog(fifo, u"x\r"_qs)); // and returns at once
+}
+
+void TestFileSafety::freshFileTakesTheNextName_data()
+{
+    QTest::addColumn<QString>("occupant");
+    QTest::newRow("file") << QStringLiteral("file");
+    QTest::newRow("link to a file") << QStringLiteral("link");
+    QTest::newRow("dangling link") << QStringLiteral("dangling");
+}
+
+void TestFileSafety::freshFileTakesTheNextName()
+{
+    QFETCH(QString, occupant);
+    QTemporaryDir dir;
+    const QDateTime now(QDate(2024, 5, 17), QTime(13, 45, 30, 250));
+    const QString first = dir.filePath(QStringLiteral("Vesk7E85110D2D1E00FA.rtf"));
+    const QString victim = dir.filePath(QStringLiteral("victim"));
+    Write(victim, "precious");
+    if (occupant == u"file")
+        Write(first, "someone else's");
+    else
+        QVERIFY(QFile::link(occupant == u"link" ? victim : dir.filePath(QStringLiteral("nowhere")), first));
+
+    const QString path = WriteFreshFile(dir.path(), QStringLiteral("Vesk"), QStringLiteral(".rtf"), now, "doc");
+    QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("Vesk7E85110D2D1E00FB.rtf"));
+    QCOMPARE(Read(path), QByteArray("doc"));
+    QCOMPARE(Read(victim), QByteArray("precious"));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nowhere"))));
+    if (occupant == u"file")
+        QCOMPARE(Read(first), QByteArray("someone else's"));
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, mode_t(0600));
+}
+
+void TestFileSafety::freshFilesInOneMillisecondDiffer()
+{
+    QTemporaryDir dir;
+    const QDateTime now(QDate(2024, 5, 17), QTime(13, 45, 30, 999));
+    const QString a = WriteFreshFile(dir.path(), QStringLiteral("Vesk"), QStringLiteral(".html"), now, "a");
+    const QString b = WriteFreshFile(dir.path(), QStringLiteral("Vesk"), QStringLiteral(".html"), now, "b");
+    QVERIFY(!a.isEmpty() && !b.isEmpty() && a != b);
+    QCOMPARE(Read(a) + Read(b), QByteArray("ab"));
+    // No folder to write in: no name, and nothing tried a thousand times over.
+    QVERIFY(WriteFreshFile(dir.filePath(QStringLiteral("missing")), QStringLiteral("Vesk"), QStringLiteral(".rtf"), now,
+                           "x")
+                .isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFileSafety)

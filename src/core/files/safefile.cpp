@@ -1,4 +1,7 @@
 #include "files/safefile.h"
+#include "text/helpers.h"
+
+#include <QDir>
 
 #include <QDir>
 #include <QFileInfo>
@@ -131,7 +134,46 @@ bool AppendToFile(const QString &path, const QByteArray &bytes) noexcept
     }
 }
 
+NewFileResult CreateNewFile(const QString &path, const QByteArray &bytes) noexcept
+{
+    try {
+        const QByteArray name = QFile::encodeName(path);
+        // O_EXCL fails on any existing name, a dangling link included.
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return errno == EEXIST || errno == ELOOP ? NewFileResult::Exists : NewFileResult::Failed;
+        bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, bytes); // the umask may not take bits away only
+        ok = ::close(fd) == 0 && ok;
+        if (!ok) {
+            ::unlink(name.constData());
+            return NewFileResult::Failed;
+        }
+        return NewFileResult::Created;
+    } catch (...) {
+        return NewFileResult::Failed;
+    }
+}
+
 #else
+
+NewFileResult CreateNewFile(const QString &path, const QByteArray &bytes) noexcept
+{
+    try {
+        if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+            return NewFileResult::Exists;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            return QFileInfo::exists(path) ? NewFileResult::Exists : NewFileResult::Failed;
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (file.write(bytes) != bytes.size()) {
+            file.remove();
+            return NewFileResult::Failed;
+        }
+        return NewFileResult::Created;
+    } catch (...) {
+        return NewFileResult::Failed;
+    }
+}
 
 bool ReplaceFileContents(const QString &path, const QByteArray &bytes) noexcept
 {
@@ -190,5 +232,23 @@ bool AppendToFile(const QString &path, const QByteArray &bytes) noexcept
 }
 
 #endif
+
+QString WriteFreshFile(const QString &folder, const QString &prefix, const QString &suffix, const QDateTime &now,
+                       const QByteArray &bytes)
+{
+    // A second's worth of names: more than any run of windows opens.
+    for (int step = 0; step < 1000; ++step) {
+        const QString path = QDir(folder).filePath(TimeStampName(prefix, suffix, now.addMSecs(step)));
+        switch (CreateNewFile(path, bytes)) {
+        case NewFileResult::Created:
+            return path;
+        case NewFileResult::Exists:
+            continue;
+        case NewFileResult::Failed:
+            return QString();
+        }
+    }
+    return QString();
+}
 
 } // namespace kovr

@@ -3,6 +3,7 @@
 // placed where the program's own file belongs.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 namespace kovr {
@@ -26,5 +27,18 @@ bool MakePrivateFolders(const QString &folder) noexcept;
 // through a link. True only when every byte reached the disk; a failed
 // append leaves the file as long as it was.
 bool AppendToFile(const QString &path, const QByteArray &bytes) noexcept;
+
+enum class NewFileResult { Created, Exists, Failed };
+
+// Creates a file that did not exist and writes the bytes, readable and
+// writable by the user only. A name already taken, by a file or by a link,
+// is left alone (Exists); a failed write removes what was created.
+NewFileResult CreateNewFile(const QString &path, const QByteArray &bytes) noexcept;
+
+// A document handed to another reader through the shared temporary folder:
+// folder + time-stamp name, the next millisecond's name taken while one is
+// in use. The path created, or empty when none could be.
+QString WriteFreshFile(const QString &folder, const QString &prefix, const QString &suffix, const QDateTime &now,
+                       const QByteArray &bytes);
 
 } // namespace kovr

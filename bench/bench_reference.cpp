@@ -1,0 +1,103 @@
+// Opening the largest reference document (the named powers) offscreen: from
+// the menu command to the viewer shown and painted, its document written,
+// read and laid out. With --shots <folder>, also saves each viewer's picture.
+#include "kit/application.h"
+#include "kit/fonts.h"
+#include "kit/metrics.h"
+#include "kit/programname.h"
+#include "kit/seams.h"
+#include "pagecontrols.h"
+#include "ui/mainwindow.h"
+#include "ui/reference/textviewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+using namespace kovr;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Silent : SoundSink {
+    void Beep(int) override {}
+    bool PlayResource(const QString &) override { return true; }
+};
+
+// Triggers the command; when the viewer is up, hands it to act and closes it.
+void Open(QAction *command, const std::function<void(QWidget *)> &act)
+{
+    QTimer::singleShot(0, [&] {
+        if (QWidget *viewer = QApplication::activeModalWidget()) {
+            act(viewer);
+            viewer->close();
+        }
+    });
+    command->trigger();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TKovrApplication app(argc, argv);
+    RegisterLookAlikeFonts();
+    InitSystemInfo();
+    ProgramName = QStringLiteral("Kovrantel");
+    Silent silent;
+    SetSounds(&silent);
+    QTemporaryDir dir;
+    DocumentFolder = [&] { return dir.path(); };
+    const QString path = dir.filePath(QStringLiteral("k.ini"));
+    TfrmKovr window(LoadSettings(path, CurrentWorkArea()), path);
+    window.show();
+    window.FirstActivation();
+    QCoreApplication::processEvents();
+
+    QAction *degrees = window.findChild<QAction *>(QStringLiteral("mnDegrees"));
+    std::vector<double> times;
+    for (int i = 0; i < 31; ++i) {
+        const auto start = Clock::now();
+        Open(degrees, [&](QWidget *viewer) {
+            viewer->repaint();
+            times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        });
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("named powers, command to viewer shown and painted: fastest %.1f ms, median %.2f ms, max %.2f ms "
+                "(%zu runs)\n",
+                times.empty() ? 0.0 : times.front(), times[times.size() / 2], times.back(), times.size());
+
+    const QStringList args = app.arguments();
+    const qsizetype at = args.indexOf(QStringLiteral("--shots"));
+    if (at >= 0 && at + 1 < args.size()) {
+        // Every reference window, by its command or its page's help button.
+        const QDir shots(args[at + 1]);
+        const char *commands[] = {"mnPrefix",      "mnDegrees",        "pmSize_Span", "pmBulk_Pot",    "mnKeyboard",
+                                  "mnInformation", "mnNotation",       "pmSize_Size", "pmSize_Length", "pmSize_Slavic",
+                                  "pmBulk_Litr",   "pmBulk_Champagne", "pmAngle_Road"};
+        for (const char *name : commands)
+            Open(window.findChild<QAction *>(QLatin1String(name)),
+                 [&](QWidget *viewer) { viewer->grab().save(shots.filePath(QLatin1String(name) + ".png")); });
+        for (int k : {int(catTime), int(catComp), int(catPaper), int(catTemp)}) {
+            QTimer::singleShot(0, [&] {
+                if (QWidget *viewer = QApplication::activeModalWidget()) {
+                    viewer->grab().save(shots.filePath(QStringLiteral("help%1.png").arg(k)));
+                    viewer->close();
+                }
+            });
+            window.SelectCategory(k);
+            ControlsOf(&window, k).Help->click();
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,215 @@
+#include "ui/reference/textviewer.h"
+#include "files/safefile.h"
+#include "kit/metrics.h"
+#include "kit/veskcursor.h"
+#include "placement/placement.h"
+#include "ui/popuppainter.h"
+#include "ui/reference/documents.h"
+#include "ui/reference/richtextview.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QSizeGrip>
+#include <QTextEdit>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace kovr {
+
+std::function<QString()> DocumentFolder = [] { return QDir::tempPath(); };
+std::function<QDateTime()> DocumentClock = [] { return QDateTime::currentDateTime(); };
+
+QString WriteTemporaryDocument(const QByteArray &bytes, const QString &suffix)
+{
+    return WriteFreshFile(DocumentFolder(), QStringLiteral("Vesk"), suffix, DocumentClock(), bytes);
+}
+
+ViewerTopic ViewerTopicOf(int topic)
+{
+    switch (topic) {
+    case 0:
+        return {202, 262, "Месяцы", false};
+    case 2:
+        return {464, 303, "Старорусская пядевая система мер", false};
+    case 13:
+        return {373, 303, "Именные названия степеней", false};
+    case 14:
+        return {464, 303, "Разновидности горшков", true};
+    case 17:
+        return {299, 272, "Температура", false};
+    default:
+        return {444, 303, "Приставки СИ", false};
+    }
+}
+
+namespace {
+
+QByteArray DocumentOf(int mode, int topic)
+{
+    if (mode == 1)
+        return topic == 0 ? QByteArray() : ReferenceDocument(RefDoc::PrefixSI);
+    switch (topic) {
+    case 0:
+        return ReferenceDocument(RefDoc::SlavicMonths);
+    case 2:
+        return ReferenceDocument(RefDoc::Span);
+    case 13:
+        return ReferenceDocument(RefDoc::NamesOfNumbers);
+    case 14:
+        return ReferenceDocument(RefDoc::Pots);
+    case 17:
+        return ReferenceDocument(RefDoc::Temperature);
+    default:
+        return QByteArray();
+    }
+}
+
+} // namespace
+
+TLocalBrowser::TLocalBrowser(QWidget *parent) : QTextBrowser(parent)
+{
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+}
+
+void TLocalBrowser::OpenFile(const QString &path)
+{
+    allowed = QUrl::fromLocalFile(path);
+    setSource(allowed, QTextDocument::HtmlResource);
+}
+
+QVariant TLocalBrowser::loadResource(int type, const QUrl &name)
+{
+    if (name != allowed || allowed.isEmpty())
+        return QVariant();
+    return QTextBrowser::loadResource(type, name);
+}
+
+QMenu *AttachEditingPopup(QTextEdit *edit)
+{
+    auto *menu = new QMenu(edit);
+    menu->setObjectName(QStringLiteral("pmEditing"));
+    auto *painter = new TPopupPainter();
+    painter->setParent(menu);
+    menu->setStyle(painter);
+    QAction *select = menu->addAction(QStringLiteral("Выделить всё"), edit, &QTextEdit::selectAll);
+    select->setObjectName(QStringLiteral("pmSelect"));
+    select->setShortcut(QKeySequence::SelectAll);
+    QAction *copy = menu->addAction(QStringLiteral("Копировать в буфер обмена"), edit, &QTextEdit::copy);
+    copy->setObjectName(QStringLiteral("pmCopy"));
+    copy->setShortcut(QKeySequence::Copy);
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(edit, &QWidget::customContextMenuRequested, menu, [edit, menu, copy](const QPoint &at) {
+        copy->setVisible(edit->textCursor().hasSelection());
+        menu->popup(edit->viewport()->mapToGlobal(at));
+    });
+    return menu;
+}
+
+TfrmRtfHtm::TfrmRtfHtm(int mode, int topic, const QWidget *owner, QWidget *parent)
+    : TVeskWindow(parent, true), mode(mode), topic(topic)
+{
+    setObjectName(QStringLiteral("frmRtfHtm"));
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    QFont captionFont(QStringLiteral("Times New Roman"));
+    captionFont.setPixelSize(19);
+    captionFont.setBold(true);
+    Caption()->SetCaptionFont(captionFont, Qt::yellow);
+    Caption()->SetStartColor(Qt::cyan);
+
+    const ViewerTopic t = ViewerTopicOf(topic);
+    QWidget *panel = Client();
+    auto *column = new QVBoxLayout(panel);
+    column->setContentsMargins(8, 6, 8, 0);
+    column->setSpacing(0);
+    QWidget *content = nullptr;
+    if (mode == 1) {
+        webBrowser = new TLocalBrowser(panel);
+        webBrowser->setObjectName(QStringLiteral("WebBrowser"));
+        webBrowser->setAccessibleName(QString::fromUtf8(t.Title));
+        content = webBrowser;
+    } else {
+        richEdit = new QTextEdit(panel);
+        richEdit->setObjectName(QStringLiteral("RichEdit"));
+        richEdit->setAccessibleName(QString::fromUtf8(t.Title));
+        richEdit->setReadOnly(true);
+        richEdit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        richEdit->setLineWrapMode(t.WordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+        richEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        QPalette p = richEdit->palette();
+        p.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
+        richEdit->setPalette(p);
+        pmEditing = AttachEditingPopup(richEdit);
+        content = richEdit;
+    }
+    column->addWidget(content, 1);
+    // The bottom margin holds the size grip in its corner.
+    auto *bottom = new QHBoxLayout;
+    bottom->setContentsMargins(0, 0, -8, 0);
+    bottom->addStretch();
+    auto *grip = new QSizeGrip(panel);
+    grip->setObjectName(QStringLiteral("pnlResize"));
+    grip->setFixedSize(8, 8);
+    bottom->addWidget(grip, 0, Qt::AlignRight | Qt::AlignBottom);
+    column->addLayout(bottom);
+
+    for (QWidget *w : std::initializer_list<QWidget *>{this, panel, content})
+        SetCursorSlot(w, crArrow3D);
+
+    resize(t.Width, t.Height);
+    ApplyBorderCorrection();
+    setMinimumHeight(66);
+    const WorkArea area = CurrentWorkArea();
+    const Point at =
+        owner ? CenterOverRect(area, owner->x(), owner->y(), owner->height(), owner->width(), width(), height())
+              : PlaceOnWorkArea(area, width(), height());
+    move(at.X, at.Y);
+
+    fileName =
+        WriteTemporaryDocument(DocumentOf(mode, topic), mode == 1 ? QStringLiteral(".html") : QStringLiteral(".rtf"));
+}
+
+TfrmRtfHtm::~TfrmRtfHtm()
+{
+    RemoveFile();
+}
+
+void TfrmRtfHtm::showEvent(QShowEvent *e)
+{
+    const QString title = QString::fromUtf8(ViewerTopicOf(topic).Title);
+    setWindowTitle(title);
+    Caption()->SetText(title);
+    if (!loaded && !fileName.isEmpty()) {
+        loaded = true;
+        if (richEdit)
+            LoadRichTextFile(richEdit, fileName);
+        else
+            webBrowser->OpenFile(fileName);
+    }
+    TVeskWindow::showEvent(e);
+}
+
+void TfrmRtfHtm::done(int r)
+{
+    RemoveFile();
+    TVeskWindow::done(r);
+}
+
+void TfrmRtfHtm::RemoveFile()
+{
+    if (!fileName.isEmpty())
+        QFile::remove(fileName);
+    fileName.clear();
+}
+
+void ShowTextViewer(QWidget *owner, int mode, int topic)
+{
+    TfrmRtfHtm window(mode, topic, owner, owner);
+    window.exec();
+}
+
+} // namespace kovr

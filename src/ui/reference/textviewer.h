@@ -1,0 +1,78 @@
+#pragma once
+// The reference-text viewer: one built-in document in a modal, sizeable
+// window, rich text in a read-only edit or the HTML page in a browser that
+// reads only its own file. The document passes through a temporary file,
+// created fresh for the window and deleted when it closes.
+
+#include "kit/veskwindow.h"
+
+#include <QDateTime>
+#include <QTextBrowser>
+#include <functional>
+
+class QMenu;
+class QTextEdit;
+
+namespace kovr {
+
+// Where and when the temporary documents are made; tests set their own.
+extern std::function<QString()> DocumentFolder;
+extern std::function<QDateTime()> DocumentClock;
+
+// Writes the document to a fresh "Vesk" + time stamp + suffix file in the
+// document folder; the path, or empty when none could be made.
+QString WriteTemporaryDocument(const QByteArray &bytes, const QString &suffix);
+
+struct ViewerTopic {
+    int Width, Height;
+    const char *Title;
+    bool WordWrap;
+};
+ViewerTopic ViewerTopicOf(int topic);
+
+// A browser for one local file: links are not followed and nothing else,
+// local or remote, is loaded.
+class TLocalBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit TLocalBrowser(QWidget *parent = nullptr);
+    void OpenFile(const QString &path);
+    QVariant loadResource(int type, const QUrl &name) override;
+
+private:
+    QUrl allowed;
+};
+
+// The select-all and copy popup of a read-only text, copy offered only
+// with a selection, painted as the main window's popups are.
+QMenu *AttachEditingPopup(QTextEdit *edit);
+
+class TfrmRtfHtm : public TVeskWindow {
+    Q_OBJECT
+public:
+    // mode 0 rich text, 1 the HTML page; owner may be null.
+    TfrmRtfHtm(int mode, int topic, const QWidget *owner, QWidget *parent = nullptr);
+    ~TfrmRtfHtm() override;
+    QString FileName() const { return fileName; }
+    QTextEdit *RichEdit() const { return richEdit; }
+    TLocalBrowser *WebBrowser() const { return webBrowser; }
+    QMenu *EditingMenu() const { return pmEditing; }
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void done(int r) override;
+
+private:
+    void RemoveFile();
+
+    int mode, topic;
+    QString fileName;
+    bool loaded = false;
+    QTextEdit *richEdit = nullptr;
+    TLocalBrowser *webBrowser = nullptr;
+    QMenu *pmEditing = nullptr;
+};
+
+void ShowTextViewer(QWidget *owner, int mode, int topic);
+
+} // namespace kovr

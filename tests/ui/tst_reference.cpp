@@ -1,0 +1,487 @@
+// The reference documents and their viewer, opened from the main window's
+// commands: each its own title, document and size; the temporary file made
+// fresh and removed; the editing popup; the browser reading only its file.
+#include "calc/roadslope.h"
+#include "catalogue/catalogue.h"
+#include "kit/metrics.h"
+#include "kit/programname.h"
+#include "kit/splash.h"
+#include "pagecontrols.h"
+#include "recorders.h"
+#include "ui/mainwindow.h"
+#include "ui/popuppainter.h"
+#include "ui/reference/champagne.h"
+#include "ui/reference/documents.h"
+#include "ui/reference/information.h"
+#include "ui/reference/notation.h"
+#include "ui/reference/numbersystems.h"
+#include "ui/reference/pictures.h"
+#include "ui/reference/shortcuts.h"
+#include "ui/reference/textviewer.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <functional>
+#include <memory>
+
+using namespace kovr;
+
+namespace {
+
+const WorkArea Area{0, 0, 1280, 760};
+
+QStringList VeskFiles(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("Vesk*")}, QDir::Files | QDir::System | QDir::Hidden);
+}
+
+QByteArray Read(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+class TestReference : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void commandsOpenTheirDocuments_data();
+    void commandsOpenTheirDocuments();
+    void viewersInOneMillisecondGetTwoFiles();
+    void editingPopup();
+    void browserReadsOnlyItsFile();
+    void documentsAreWhatTheProgramHolds();
+    void commandsOpenTheirWindows_data();
+    void commandsOpenTheirWindows();
+    void slopeTable();
+    void numberSystemRows();
+    void legendOpensOnTheRussianSystem();
+    void shortcutKeyColumn();
+    void informationLinks();
+    void champagnePictureOverItsWindow();
+    void smallMainWindowCentresOnTheWorkArea();
+
+private:
+    // Runs act on the viewer that trigger opens, then closes it with Escape.
+    void WithViewer(const std::function<void()> &trigger, const std::function<void(TfrmRtfHtm *)> &act);
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TfrmKovr> window;
+    std::unique_ptr<RecordingSounds> sounds;
+    std::unique_ptr<RecordingMessages> messages;
+};
+
+void TestReference::init()
+{
+    ProgramName = QStringLiteral("Kovrantel");
+    TfrmKovr::FadeOutMs = 0;
+    sounds = std::make_unique<RecordingSounds>();
+    messages = std::make_unique<RecordingMessages>();
+    dir = std::make_unique<QTemporaryDir>();
+    DocumentFolder = [this] { return dir->path(); };
+    const QString path = dir->filePath(QStringLiteral("kovrantel.ini"));
+    window = std::make_unique<TfrmKovr>(LoadSettings(path, Area), path);
+    window->setGeometry(300, 300, 600, 350);
+    window->show();
+    window->FirstActivation();
+}
+
+void TestReference::cleanup()
+{
+    window.reset();
+    DocumentFolder = [] { return QDir::tempPath(); };
+    DocumentClock = [] { return QDateTime::currentDateTime(); };
+    messages.reset();
+    sounds.reset();
+    dir.reset();
+}
+
+void TestReference::WithViewer(const std::function<void()> &trigger, const std::function<void(TfrmRtfHtm *)> &act)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto *viewer = qobject_cast<TfrmRtfHtm *>(QApplication::activeModalWidget());
+        if (!viewer)
+            return;
+        ran = true;
+        act(viewer);
+        QTest::keyClick(viewer->focusWidget() ? viewer->focusWidget() : viewer, Qt::Key_Escape);
+        if (viewer->isVisible()) { // Escape did not close it
+            viewer->reject();
+            ran = false;
+        }
+    });
+    trigger();
+    QVERIFY2(ran, "the viewer opened and Escape closed it");
+}
+
+void TestReference::commandsOpenTheirDocuments_data()
+{
+    QTest::addColumn<QString>("command"); // an action's name, or "help" and the page
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("doc");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("wraps");
+    QTest::newRow("SI prefixes") << "mnPrefix" << -1 << "Приставки СИ" << int(RefDoc::PrefixSI) << "кветта"
+                                 << QSize(444, 303) << false;
+    QTest::newRow("named powers") << "mnDegrees" << -1 << "Именные названия степеней" << int(RefDoc::NamesOfNumbers)
+                                  << "Дуотригинтиллион" << QSize(373, 303) << false;
+    QTest::newRow("span system") << "pmSize_Span" << -1 << "Старорусская пядевая система мер" << int(RefDoc::Span)
+                                 << "7 пядей во лбу" << QSize(464, 303) << false;
+    QTest::newRow("pots") << "pmBulk_Pot" << -1 << "Разновидности горшков" << int(RefDoc::Pots)
+                          << "Кашник - маленький горшочек с одной ручкой." << QSize(464, 303) << true;
+    QTest::newRow("months") << "help" << int(catTime) << "Месяцы" << int(RefDoc::SlavicMonths) << "Березозол"
+                            << QSize(202, 262) << false;
+    // Ends in a zero byte; its last line still shows.
+    QTest::newRow("temperature") << "help" << int(catTemp) << "Температура" << int(RefDoc::Temperature)
+                                 << "Планковская температура\tΘ" << QSize(299, 272) << false;
+}
+
+void TestReference::commandsOpenTheirDocuments()
+{
+    QFETCH(QString, command);
+    QFETCH(int, category);
+    QFETCH(QString, title);
+    QFETCH(int, doc);
+    QFETCH(QString, shown);
+    QFETCH(QSize, size);
+    QFETCH(bool, wraps);
+    const bool html = doc == int(RefDoc::PrefixSI);
+    WithViewer(
+        [&] {
+            if (category >= 0) {
+                window->SelectCategory(category);
+                ControlsOf(window.get(), category).Help->click();
+            } else {
+                window->findChild<QAction *>(command)->trigger();
+            }
+        },
+        [&](TfrmRtfHtm *viewer) {
+            QCOMPARE(viewer->windowTitle(), title);
+            QCOMPARE(viewer->Caption()->Text(), title);
+            QVERIFY(viewer->isModal());
+            QCOMPARE(viewer->size(), size + QSize(BorderCorrection, BorderCorrection));
+            QCOMPARE(viewer->minimumHeight(), 66);
+            // The file holds the document byte for byte, under the name rule.
+            const QStringList files = VeskFiles(dir->path());
+            QCOMPARE(files.size(), 1);
+            QVERIFY(files.first().endsWith(html ? u".html" : u".rtf"));
+            QCOMPARE(files.first().size(), QStringLiteral("Vesk").size() + 16 + (html ? 5 : 4));
+            QCOMPARE(Read(dir->filePath(files.first())), ReferenceDocument(RefDoc(doc)));
+            const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                              QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+            QVERIFY(!(QFile::permissions(dir->filePath(files.first())) & (others | QFile::ExeOwner)));
+            if (html) {
+                QVERIFY(viewer->WebBrowser());
+                QVERIFY(viewer->WebBrowser()->toPlainText().contains(shown));
+                QCOMPARE(viewer->WebBrowser()->accessibleName(), title);
+            } else {
+                QTextEdit *edit = viewer->RichEdit();
+                QVERIFY(edit && edit->isReadOnly());
+                QVERIFY2(edit->toPlainText().contains(shown), qPrintable(edit->toPlainText().left(200)));
+                QVERIFY(!edit->toPlainText().contains(u'\\')); // no code shown
+                QCOMPARE(edit->lineWrapMode() == QTextEdit::WidgetWidth, wraps);
+                QVERIFY(!edit->textCursor().hasSelection());
+                QCOMPARE(edit->accessibleName(), title);
+            }
+        });
+    QVERIFY(VeskFiles(dir->path()).isEmpty());
+}
+
+void TestReference::viewersInOneMillisecondGetTwoFiles()
+{
+    DocumentClock = [] { return QDateTime(QDate(2024, 5, 17), QTime(13, 45, 30, 500)); };
+    // Someone else's link stands under the next name: it is passed over.
+    QFile victim(dir->filePath(QStringLiteral("victim")));
+    QVERIFY(victim.open(QIODevice::WriteOnly) && victim.write("keep") == 4);
+    victim.close();
+    QVERIFY(QFile::link(victim.fileName(), dir->filePath(QStringLiteral("Vesk7E85110D2D1E01F5.rtf"))));
+    {
+        TfrmRtfHtm a(0, 17, window.get());
+        TfrmRtfHtm b(0, 0, window.get());
+        QCOMPARE(QFileInfo(a.FileName()).fileName(), QStringLiteral("Vesk7E85110D2D1E01F4.rtf"));
+        QCOMPARE(QFileInfo(b.FileName()).fileName(), QStringLiteral("Vesk7E85110D2D1E01F6.rtf"));
+        QCOMPARE(Read(b.FileName()), ReferenceDocument(RefDoc::SlavicMonths));
+    }
+    QCOMPARE(Read(victim.fileName()), QByteArray("keep"));
+    QCOMPARE(VeskFiles(dir->path()), QStringList{QStringLiteral("Vesk7E85110D2D1E01F5.rtf")}); // the link alone
+}
+
+void TestReference::editingPopup()
+{
+    TfrmRtfHtm viewer(0, 2, window.get());
+    viewer.show();
+    QTextEdit *edit = viewer.RichEdit();
+    QMenu *menu = viewer.EditingMenu();
+    QVERIFY(qobject_cast<TPopupPainter *>(menu->style()));
+    auto *select = menu->findChild<QAction *>(QStringLiteral("pmSelect"));
+    auto *copy = menu->findChild<QAction *>(QStringLiteral("pmCopy"));
+    QVERIFY(select && copy);
+    QCOMPARE(select->text(), QStringLiteral("Выделить всё"));
+    QCOMPARE(copy->text(), QStringLiteral("Копировать в буфер обмена"));
+    struct Case {
+        bool selected;
+        bool copyOffered;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        if (c.selected)
+            edit->selectAll();
+        emit edit->customContextMenuRequested(QPoint(20, 20));
+        QTRY_VERIFY(menu->isVisible());
+        QVERIFY(select->isVisible());
+        QCOMPARE(copy->isVisible(), c.copyOffered);
+        menu->hide();
+    }
+    // With the selection, copy puts the text on the clipboard.
+    copy->trigger();
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("маховая сажень")));
+}
+
+void TestReference::browserReadsOnlyItsFile()
+{
+    TfrmRtfHtm viewer(1, -1, nullptr);
+    viewer.show();
+    TLocalBrowser *browser = viewer.WebBrowser();
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Десятичный")));
+    QVERIFY(!browser->openLinks() && !browser->openExternalLinks());
+    QVERIFY(
+        browser->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("http://example.org/a.png"))).isNull());
+    QVERIFY(browser
+                ->loadResource(QTextDocument::HtmlResource,
+                               QUrl::fromLocalFile(dir->filePath(QStringLiteral("kovrantel.ini"))))
+                .isNull());
+    QVERIFY(!browser->loadResource(QTextDocument::HtmlResource, QUrl::fromLocalFile(viewer.FileName())).isNull());
+}
+
+void TestReference::documentsAreWhatTheProgramHolds()
+{
+    // Rich text in code page 1251 escapes with the trailing zero byte, but for
+    // the months; the page declares its code page.
+    for (RefDoc d : {RefDoc::Temperature, RefDoc::Span, RefDoc::NamesOfNumbers, RefDoc::Pots, RefDoc::Champagne}) {
+        const QByteArray bytes = ReferenceDocument(d);
+        QVERIFY(bytes.startsWith("{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049"));
+        QVERIFY(bytes.endsWith(QByteArray("}\r\n\0", 4)));
+    }
+    QVERIFY(ReferenceDocument(RefDoc::SlavicMonths).endsWith('}'));
+    QVERIFY(ReferenceDocument(RefDoc::PrefixSI).contains("charset=windows-1251"));
+}
+
+void TestReference::commandsOpenTheirWindows_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("shortcuts") << "mnKeyboard" << -1 << "frmKBD"
+                               << "Раскладка клавиатуры";
+    QTest::newRow("sources") << "mnInformation" << -1 << "frmInfo"
+                             << "Источники информации";
+    QTest::newRow("legend") << "mnNotation" << -1 << "frmNote"
+                            << "Условные обозначения";
+    QTest::newRow("number systems") << "help" << int(catComp) << "frmComputer"
+                                    << "Системы счисления";
+    QTest::newRow("paper sizes") << "help" << int(catPaper) << "frmFigure"
+                                 << "Международный стандарт ISO 216";
+    QTest::newRow("old measures") << "pmSize_Size" << -1 << "frmFigure"
+                                  << "Древнерусский измерения";
+    QTest::newRow("primary measures") << "pmSize_Length" << -1 << "frmFigure"
+                                      << "Основные первичные меры";
+    QTest::newRow("slavic spans") << "pmSize_Slavic" << -1 << "frmFigure"
+                                  << "Славянская пядевая система";
+    QTest::newRow("litre") << "pmBulk_Litr" << -1 << "frmLitre"
+                           << "Мера ёмкости";
+    QTest::newRow("champagne") << "pmBulk_Champagne" << -1 << "frmChampagne"
+                               << "Бутылки для шампанского";
+    QTest::newRow("road slopes") << "pmAngle_Road" << -1 << "frmRoad"
+                                 << "Уклон (%) в градусы";
+}
+
+void TestReference::commandsOpenTheirWindows()
+{
+    QFETCH(QString, command);
+    QFETCH(int, category);
+    QFETCH(QString, window);
+    QFETCH(QString, title);
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto *w = qobject_cast<TVeskWindow *>(QApplication::activeModalWidget());
+        if (!w)
+            return;
+        const auto close = qScopeGuard([w] { w->reject(); });
+        QCOMPARE(w->objectName(), window);
+        QCOMPARE(w->windowTitle(), title);
+        QCOMPARE(w->Caption()->Text(), title);
+        // Every control a screen reader meets has a name.
+        for (QWidget *c : w->findChildren<QWidget *>()) {
+            if (!c->isVisibleTo(w) || c->parent() == w->Caption() || qobject_cast<QHeaderView *>(c))
+                continue; // a header is read by its section captions
+            if (qobject_cast<QAbstractButton *>(c) || qobject_cast<QAbstractItemView *>(c) ||
+                qobject_cast<QTextEdit *>(c) || qobject_cast<TPicture *>(c)) {
+                const QString name =
+                    c->accessibleName().isEmpty() ? c->property("text").toString() : c->accessibleName();
+                QVERIFY2(!name.isEmpty(), qPrintable(c->objectName()));
+            }
+        }
+        // Keys reach the window wherever the focus is.
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        ran = true;
+    });
+    if (category >= 0) {
+        this->window->SelectCategory(category);
+        ControlsOf(this->window.get(), category).Help->click();
+    } else {
+        this->window->findChild<QAction *>(command)->trigger();
+    }
+    QVERIFY(ran);
+    QVERIFY(VeskFiles(dir->path()).isEmpty());
+}
+
+void TestReference::slopeTable()
+{
+    const std::vector<SlopeRow> rows = RoadSlopeRows();
+    QCOMPARE(rows.size(), size_t(46));
+    QList<int> seen(101, 0);
+    for (size_t d = 0; d < rows.size(); ++d) {
+        QCOMPARE(rows[d].Degrees, int(d));
+        const QStringList ends = rows[d].Percent.split(QChar(0x2026));
+        QVERIFY(ends.size() <= 2);
+        for (int p = ends.first().toInt(); p <= ends.last().toInt(); ++p)
+            ++seen[p];
+    }
+    QCOMPARE(seen, QList<int>(101, 1));
+    const struct {
+        int degrees;
+        const char *percent;
+    } expected[] = {{0, "0"},   {1, "1…2"},    {4, "7"},      {7, "12…13"},  {8, "14"},
+                    {14, "25"}, {27, "50…52"}, {37, "74…76"}, {44, "95…98"}, {45, "99…100"}};
+    for (const auto &e : expected)
+        QCOMPARE(rows[size_t(e.degrees)].Percent, QString::fromUtf8(e.percent));
+}
+
+void TestReference::numberSystemRows()
+{
+    TfrmComputer w(window.get());
+    QCOMPARE(w.RowTexts(8), (QStringList{"8", "1000", "10", "8"}));
+    QCOMPARE(w.RowTexts(15), (QStringList{"15", "1111", "17", "F"}));
+    QCOMPARE(w.RowTexts(0), (QStringList{"0", "0000", "0", "0"}));
+}
+
+void TestReference::legendOpensOnTheRussianSystem()
+{
+    for (bool striped : {true, false}) {
+        TfrmNote w(window.get(), striped);
+        w.show();
+        QListWidget *list = w.List();
+        QCOMPARE(list->count(), NotationGroupCount);
+        QCOMPARE(list->currentRow(), 12);
+        QCOMPARE(list->currentItem()->text(), QStringLiteral("Русская система мер"));
+        QVERIFY(list->visualItemRect(list->item(12)).intersects(list->viewport()->rect()));
+        QCOMPARE(list->item(1)->background() == list->item(0)->background(), !striped);
+        w.resize(10, 10);
+        QCOMPARE(w.size(), QSize(123, 77));
+    }
+}
+
+void TestReference::shortcutKeyColumn()
+{
+    TfrmKBD w(window.get(), true);
+    w.show();
+    QFont key(QStringLiteral("Tahoma"));
+    key.setPixelSize(13);
+    key.setBold(true);
+    QCOMPARE(w.List()->columnWidth(0), TextWidthPx(QStringLiteral("Ctrl+Space"), key) + 7);
+    w.resize(600, 300);
+    QCOMPARE(w.List()->columnWidth(0), TextWidthPx(QStringLiteral("Ctrl+Space"), key) + 7);
+    QCOMPARE(w.List()->topLevelItemCount(), 7);
+    QCOMPARE(w.List()->topLevelItem(1)->text(0), QString()); // the spacer, striped like the others
+    QVERIFY(w.List()->topLevelItem(1)->background(0) != w.List()->topLevelItem(0)->background(0));
+    w.resize(10, 10);
+    QCOMPARE(w.size(), QSize(123, 141));
+}
+
+void TestReference::informationLinks()
+{
+    RecordingLauncher launcher;
+    TfrmInfo w(window.get());
+    w.show();
+    auto *forAll = w.findChild<QLabel *>(QStringLiteral("lblForAll"));
+    QCOMPARE(w.findChild<QWidget *>(QStringLiteral("BevelForm"))->width(), forAll->width());
+    auto *russian = w.findChild<QLabel *>(QStringLiteral("lblRussian"));
+    QCOMPARE(russian->accessibleName(), QStringLiteral("Русская система мер"));
+    // Offline: the notice, and no browser.
+    launcher.Online = false;
+    bool notice = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget *m = QApplication::activeModalWidget(); m && m != &w) {
+            notice = m->objectName() == u"frmNotInet";
+            m->close();
+        }
+    });
+    QTest::mouseClick(russian, Qt::LeftButton);
+    QVERIFY(notice);
+    QVERIFY(launcher.Opened.isEmpty());
+    launcher.Online = true;
+    QTest::mouseClick(russian, Qt::LeftButton);
+    QTest::keyClick(forAll, Qt::Key_Return);
+    QCOMPARE(launcher.Opened.size(), 2);
+    QCOMPARE(launcher.Opened[0], QUrl(TfrmInfo::AddressOf(2)));
+    QCOMPARE(launcher.Opened[1], QUrl(TfrmInfo::AddressOf(0)));
+    QVERIFY(w.isVisible()); // the window stays open
+}
+
+void TestReference::champagnePictureOverItsWindow()
+{
+    TfrmChampagne w(window.get());
+    w.setGeometry(100, 80, 700, 500); // larger than the picture, which would else take the work area's centre
+    w.show();
+    QVERIFY(w.RichEdit()->toPlainText().contains(QStringLiteral("Навуходоносор\tNebuchadnezzar\t15 л")));
+    QCOMPARE(VeskFiles(dir->path()).size(), 1);
+    bool centred = false;
+    QTimer::singleShot(0, [&] {
+        auto *figure = qobject_cast<TfrmFigure *>(QApplication::activeModalWidget());
+        if (!figure)
+            return;
+        QCOMPARE(figure->windowTitle(), QStringLiteral("Бутылки для шампанского"));
+        const QPoint a = figure->geometry().center(), b = w.geometry().center();
+        centred = qAbs(a.x() - b.x()) <= 1 && qAbs(a.y() - b.y()) <= 1;
+        figure->reject();
+    });
+    w.PictureButton()->click();
+    QVERIFY(centred);
+    QVERIFY(w.isVisible()); // back to the champagne window
+    w.reject();
+    QVERIFY(VeskFiles(dir->path()).isEmpty());
+}
+
+void TestReference::smallMainWindowCentresOnTheWorkArea()
+{
+    window->setGeometry(0, 0, 200, 150);
+    TfrmFigure figure(window.get(), 1);
+    const WorkArea area = CurrentWorkArea();
+    const QPoint centre(area.Left + area.Width / 2, area.Top + area.Height / 2);
+    QVERIFY(qAbs(figure.geometry().center().x() - centre.x()) <= 1);
+    QVERIFY(qAbs(figure.geometry().center().y() - centre.y()) <= 1);
+}
+
+QTEST_MAIN(TestReference)
+#include "tst_reference.moc"
