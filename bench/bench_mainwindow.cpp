@@ -1,5 +1,6 @@
 // The main window offscreen: building all twenty pages, a keystroke on the
 // largest page (key event to the list repainted), and resident memory.
+#include "benchwindow.h"
 #include "catalogue/catalogue.h"
 #include "kit/application.h"
 #include "kit/fonts.h"
@@ -22,20 +23,9 @@
 #include <vector>
 
 using namespace kovr;
-using Clock = std::chrono::steady_clock;
+using namespace bench;
 
 namespace {
-
-double Ms(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-double Median(std::vector<double> v)
-{
-    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
 
 long ResidentKb()
 {
@@ -48,23 +38,14 @@ long ResidentKb()
     return -1;
 }
 
-struct Silent : SoundSink {
-    void Beep(int) override {}
-    bool PlayResource(const QString &) override { return true; }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    DefaultToOffscreen();
     TKovrApplication app(argc, argv);
-    RegisterLookAlikeFonts();
-    InitSystemInfo();
-    ProgramName = QStringLiteral("Kovrantel");
+    PrepareAsTheProgram();
     Silent silent;
-    SetSounds(&silent);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("k.ini"));
     const LoadedSettings settings = LoadSettings(path, CurrentWorkArea());
@@ -104,6 +85,5 @@ int main(int argc, char **argv)
     std::printf("keystroke on Bulk (%d rows), key event to list repainted: median %.3f ms\n", RowCount(catBulk),
                 Median(keys));
     window.hide();
-    SetSounds(nullptr);
     return 0;
 }

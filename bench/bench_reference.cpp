@@ -1,6 +1,7 @@
 // Opening the largest reference document (the named powers) offscreen: from
 // the menu command to the viewer shown and painted, its document written,
 // read and laid out. With --shots <folder>, also saves each viewer's picture.
+#include "benchwindow.h"
 #include "kit/application.h"
 #include "kit/fonts.h"
 #include "kit/metrics.h"
@@ -22,14 +23,9 @@
 #include <vector>
 
 using namespace kovr;
-using Clock = std::chrono::steady_clock;
+using namespace bench;
 
 namespace {
-
-struct Silent : SoundSink {
-    void Beep(int) override {}
-    bool PlayResource(const QString &) override { return true; }
-};
 
 // Triggers the command; when the viewer is up, hands it to act and closes it.
 void Open(QAction *command, const std::function<void(QWidget *)> &act)
@@ -47,14 +43,10 @@ void Open(QAction *command, const std::function<void(QWidget *)> &act)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    DefaultToOffscreen();
     TKovrApplication app(argc, argv);
-    RegisterLookAlikeFonts();
-    InitSystemInfo();
-    ProgramName = QStringLiteral("Kovrantel");
+    PrepareAsTheProgram();
     Silent silent;
-    SetSounds(&silent);
     QTemporaryDir dir;
     DocumentFolder = [&] { return dir.path(); };
     const QString path = dir.filePath(QStringLiteral("k.ini"));

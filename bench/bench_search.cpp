@@ -1,6 +1,7 @@
 // The search offscreen: from the click on Find to the results window shown,
 // for "метр" over all 2073 rows, with the gauge painted on every row and
 // with the gauge painted at most once per screen frame; and the bare scan.
+#include "benchwindow.h"
 #include "kit/application.h"
 #include "kit/fonts.h"
 #include "kit/metrics.h"
@@ -23,38 +24,14 @@
 #include <vector>
 
 using namespace kovr;
-using Clock = std::chrono::steady_clock;
-
-namespace {
-
-double Ms(Clock::time_point a, Clock::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
-
-double Median(std::vector<double> v)
-{
-    std::nth_element(v.begin(), v.begin() + long(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
-
-struct Silent : SoundSink {
-    void Beep(int) override {}
-    bool PlayResource(const QString &) override { return true; }
-};
-
-} // namespace
+using namespace bench;
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    DefaultToOffscreen();
     TKovrApplication app(argc, argv);
-    RegisterLookAlikeFonts();
-    InitSystemInfo();
-    ProgramName = QStringLiteral("Kovrantel");
+    PrepareAsTheProgram();
     Silent silent;
-    SetSounds(&silent);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("k.ini"));
     TfrmKovr window(LoadSettings(path, CurrentWorkArea()), path);
@@ -106,6 +83,5 @@ int main(int argc, char **argv)
                     SearchResults.size(), paintMs ? "at most once per 16 ms frame" : "on every row", Median(runs),
                     paints);
     }
-    SetSounds(nullptr);
     return 0;
 }

@@ -49,14 +49,7 @@ TfrmChampagne::TfrmChampagne(const QWidget *owner, QWidget *parent) : TVeskWindo
     richEdit->setPalette(p);
     pmEditing = AttachEditingPopup(richEdit);
     column->addWidget(richEdit, 1);
-    auto *bottom = new QHBoxLayout;
-    bottom->setContentsMargins(0, 0, -7, 0);
-    bottom->addStretch();
-    auto *grip = new QSizeGrip(Client());
-    grip->setObjectName(QStringLiteral("pnlResize"));
-    grip->setFixedSize(8, 8);
-    bottom->addWidget(grip);
-    column->addLayout(bottom);
+    column->addLayout(SizeGripRow(Client(), -7));
     for (QWidget *w : std::initializer_list<QWidget *>{this, Client(), richEdit})
         SetCursorSlot(w, crArrow3D);
     resize(383, 303);

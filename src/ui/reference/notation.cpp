@@ -24,11 +24,8 @@ TfrmNote::TfrmNote(const QWidget *owner, bool striped, QWidget *parent) : TVeskW
     auto *column = new QVBoxLayout(Client());
     column->setContentsMargins(6, 7, 7, 0);
     column->setSpacing(0);
-    auto *general = new QFrame(Client());
-    general->setObjectName(QStringLiteral("pnlGeneralPanel"));
-    general->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto *inner = new QVBoxLayout(general);
-    inner->setContentsMargins(1, 1, 1, 1);
+    QVBoxLayout *inner = nullptr;
+    QFrame *general = SunkenPanel(Client(), inner);
     listView = new QListWidget(general);
     listView->setObjectName(QStringLiteral("ListView"));
     listView->setAccessibleName(QStringLiteral("Условные обозначения"));
@@ -50,14 +47,7 @@ TfrmNote::TfrmNote(const QWidget *owner, bool striped, QWidget *parent) : TVeskW
     }
     inner->addWidget(listView);
     column->addWidget(general, 1);
-    auto *bottom = new QHBoxLayout;
-    bottom->setContentsMargins(0, 0, -7, 0);
-    bottom->addStretch();
-    auto *grip = new QSizeGrip(Client());
-    grip->setObjectName(QStringLiteral("pnlResize"));
-    grip->setFixedSize(8, 8);
-    bottom->addWidget(grip);
-    column->addLayout(bottom);
+    column->addLayout(SizeGripRow(Client(), -7));
     for (QWidget *w : std::initializer_list<QWidget *>{this, general, listView})
         SetCursorSlot(w, crArrow3D);
 

@@ -2,7 +2,11 @@
 #include "kit/metrics.h"
 #include "placement/placement.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QSizeGrip>
+#include <QVBoxLayout>
 
 namespace kovr {
 
@@ -36,6 +40,28 @@ QLabel *MakeLabel(const QString &text, const char *face, int pixels, const QColo
     p.setColor(QPalette::WindowText, color);
     label->setPalette(p);
     return label;
+}
+
+QHBoxLayout *SizeGripRow(QWidget *parent, int rightMargin)
+{
+    auto *bottom = new QHBoxLayout;
+    bottom->setContentsMargins(0, 0, rightMargin, 0);
+    bottom->addStretch();
+    auto *grip = new QSizeGrip(parent);
+    grip->setObjectName(QStringLiteral("pnlResize"));
+    grip->setFixedSize(8, 8);
+    bottom->addWidget(grip, 0, Qt::AlignRight | Qt::AlignBottom);
+    return bottom;
+}
+
+QFrame *SunkenPanel(QWidget *parent, QVBoxLayout *&inner)
+{
+    auto *general = new QFrame(parent);
+    general->setObjectName(QStringLiteral("pnlGeneralPanel"));
+    general->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    inner = new QVBoxLayout(general);
+    inner->setContentsMargins(1, 1, 1, 1);
+    return general;
 }
 
 } // namespace kovr

@@ -49,11 +49,8 @@ TfrmKBD::TfrmKBD(const QWidget *owner, bool striped, QWidget *parent) : TVeskWin
     auto *column = new QVBoxLayout(Client());
     column->setContentsMargins(5, 5, 6, 0);
     column->setSpacing(0);
-    auto *general = new QFrame(Client());
-    general->setObjectName(QStringLiteral("pnlGeneralPanel"));
-    general->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto *inner = new QVBoxLayout(general);
-    inner->setContentsMargins(1, 1, 1, 1);
+    QVBoxLayout *inner = nullptr;
+    QFrame *general = SunkenPanel(Client(), inner);
     listView = new QTreeWidget(general);
     listView->setObjectName(QStringLiteral("ListView"));
     listView->setAccessibleName(QStringLiteral("Сочетания клавиш"));
@@ -80,14 +77,7 @@ TfrmKBD::TfrmKBD(const QWidget *owner, bool striped, QWidget *parent) : TVeskWin
     }
     inner->addWidget(listView);
     column->addWidget(general, 1);
-    auto *bottom = new QHBoxLayout;
-    bottom->setContentsMargins(0, 0, -6, 0);
-    bottom->addStretch();
-    auto *grip = new QSizeGrip(Client());
-    grip->setObjectName(QStringLiteral("pnlResize"));
-    grip->setFixedSize(8, 8);
-    bottom->addWidget(grip);
-    column->addLayout(bottom);
+    column->addLayout(SizeGripRow(Client(), -6));
     for (QWidget *w : std::initializer_list<QWidget *>{this, general, listView})
         SetCursorSlot(w, crArrow3D);
     resize(359, 199);

@@ -5,6 +5,7 @@
 #include "placement/placement.h"
 #include "ui/popuppainter.h"
 #include "ui/reference/documents.h"
+#include "ui/reference/refwindow.h"
 #include "ui/reference/richtextview.h"
 
 #include <QApplication>
@@ -148,14 +149,7 @@ TfrmRtfHtm::TfrmRtfHtm(int mode, int topic, const QWidget *owner, QWidget *paren
     }
     column->addWidget(content, 1);
     // The bottom margin holds the size grip in its corner.
-    auto *bottom = new QHBoxLayout;
-    bottom->setContentsMargins(0, 0, -8, 0);
-    bottom->addStretch();
-    auto *grip = new QSizeGrip(panel);
-    grip->setObjectName(QStringLiteral("pnlResize"));
-    grip->setFixedSize(8, 8);
-    bottom->addWidget(grip, 0, Qt::AlignRight | Qt::AlignBottom);
-    column->addLayout(bottom);
+    column->addLayout(SizeGripRow(panel, -8));
 
     for (QWidget *w : std::initializer_list<QWidget *>{this, panel, content})
         SetCursorSlot(w, crArrow3D);
