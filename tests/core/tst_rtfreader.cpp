@@ -62,8 +62,7 @@ void TestRtfReader::text_data()
         << h + "{\\*\\generator Riched20 10.0;}\\viewkind4\\foobar42 a{\\stylesheet{\\s1 Normal;}}"
                "{\\info{\\title Secret}}b\\unknownword c\\par}"
         << QStringLiteral("abc");
-    QTest::newRow("trailing zero byte") << QByteArray(h + "end\\par\r\n}\r\n\0", h.size() + 14)
-                                        << QStringLiteral("end");
+    QTest::newRow("trailing zero byte") << h + QByteArray("end\\par\r\n}\r\n\0", 13) << QStringLiteral("end");
     QTest::newRow("text after the last paragraph mark") << h + "a\\par b}" << QStringLiteral("a\nb");
     QTest::newRow("stray closing braces") << QByteArray("{\\rtf1 a}}}}b") << QStringLiteral("ab");
     QTest::newRow("unclosed groups") << QByteArray("{\\rtf1{{{\\b abc") << QStringLiteral("abc");
