@@ -53,7 +53,7 @@ int main(int argc, char **argv)
         std::vector<double> runs;
         int paints = 0;
         for (int i = 0; i < 15; ++i) {
-            TfrmFndDlg dialog(window.frameGeometry(), source, frmKbdVrtl, &window);
+            TfrmFndDlg dialog(window.frameGeometry(), source, SearchKeyboard(), &window);
             dialog.show();
             dialog.FindBox()->setEditText(QStringLiteral("метр"));
             QCoreApplication::processEvents();
@@ -72,11 +72,11 @@ int main(int argc, char **argv)
             const auto start = Clock::now();
             find->click();
             if (dialog.SearchFound())
-                frmFndRslt->FillAndShow();
-            frmFndRslt->ListView()->viewport()->repaint();
+                SearchResultsWindow()->FillAndShow();
+            SearchResultsWindow()->ListView()->viewport()->repaint();
             runs.push_back(Ms(start, Clock::now()));
             paints = painted;
-            frmFndRslt->hide();
+            SearchResultsWindow()->hide();
         }
         std::printf("search \"метр\" (%zu hits), click on Find to results shown, gauge painted %s: median %.1f ms "
                     "(%d gauge paints)\n",

@@ -79,9 +79,9 @@ void TfrmKovr::BuildMenus()
     QMenu *go = Submenu(bar, "mnGoto", "Перейти к ...");
     connect(Item(go, "mnGoto_Search", "Найденной единице измерения", 10, QKeySequence(Qt::CTRL | Qt::Key_F)),
             &QAction::triggered, this, [this] {
-                if (ShowSearch(this, ComboSearchSource([this](int k) { return pages[size_t(k)]->Selector(); })) &&
-                    frmFndRslt)
-                    frmFndRslt->FillAndShow();
+                if (ShowSearch(this, ComboSearchSource([this](int k) { return Page(k)->Selector(); })))
+                    if (TfrmFndRslt *results = SearchResultsWindow())
+                        results->FillAndShow();
             });
     go->addSeparator()->setObjectName(QStringLiteral("mnGoto_Separator"));
     mnGoto_Source = go->addMenu(MenuImage(11), QStringLiteral("Исходным единицам измерения"));
@@ -199,7 +199,7 @@ void TfrmKovr::GotoSource(int row)
     const int k = CategoryIndex;
     if (!HasGotoMenus(k) || row < 0)
         return;
-    pages[size_t(k)]->Selector()->setCurrentIndex(row); // recomputes
+    Page(k)->Selector()->setCurrentIndex(row); // recomputes
 }
 
 void TfrmKovr::GotoResult(int row)
@@ -207,13 +207,13 @@ void TfrmKovr::GotoResult(int row)
     const int k = CategoryIndex;
     if (!HasGotoMenus(k))
         return;
-    pages[size_t(k)]->SelectAtTop(row);
+    Page(k)->SelectAtTop(row);
 }
 
 void TfrmKovr::Invert()
 {
     const int k = CategoryIndex;
-    CategoryPage *page = pages[size_t(k)];
+    CategoryPage *page = Page(k);
     const int old = page->Selector()->currentIndex();
     if (old < 0)
         return; // no source unit to give away
@@ -236,7 +236,7 @@ void TfrmKovr::FirstAid()
 void TfrmKovr::ButtonHelpClick()
 {
     const int k = CategoryIndex;
-    QToolButton *button = pages[size_t(k)]->Help();
+    QToolButton *button = Page(k)->Help();
     QMenu *popup = k == catSize ? pmSize : k == catBulk ? pmBulk : k == catAngle ? pmAngle : nullptr;
     if (popup && button) {
         QPoint anchor = button->mapToGlobal(QPoint(0, button->y() + 18));
@@ -287,8 +287,8 @@ void TfrmKovr::GoToUnit(int32_t ref)
     CategoryIndex = unit.Category;
     cmbKovrantel->setCurrentIndex(CategoryIndex);
     ViewTabSheet();
-    const QSignalBlocker quiet(pages[size_t(CategoryIndex)]->Selector());
-    pages[size_t(CategoryIndex)]->Selector()->setCurrentIndex(unit.Row);
+    const QSignalBlocker quiet(Page(CategoryIndex)->Selector());
+    Page(CategoryIndex)->Selector()->setCurrentIndex(unit.Row);
     Recompute();
 }
 

@@ -108,7 +108,7 @@ bool TfrmKovr::EditKeyPress(QLineEdit *edit, QKeyEvent *key)
 
 void TfrmKovr::EditChange(int k)
 {
-    QLineEdit *edit = pages[size_t(k)]->Edit();
+    QLineEdit *edit = Page(k)->Edit();
     const QString text = edit->text();
     if (const auto value = ReadNumberText(text, Decimal())) {
         InputValue = *value;
@@ -131,7 +131,7 @@ void TfrmKovr::EditChange(int k)
 
 void TfrmKovr::EditMouseMove(int k)
 {
-    QLineEdit *edit = pages[size_t(k)]->Edit();
+    QLineEdit *edit = Page(k)->Edit();
     QString hint;
     if (TextWidthPx(edit->text(), edit->font()) + 7 > edit->width())
         hint = u' ' + edit->text() + QStringLiteral(" |");
@@ -156,7 +156,7 @@ void TfrmKovr::PasteClick()
         return;
     const QString text = PasteText(QGuiApplication::clipboard()->text());
     if (IsNumberText(text, Decimal()) && !text.trimmed().isEmpty())
-        pages[size_t(CategoryIndex)]->Edit()->setText(text);
+        Page(CategoryIndex)->Edit()->setText(text);
 }
 
 bool TfrmKovr::eventFilter(QObject *watched, QEvent *event)

@@ -12,7 +12,7 @@ namespace kovr {
 
 void TfrmKovr::ListRightClick(int k, const QPoint &global)
 {
-    const CategoryPage *page = pages[size_t(k)];
+    const CategoryPage *page = Page(k);
     if (page->SelectedRow() < 0)
         return;
     const ResultModel::Row &row = page->Model()->At(page->SelectedRow());

@@ -63,8 +63,16 @@ void TfrmKovr::showEvent(QShowEvent *e)
 {
     TVeskWindow::showEvent(e);
     Caption()->SetText(QStringLiteral("Преобразование различных единиц измерения"));
-    if (!activated)
+    if (!activated) {
         ViewTabSheet();
+        // The first frame already shows the results: they are computed before
+        // the window reaches the screen. An error is announced by the first
+        // activation's recompute, once the window is there.
+        try {
+            ComputeShownPage();
+        } catch (...) {
+        }
+    }
 }
 
 void TfrmKovr::changeEvent(QEvent *e)
@@ -88,6 +96,7 @@ void TfrmKovr::FirstActivation()
         Maximize();
     FocusInput();
     Recompute();
+    BuildPagesWhenIdle();
 }
 
 namespace {
@@ -120,7 +129,7 @@ void TfrmKovr::WindowKey(QKeyEvent *e)
         if (ConfirmExit(this))
             close();
     } else if (IsListJump(e)) {
-        CategoryPage *page = pages[size_t(CategoryIndex)];
+        CategoryPage *page = Page(CategoryIndex);
         page->SelectAtTop(e->key() == Qt::Key_Home ? 0 : page->Model()->rowCount() - 1);
     } else if (QAction *command = ShortcutAction(e)) {
         command->trigger();

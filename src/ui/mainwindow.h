@@ -82,6 +82,11 @@ private:
     void BuildFrame();
     void BuildPages();
     void BuildPage(int category);
+    void BuildPagesWhenIdle();
+    // The page of a category, built when first asked for.
+    CategoryPage *Page(int category);
+    // Recompute without the readiness guard; errors go to the caller.
+    void ComputeShownPage();
     void BuildMenus();
     void SetupGotoMenus();
     void FocusInput();

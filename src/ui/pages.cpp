@@ -7,6 +7,7 @@
 #include "kit/fonts.h"
 #include "kit/imagelists.h"
 #include "kit/veskcursor.h"
+#include "kit/veskwindow.h"
 #include "layout/layout.h"
 #include "text/helpers.h"
 #include "text/locale.h"
@@ -28,6 +29,7 @@
 #include <QSizeGrip>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
@@ -151,23 +153,46 @@ void TfrmKovr::BuildPages()
     }
     cmbKovrantel->setModel(categories);
     cmbKovrantel->setCurrentIndex(CategoryIndex);
-
-    for (int k : BuildOrder)
-        BuildPage(k);
     connect(cmbKovrantel, &QComboBox::activated, this, [this](int index) { SelectCategory(index); });
+    // Only the page shown at start is built now; the others follow while the
+    // program is idle (BuildPagesWhenIdle), or at once when first asked for.
+    Page(CategoryIndex);
+}
+
+CategoryPage *TfrmKovr::Page(int k)
+{
+    if (!pages[size_t(k)])
+        BuildPage(k);
+    return pages[size_t(k)];
+}
+
+void TfrmKovr::BuildPagesWhenIdle()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (closing)
+            return;
+        for (int k : BuildOrder)
+            if (!pages[size_t(k)]) {
+                BuildPage(k);
+                BuildPagesWhenIdle();
+                return;
+            }
+    });
 }
 
 void TfrmKovr::BuildPage(int k)
 {
+    // The stored value is written as number text that reads back, so the
+    // field needs no check; the shared input value is read at the switch.
     auto *page = new CategoryPage(k, Record.Pages[size_t(k)], Working.StripedRows, PanelPageControl);
     pages[size_t(k)] = page;
     page->Edit()->installEventFilter(this);
     page->List()->viewport()->installEventFilter(this);
-    EditChange(k);
     connect(page, &CategoryPage::SourceChanged, this, [this] { Recompute(); });
     connect(page, &CategoryPage::HelpClicked, this, &TfrmKovr::ButtonHelpClick);
     connect(page->Edit(), &QLineEdit::textChanged, this, [this, k] { EditChange(k); });
     PanelPageControl->addWidget(page);
+    NameControlsByHints(page);
 }
 
 void TfrmKovr::SelectCategory(int category)
@@ -204,7 +229,7 @@ void TfrmKovr::SetupGotoMenus()
 void TfrmKovr::ViewTabSheet()
 {
     const int k = CategoryIndex;
-    CategoryPage *page = pages[size_t(k)];
+    CategoryPage *page = Page(k);
     SetupGotoMenus();
     PanelPageControl->setCurrentWidget(page);
     if (k == catTemp)
@@ -217,30 +242,37 @@ void TfrmKovr::ViewTabSheet()
 
 void TfrmKovr::Recompute()
 {
-    if (!MainWindowReady || CategoryIndex < 0 || CategoryIndex >= CategoryCount)
+    if (!MainWindowReady)
         return;
-    FormatSettings settings;
-    settings.Digits = Working.Digits;
-    settings.ThousandsGrouping = Working.ThousandsGrouping;
-    settings.Sep = SystemSeparators();
     // Errors are handled here: none may cross the signal that asked for the recompute.
     try {
-        pages[size_t(CategoryIndex)]->Recompute(InputValue, settings, temperature);
+        ComputeShownPage();
     } catch (...) {
         TKovrApplication::HandleException(std::current_exception());
     }
 }
 
+void TfrmKovr::ComputeShownPage()
+{
+    if (CategoryIndex < 0 || CategoryIndex >= CategoryCount)
+        return;
+    FormatSettings settings;
+    settings.Digits = Working.Digits;
+    settings.ThousandsGrouping = Working.ThousandsGrouping;
+    settings.Sep = SystemSeparators();
+    Page(CategoryIndex)->Recompute(InputValue, settings, temperature);
+}
+
 void TfrmKovr::RefreshCurrentList()
 {
-    pages[size_t(CategoryIndex)]->SetStriped(Working.StripedRows);
+    Page(CategoryIndex)->SetStriped(Working.StripedRows);
 }
 
 void TfrmKovr::FocusInput()
 {
     if (!MainWindowReady)
         return;
-    QLineEdit *edit = pages[size_t(CategoryIndex)]->Edit();
+    QLineEdit *edit = Page(CategoryIndex)->Edit();
     edit->selectAll();
     edit->setFocus();
 }

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QTreeView>
@@ -20,11 +22,15 @@ struct PageControls {
 };
 
 // edTime, cmbTime, lv_Time and btnTime_Help for the page of Time, and so on.
+// Pages not shown at start are built while the program is idle, after the
+// window's first activation: the events are let run until the page is there.
 inline PageControls ControlsOf(const QWidget *window, int category)
 {
     const QString key = QString::fromLatin1(kovr::Category(category).Key);
     PageControls c;
-    c.Edit = window->findChild<QLineEdit *>(u"ed"_qs + key);
+    const QDeadlineTimer deadline(5000);
+    while (!(c.Edit = window->findChild<QLineEdit *>(u"ed"_qs + key)) && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     c.Combo = window->findChild<QComboBox *>(u"cmb"_qs + key);
     c.List = window->findChild<QTreeView *>(u"lv_"_qs + key);
     c.Model = c.List ? qobject_cast<kovr::ResultModel *>(c.List->model()) : nullptr;

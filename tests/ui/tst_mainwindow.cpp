@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
@@ -66,6 +67,7 @@ private slots:
     void windowKeysWhereverTheFocusIs();
     void tabMovesTheFocusOn();
     void unvisitedPagesKeepTheirSelection();
+    void firstFrameShowsResults();
     void pastedNumbersFollowTheLocale();
     void pasteMenuOpensOnlyForNumbers();
     void noKeyboardPaste();
@@ -485,17 +487,49 @@ void TestMainWindow::unvisitedPagesKeepTheirSelection()
 {
     window.reset();
     tSettings record = LoadSettings(path, Area).Record;
-    for (int k = 0; k < CategoryCount; ++k)
-        record.Pages[size_t(k)].SelectedRow = uint16_t((DefaultRow(k) + 1) % RowCount(k));
+    for (int k = 0; k < CategoryCount; ++k) {
+        tPageSettings &page = record.Pages[size_t(k)];
+        page.SelectedRow = uint16_t((DefaultRow(k) + 1) % RowCount(k));
+        page.SourceUnit = uint16_t((DefaultRow(k) + 2) % RowCount(k));
+        page.LastValue = 7.25 + k;
+        page.ResultColumnWidth = uint16_t(150 + k);
+    }
     QVERIFY(SaveSettings(path, record));
+    // Closed before the program was idle once: only the page shown was built,
+    // and the pages never built give back what they were given.
     window = std::make_unique<TfrmKovr>(LoadSettings(path, Area), path);
     window->show();
     window->FirstActivation();
+    QVERIFY(!window->findChild<QLineEdit *>(u"edBulk"_qs));
     window->close();
     window.reset();
     const tSettings again = LoadSettings(path, Area).Record;
-    for (int k = 0; k < CategoryCount; ++k)
-        QCOMPARE(again.Pages[size_t(k)].SelectedRow, record.Pages[size_t(k)].SelectedRow);
+    for (int k = 0; k < CategoryCount; ++k) {
+        const tPageSettings &was = record.Pages[size_t(k)], &now = again.Pages[size_t(k)];
+        QCOMPARE(now.SelectedRow, was.SelectedRow);
+        QCOMPARE(now.SourceUnit, was.SourceUnit);
+        QCOMPARE(now.LastValue, was.LastValue);
+        QCOMPARE(now.ResultColumnWidth, was.ResultColumnWidth);
+    }
+}
+
+void TestMainWindow::firstFrameShowsResults()
+{
+    window.reset();
+    tSettings record = LoadSettings(path, Area).Record;
+    record.Category = uint8_t(catSize);
+    record.Pages[catSize].SourceUnit = 20; // metre
+    record.Pages[catSize].LastValue = 5;
+    QVERIFY(SaveSettings(path, record));
+    window = std::make_unique<TfrmKovr>(LoadSettings(path, Area), path);
+    QVERIFY(!window->findChild<QLineEdit *>(u"edTime"_qs)); // built when first needed
+    window->show();
+    // Before the first activation, as the window first reaches the screen.
+    QCOMPARE(Text(catSize, RowNamed(catSize, "Километр [км]")), Localised("0.005"));
+    // The rest are built while the program is idle.
+    window->FirstActivation();
+    QTRY_COMPARE(window->findChildren<QLineEdit *>(QRegularExpression(u"^ed"_qs)).size(), qsizetype(CategoryCount));
+    QVERIFY(messages->Shown.isEmpty());
 }
 
 void TestMainWindow::pastedNumbersFollowTheLocale()

@@ -115,7 +115,7 @@ void TestSearchWindows::cleanup()
 
 std::unique_ptr<TfrmFndDlg> TestSearchWindows::OpenDialog()
 {
-    auto dialog = std::make_unique<TfrmFndDlg>(window->frameGeometry(), *source, frmKbdVrtl, window.get());
+    auto dialog = std::make_unique<TfrmFndDlg>(window->frameGeometry(), *source, SearchKeyboard(), window.get());
     dialog->show();
     return dialog;
 }
@@ -258,8 +258,8 @@ void TestSearchWindows::closingDuringASearchIsRefused()
 
 void TestSearchWindows::nothingFoundKeepsTheDialogAndTheResults()
 {
-    frmFndRslt->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
-    const std::vector<ResultRow> before = frmFndRslt->Rows();
+    SearchResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    const std::vector<ResultRow> before = SearchResultsWindow()->Rows();
     auto dialog = OpenDialog();
     dialog->FindBox()->setEditText(u"жжжж"_qs);
     Button(dialog.get(), "btnFind")->click();
@@ -274,7 +274,7 @@ void TestSearchWindows::nothingFoundKeepsTheDialogAndTheResults()
     const QRect owner = window->frameGeometry();
     QVERIFY(r.HasOwnerRect);
     QCOMPARE(QRect(r.OwnerLeft, r.OwnerTop, r.OwnerWidth, r.OwnerHeight), owner);
-    QVERIFY(frmFndRslt->Rows() == before);
+    QVERIFY(SearchResultsWindow()->Rows() == before);
     QCOMPARE(SearchHistory, QStringList{u"жжжж"_qs});
 }
 
@@ -318,13 +318,13 @@ void TestSearchWindows::enterMovesTheFocusOn()
 void TestSearchWindows::resultRowsAndTheirLook()
 {
     // Hits on three pages: three headings, each followed by its hits.
-    frmFndRslt->Fill({{u"Гран"_qs, UnitRef::Of(catMass0, 0).Pack()},
-                      {u"Скрупул"_qs, UnitRef::Of(catMass0, 1).Pack()},
-                      {u"Десть"_qs, UnitRef::Of(catPaper, 1).Pack()},
-                      {u"Пуд"_qs, UnitRef::Of(catBulk, 3).Pack()}});
-    QVERIFY(frmFndRslt->isVisible());
-    QCOMPARE(frmFndRslt->Caption()->Text(), u"Результат поиска"_qs);
-    QAbstractItemModel *model = frmFndRslt->ListView()->model();
+    SearchResultsWindow()->Fill({{u"Гран"_qs, UnitRef::Of(catMass0, 0).Pack()},
+                                 {u"Скрупул"_qs, UnitRef::Of(catMass0, 1).Pack()},
+                                 {u"Десть"_qs, UnitRef::Of(catPaper, 1).Pack()},
+                                 {u"Пуд"_qs, UnitRef::Of(catBulk, 3).Pack()}});
+    QVERIFY(SearchResultsWindow()->isVisible());
+    QCOMPARE(SearchResultsWindow()->Caption()->Text(), u"Результат поиска"_qs);
+    QAbstractItemModel *model = SearchResultsWindow()->ListView()->model();
     QCOMPARE(model->rowCount(), 7);
     QCOMPARE(model->index(0, 0).data().toString(), u"Масса (вес)    Аптекарские и Тройские"_qs);
     QCOMPARE(model->index(3, 0).data().toString(), u"Меры счёта ^бумаги"_qs);
@@ -336,7 +336,7 @@ void TestSearchWindows::resultRowsAndTheirLook()
     const QFont hit = model->index(1, 0).data(Qt::FontRole).value<QFont>();
     QCOMPARE(hit.family(), u"Times New Roman"_qs);
     QCOMPARE(hit.pointSize(), 11);
-    QVERIFY(!hit.resolve(frmFndRslt->ListView()->font()).bold());
+    QVERIFY(!hit.resolve(SearchResultsWindow()->ListView()->font()).bold());
     QCOMPARE(model->index(1, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
     // Stripes follow the switch, headings counted.
     for (bool striped : {false, true}) {
@@ -345,7 +345,7 @@ void TestSearchWindows::resultRowsAndTheirLook()
             QCOMPARE(model->index(row, 0).data(Qt::BackgroundRole).isValid(), striped && row % 2 == 1);
     }
     // The help button says what to do.
-    frmFndRslt->findChild<QToolButton *>(u"btnHelp"_qs)->click();
+    SearchResultsWindow()->findChild<QToolButton *>(u"btnHelp"_qs)->click();
     QCOMPARE(messages->Shown.last().Text,
              u"Для перехода на найденную единицу измерения\rнеобходим клик мышкой на ней"_qs);
 }
@@ -353,8 +353,8 @@ void TestSearchWindows::resultRowsAndTheirLook()
 void TestSearchWindows::clickingAHitShowsTheUnit()
 {
     window->SelectCategory(catTime);
-    frmFndRslt->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});
-    QTreeView *list = frmFndRslt->ListView();
+    SearchResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});
+    QTreeView *list = SearchResultsWindow()->ListView();
     // The heading does nothing.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     QCOMPARE(window->CategoryIndex, int(catTime));
@@ -366,32 +366,32 @@ void TestSearchWindows::clickingAHitShowsTheUnit()
     QCOMPARE(ControlsOf(window.get(), catBulk).Combo->currentIndex(), 428);
     QCOMPARE(ControlsOf(window.get(), catBulk).Model->At(428).Result, u"1"_qs);
     QCOMPARE(ControlsOf(window.get(), catTime).Combo->currentIndex(), timeSource);
-    QVERIFY(frmFndRslt->isVisible());
+    QVERIFY(SearchResultsWindow()->isVisible());
 }
 
 void TestSearchWindows::resultsWindowComesAndGoes()
 {
-    QVERIFY(frmFndRslt && !frmFndRslt->isVisible());
-    QCOMPARE(frmFndRslt->pos(), QPoint(0, 0));
-    QVERIFY(frmFndRslt->windowFlags() & Qt::WindowStaysOnTopHint);
-    frmFndRslt->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
-    frmFndRslt->setGeometry(200, 150, 500, 400);
+    QVERIFY(SearchResultsWindow() && !SearchResultsWindow()->isVisible());
+    QCOMPARE(SearchResultsWindow()->pos(), QPoint(0, 0));
+    QVERIFY(SearchResultsWindow()->windowFlags() & Qt::WindowStaysOnTopHint);
+    SearchResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    SearchResultsWindow()->setGeometry(200, 150, 500, 400);
     // Enter in the list closes nothing.
-    QTest::keyClick(frmFndRslt->ListView(), Qt::Key_Return);
-    QVERIFY(frmFndRslt->isVisible());
-    QTest::keyClick(frmFndRslt->ListView(), Qt::Key_Escape);
-    QVERIFY(!frmFndRslt->isVisible());
-    frmFndRslt->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});
-    QCOMPARE(frmFndRslt->geometry(), QRect(200, 150, 500, 400));
-    Button(frmFndRslt, "btnClose")->click();
-    QVERIFY(!frmFndRslt->isVisible());
-    frmFndRslt->FillAndShow();
-    frmFndRslt->Caption()->CloseButton()->click();
-    QVERIFY(!frmFndRslt->isVisible());
+    QTest::keyClick(SearchResultsWindow()->ListView(), Qt::Key_Return);
+    QVERIFY(SearchResultsWindow()->isVisible());
+    QTest::keyClick(SearchResultsWindow()->ListView(), Qt::Key_Escape);
+    QVERIFY(!SearchResultsWindow()->isVisible());
+    SearchResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});
+    QCOMPARE(SearchResultsWindow()->geometry(), QRect(200, 150, 500, 400));
+    Button(SearchResultsWindow(), "btnClose")->click();
+    QVERIFY(!SearchResultsWindow()->isVisible());
+    SearchResultsWindow()->FillAndShow();
+    SearchResultsWindow()->Caption()->CloseButton()->click();
+    QVERIFY(!SearchResultsWindow()->isVisible());
     // Closing the main window hides it.
-    frmFndRslt->FillAndShow();
+    SearchResultsWindow()->FillAndShow();
     window->close();
-    QVERIFY(!frmFndRslt->isVisible());
+    QVERIFY(!SearchResultsWindow()->isVisible());
 }
 
 void TestSearchWindows::keyCaptions_data()
@@ -415,7 +415,7 @@ void TestSearchWindows::keyCaptions()
     auto dialog = OpenDialog();
     capsLock = caps;
     dialog->btnVirtualClick();
-    TfrmKbdVrtl *keyboard = frmKbdVrtl;
+    TfrmKbdVrtl *keyboard = SearchKeyboard();
     QVERIFY(keyboard->isVisible());
     QCOMPARE(keyboard->Caption()->Text(), u" Русская клавиатура"_qs);
     if (shift)
@@ -470,7 +470,7 @@ void TestSearchWindows::keyClicksType()
     dialog->FindBox()->setEditText(before);
     capsLock = caps;
     dialog->btnVirtualClick();
-    TfrmKbdVrtl *keyboard = frmKbdVrtl;
+    TfrmKbdVrtl *keyboard = SearchKeyboard();
     if (shift)
         QTest::keyPress(keyboard, Qt::Key_Shift, Qt::ShiftModifier);
     QTest::mouseClick(keyboard->KeyPanel(key), Qt::LeftButton);
@@ -485,7 +485,7 @@ void TestSearchWindows::pressReleasedOutsideTypesNothing()
 {
     auto dialog = OpenDialog();
     dialog->btnVirtualClick();
-    TVirtualKey *key = frmKbdVrtl->KeyPanel(23);
+    TVirtualKey *key = SearchKeyboard()->KeyPanel(23);
     QTest::mousePress(key, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(key->Lowered());
     QTest::mouseMove(key, QPoint(200, 5));
@@ -494,12 +494,12 @@ void TestSearchWindows::pressReleasedOutsideTypesNothing()
     QVERIFY(!key->Lowered());
     QCOMPARE(dialog->FindBox()->currentText(), QString());
     // The Enter key is not offered to the dialog.
-    QVERIFY(frmKbdVrtl->KeyPanel(KeyEnterNo)->isHidden());
+    QVERIFY(SearchKeyboard()->KeyPanel(KeyEnterNo)->isHidden());
 }
 
 void TestSearchWindows::keyboardPlacesItselfByTheDialog()
 {
-    TfrmKbdVrtl *keyboard = frmKbdVrtl;
+    TfrmKbdVrtl *keyboard = SearchKeyboard();
     const WorkArea area = CurrentWorkArea();
     // Created in the work area's lower right corner.
     QCOMPARE(keyboard->pos(), QPoint(area.Width - keyboard->width(), area.Height - keyboard->height()));
@@ -535,9 +535,9 @@ void TestSearchWindows::everyControlHasAName()
 {
     auto dialog = OpenDialog();
     dialog->btnVirtualClick();
-    frmFndRslt->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
-    for (QWidget *top : {static_cast<QWidget *>(dialog.get()), static_cast<QWidget *>(frmKbdVrtl.data()),
-                         static_cast<QWidget *>(frmFndRslt.data())}) {
+    SearchResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    for (QWidget *top : {static_cast<QWidget *>(dialog.get()), static_cast<QWidget *>(SearchKeyboard()),
+                         static_cast<QWidget *>(SearchResultsWindow())}) {
         for (QWidget *w : top->findChildren<QWidget *>()) {
             if (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w) &&
                 !qobject_cast<QAbstractItemView *>(w))
@@ -551,7 +551,7 @@ void TestSearchWindows::everyControlHasAName()
     }
     // A key is named by the character it shows, and pressing it through
     // assistive technology types it.
-    QAccessibleInterface *key = QAccessible::queryAccessibleInterface(frmKbdVrtl->KeyPanel(23));
+    QAccessibleInterface *key = QAccessible::queryAccessibleInterface(SearchKeyboard()->KeyPanel(23));
     QCOMPARE(key->role(), QAccessible::Button);
     QCOMPARE(key->text(QAccessible::Name), u"ж"_qs);
     key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -574,8 +574,8 @@ void TestSearchWindows::ctrlFSearchesAndShowsTheResults()
     };
     answer(u"пуд"_qs);
     QTest::keyClick(ControlsOf(window.get(), catTime).Edit, Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(frmFndRslt->isVisible());
-    const std::vector<ResultRow> found = frmFndRslt->Rows();
+    QVERIFY(SearchResultsWindow()->isVisible());
+    const std::vector<ResultRow> found = SearchResultsWindow()->Rows();
     QVERIFY(found.size() >= 2);
     QVERIFY(found.front().Heading);
     QVERIFY(std::all_of(found.begin(), found.end(),
@@ -585,8 +585,8 @@ void TestSearchWindows::ctrlFSearchesAndShowsTheResults()
     answer(u"жжжж"_qs);
     QTest::keyClick(ControlsOf(window.get(), catTime).Edit, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(messages->Shown.last().Text, u"Указанный текст не найден"_qs);
-    QVERIFY(frmFndRslt->isVisible());
-    QVERIFY(frmFndRslt->Rows() == found);
+    QVERIFY(SearchResultsWindow()->isVisible());
+    QVERIFY(SearchResultsWindow()->Rows() == found);
     QCOMPARE(SearchHistory, (QStringList{u"жжжж"_qs, u"пуд"_qs}));
 }
 

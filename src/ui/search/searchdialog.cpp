@@ -7,6 +7,7 @@
 #include "kit/veskcontrols.h"
 #include "kit/veskcursor.h"
 #include "text/helpers.h"
+#include "ui/search/searchresults.h"
 #include "ui/search/virtualkeyboard.h"
 
 #include <QApplication>
@@ -383,7 +384,7 @@ void TfrmFndDlg::done(int result)
 bool ShowSearch(QWidget *owner, const SearchSource &source)
 {
     const QRect rect = owner ? owner->frameGeometry() : QRect();
-    TfrmFndDlg dialog(rect, source, frmKbdVrtl, owner);
+    TfrmFndDlg dialog(rect, source, SearchKeyboard(), owner);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.exec();
     return dialog.SearchFound();

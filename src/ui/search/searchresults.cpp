@@ -22,7 +22,23 @@
 
 namespace kovr {
 
-QPointer<TfrmFndRslt> frmFndRslt;
+namespace {
+
+struct SearchWindows {
+    QPointer<QWidget> Owner;
+    std::function<void(int32_t)> GoToUnit;
+    std::function<bool()> Striped;
+    QPointer<TfrmFndRslt> Results;
+    QPointer<TfrmKbdVrtl> Keyboard;
+};
+
+SearchWindows &Windows()
+{
+    static SearchWindows windows;
+    return windows;
+}
+
+} // namespace
 
 class SearchResultsModel : public QAbstractListModel {
 public:
@@ -227,21 +243,39 @@ void TfrmFndRslt::ListViewClick()
 
 void CreateSearchWindows(QWidget *owner, std::function<void(int32_t)> goToUnit, std::function<bool()> striped)
 {
+    SearchWindows &w = Windows();
+    w = SearchWindows{owner, std::move(goToUnit), std::move(striped), nullptr, nullptr};
+}
+
+TfrmFndRslt *SearchResultsWindow()
+{
+    SearchWindows &w = Windows();
     // The results window belongs to the main window, so a modal dialog over
-    // the main window holds it too; the keyboard stays free to type into it.
-    frmFndRslt = new TfrmFndRslt(std::move(goToUnit), std::move(striped), owner);
-    auto *keyboard = new TfrmKbdVrtl();
-    frmKbdVrtl = keyboard;
-    if (owner)
-        QObject::connect(owner, &QObject::destroyed, keyboard, [keyboard] { delete keyboard; });
+    // the main window holds it too.
+    if (!w.Results && w.Owner)
+        w.Results = new TfrmFndRslt(w.GoToUnit, w.Striped, w.Owner);
+    return w.Results;
+}
+
+TfrmKbdVrtl *SearchKeyboard()
+{
+    SearchWindows &w = Windows();
+    // Unowned, so that the keyboard stays free to type into a modal dialog.
+    if (!w.Keyboard && w.Owner) {
+        auto *keyboard = new TfrmKbdVrtl();
+        QObject::connect(w.Owner, &QObject::destroyed, keyboard, [keyboard] { delete keyboard; });
+        w.Keyboard = keyboard;
+    }
+    return w.Keyboard;
 }
 
 void HideSearchWindows()
 {
-    if (frmFndRslt)
-        frmFndRslt->hide();
-    if (frmKbdVrtl)
-        frmKbdVrtl->hide();
+    const SearchWindows &w = Windows();
+    if (w.Results)
+        w.Results->hide();
+    if (w.Keyboard)
+        w.Keyboard->hide();
 }
 
 } // namespace kovr

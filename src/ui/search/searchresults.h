@@ -15,6 +15,8 @@ class QTreeView;
 
 namespace kovr {
 
+class TfrmKbdVrtl;
+
 class SearchResultsModel;
 
 class TfrmFndRslt : public TVeskWindow {
@@ -43,12 +45,14 @@ private:
     QPushButton *btnClose;
 };
 
-// The one results window of the run; null until the main window has made it.
-extern QPointer<TfrmFndRslt> frmFndRslt;
-
-// Makes the results window and the on-screen keyboard, once per main window:
-// both go when the owner goes.
+// Names the owner of the results window and the on-screen keyboard, once
+// per main window. Both are made when first asked for and go when the owner
+// goes.
 void CreateSearchWindows(QWidget *owner, std::function<void(int32_t)> goToUnit, std::function<bool()> striped);
+// The one results window and keyboard of the run, made on first use; null
+// without a living owner.
+TfrmFndRslt *SearchResultsWindow();
+TfrmKbdVrtl *SearchKeyboard();
 // Hides both, as the main window closes.
 void HideSearchWindows();
 

@@ -16,8 +16,6 @@
 
 namespace kovr {
 
-QPointer<TfrmKbdVrtl> frmKbdVrtl;
-
 namespace {
 
 const QString Letters = QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");

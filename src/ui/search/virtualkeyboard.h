@@ -87,7 +87,4 @@ private:
     bool capsLockOn = false;
 };
 
-// The one keyboard of the run; null until the main window has made it.
-extern QPointer<TfrmKbdVrtl> frmKbdVrtl;
-
 } // namespace kovr
