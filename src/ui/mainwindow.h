@@ -35,20 +35,11 @@ public:
     TfrmKovr(const LoadedSettings &settings, const QString &settingsPath, TfrmLoading *splash = nullptr);
     ~TfrmKovr() override;
 
-    int CategoryIndex = 0;
-    double InputValue = 0;
-    bool MainWindowReady = false;
-    WorkingSettings Working;
-    tSettings Record;
-
     void Recompute();
     void ViewTabSheet();
     void GoToUnit(int32_t ref);
     void SelectCategory(int category);
     void FirstActivation();
-    // Fills the record from the window, as at closing.
-    void FillSettings();
-
     // Commands of the menus.
     void GotoSource(int row);
     void GotoResult(int row);
@@ -79,6 +70,8 @@ protected:
     void showEvent(QShowEvent *) override;
 
 private:
+    // Fills the record from the window, as at closing.
+    void FillSettings();
     void BuildFrame();
     void BuildPages();
     void BuildPage(int category);
@@ -103,6 +96,14 @@ private:
     void ListRightClick(int category, const QPoint &global);
     void CopyClick(int which);
 
+    int CategoryIndex = 0;
+    // The shown page's input, read from its field.
+    double InputValue = 0;
+    // False until the first activation and again once closing has begun:
+    // until then a recompute asks for nothing.
+    bool MainWindowReady = false;
+    WorkingSettings Working;
+    tSettings Record;
     std::array<CategoryPage *, CategoryCount> pages{};
     QComboBox *cmbKovrantel = nullptr;
     QStackedWidget *PanelPageControl = nullptr;

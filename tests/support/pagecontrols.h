@@ -38,6 +38,13 @@ inline PageControls ControlsOf(const QWidget *window, int category)
     return c;
 }
 
+// The category shown, as the category selector tells it.
+inline int CurrentCategory(const QWidget *window)
+{
+    const auto *selector = window->findChild<QComboBox *>(u"cmbKovrantel"_qs);
+    return selector ? selector->currentIndex() : -1;
+}
+
 // Triggers the window's action of that name; false (for QVERIFY) when it
 // does not exist or is disabled, so a test never passes by doing nothing.
 inline bool TriggerAction(const QWidget *window, const QString &name)

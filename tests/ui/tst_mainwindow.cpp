@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -132,7 +133,7 @@ void TypeInto(QWidget *target, const QString &keys)
 
 void TestMainWindow::Type(const QString &keys)
 {
-    QLineEdit *edit = Page(window->CategoryIndex).Edit;
+    QLineEdit *edit = Page(CurrentCategory(window.get())).Edit;
     edit->setFocus();
     edit->selectAll();
     TypeInto(edit, keys);
@@ -206,11 +207,10 @@ void TestMainWindow::badTextResetsToZero()
     // A lone sign is an entry in progress: kept, read as zero, no message.
     Type(u"-"_qs);
     QCOMPARE(edit->text(), u"-"_qs);
-    QCOMPARE(window->InputValue, 0.0);
     QCOMPARE(Text(catMoney, 4), u"0"_qs);
     QVERIFY(messages->Shown.isEmpty());
     TypeInto(edit, u"7"_qs);
-    QCOMPARE(window->InputValue, -7.0);
+    QCOMPARE(Text(catMoney, Page(catMoney).Combo->currentIndex()), u"-7"_qs);
     // Emptied: back to a selected "0" silently.
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
@@ -230,10 +230,9 @@ void TestMainWindow::switchingRestoresThePage()
     Type(u"42"_qs);
     Page(catSize).List->setCurrentIndex(Page(catSize).Model->index(65, 0));
     window->SelectCategory(catBulk);
-    QCOMPARE(window->InputValue, 1.0);
+    QCOMPARE(Text(catBulk, Page(catBulk).Combo->currentIndex()), u"1"_qs);
     window->SelectCategory(catSize);
     QCOMPARE(Page(catSize).Edit->text(), u"42"_qs);
-    QCOMPARE(window->InputValue, 42.0);
     QCOMPARE(Page(catSize).List->currentIndex().row(), 65);
     QCOMPARE(Text(catSize, 20), u"42"_qs);
 }
@@ -377,7 +376,7 @@ void TestMainWindow::settingsSurviveARestart()
     window = std::make_unique<TfrmKovr>(again, path);
     window->show();
     window->FirstActivation();
-    QCOMPARE(window->CategoryIndex, int(catBulk));
+    QCOMPARE(CurrentCategory(window.get()), int(catBulk));
     QCOMPARE(Page(catBulk).Edit->text(), Localised("2.5"));
     QCOMPARE(Page(catBulk).List->currentIndex().row(), 300);
 }
@@ -472,7 +471,7 @@ void TestMainWindow::windowKeysWhereverTheFocusIs()
 
 void TestMainWindow::tabMovesTheFocusOn()
 {
-    QLineEdit *edit = Page(window->CategoryIndex).Edit;
+    QLineEdit *edit = Page(CurrentCategory(window.get())).Edit;
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     edit->setFocus();
@@ -594,12 +593,12 @@ void TestMainWindow::noKeyboardPaste()
 void TestMainWindow::goToUnitShowsTheUnit()
 {
     window->GoToUnit(UnitRef::Of(catBulk, 428).Pack());
-    QCOMPARE(window->CategoryIndex, int(catBulk));
+    QCOMPARE(CurrentCategory(window.get()), int(catBulk));
     QCOMPARE(window->CategorySelector()->currentIndex(), int(catBulk));
     QCOMPARE(Page(catBulk).Combo->currentIndex(), 428);
     QCOMPARE(Text(catBulk, 428), u"1"_qs);
     window->GoToUnit(OverflowMarker); // not a unit: nothing happens
-    QCOMPARE(window->CategoryIndex, int(catBulk));
+    QCOMPARE(CurrentCategory(window.get()), int(catBulk));
 }
 
 void TestMainWindow::helpButtonsAndLinks()
@@ -647,13 +646,12 @@ void TestMainWindow::windowLimitsAndMaximizedRecord()
     window->resize(100, 100);
     QCOMPARE(window->size(), QSize(272, 181));
     window->Maximize();
-    window->FillSettings();
-    QVERIFY(window->Record.WindowLeft < 0); // the next start maximizes again
+    window->close();
+    QFile stored(path);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
     bool maximized = false;
-    const auto b = window->Record.ToBytes();
-    const auto parsed =
-        ParseSettings(QByteArray(reinterpret_cast<const char *>(b.data()), SettingsSize), Area, maximized);
-    QVERIFY(parsed && maximized);
+    const auto parsed = ParseSettings(stored.readAll(), Area, maximized);
+    QVERIFY(parsed && maximized); // a negative left: the next start maximizes again
 }
 
 void TestMainWindow::popupMenusArePainted()

@@ -31,7 +31,7 @@ void TestMainWindowX11::middleClickPastesNothing()
     TfrmKovr window(LoadSettings(path, {0, 0, 1280, 800}), path);
     window.show();
     window.FirstActivation();
-    QLineEdit *edit = ControlsOf(&window, window.CategoryIndex).Edit;
+    QLineEdit *edit = ControlsOf(&window, CurrentCategory(&window)).Edit;
     edit->setText(u"1234"_qs);
     edit->setCursorPosition(4);
     QGuiApplication::clipboard()->setText(u"abc"_qs, QClipboard::Selection);

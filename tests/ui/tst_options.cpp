@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -52,7 +53,10 @@ private slots:
 private:
     // Opens the dialog with Ctrl+Space and runs act while it is shown; act must close it.
     void WithDialog(const std::function<void(TfrmOption *)> &act);
-    QString Text(int row) const { return ControlsOf(window.get(), window->CategoryIndex).Model->At(row).Result; }
+    QString Text(int row) const
+    {
+        return ControlsOf(window.get(), CurrentCategory(window.get())).Model->At(row).Result;
+    }
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<TfrmKovr> window;
     std::unique_ptr<RecordingMessages> messages;
@@ -95,7 +99,7 @@ void TestOptions::WithDialog(const std::function<void(TfrmOption *)> &act)
             ran = false;
         }
     });
-    QTest::keyClick(ControlsOf(window.get(), window->CategoryIndex).Edit, Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClick(ControlsOf(window.get(), CurrentCategory(window.get())).Edit, Qt::Key_Space, Qt::ControlModifier);
     QVERIFY2(ran, "the dialog opened and closed as the test meant");
 }
 
@@ -125,8 +129,12 @@ void TestOptions::closingWithoutSavingChangesNothing()
 {
     QFETCH(QString, how);
     QFETCH(bool, changeFirst);
-    const WorkingSettings before = window->Working;
-    const auto recordBefore = window->Record.ToBytes();
+    OptionCopies before;
+    WithDialog([&](TfrmOption *d) {
+        before = d->Copies();
+        Click(Child<QPushButton>(d, "btnClose"));
+    });
+    const QString shownBefore = Text(ControlsOf(window.get(), CurrentCategory(window.get())).Combo->currentIndex());
     WithDialog([&](TfrmOption *d) {
         if (changeFirst) {
             Click(Child<QLabel>(d, "lblLine"));
@@ -140,13 +148,23 @@ void TestOptions::closingWithoutSavingChangesNothing()
             Child<QToolButton>(d, "btnCaptionClose")->click();
     });
     QVERIFY(!QFile::exists(path));
-    QCOMPARE(CopiesOf(window->Working), CopiesOf(before));
-    QVERIFY(window->Record.ToBytes() == recordBefore);
+    // The next opening starts from the values still in force.
+    WithDialog([&](TfrmOption *d) {
+        QCOMPARE(d->Copies(), before);
+        Click(Child<QPushButton>(d, "btnClose"));
+    });
+    window->Recompute();
+    QCOMPARE(Text(ControlsOf(window.get(), CurrentCategory(window.get())).Combo->currentIndex()), shownBefore);
 }
 
 void TestOptions::copiesHintsAndTheSaveButton()
 {
-    window->Working.StartSound = true; // the dialog starts from the values in force
+    // The dialog starts from the values in force.
+    LoadedSettings soundOn = LoadSettings(path, Area);
+    soundOn.Working.StartSound = true;
+    window = std::make_unique<TfrmKovr>(soundOn, path);
+    window->show();
+    window->FirstActivation();
     WithDialog([&](TfrmOption *d) {
         QCOMPARE(d->windowTitle(), u"Настройка параметров обработки"_qs);
         auto *save = Child<QPushButton>(d, "btnSave");
@@ -208,32 +226,30 @@ void TestOptions::digitListLook()
 
 void TestOptions::stripesRepaintWithoutRecomputing()
 {
-    ResultModel *model = ControlsOf(window.get(), window->CategoryIndex).Model;
+    ResultModel *model = ControlsOf(window.get(), CurrentCategory(window.get())).Model;
     const QColor stripe = model->index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color();
     QVERIFY(stripe != QColor(Qt::white));
-    // A digit count put in force behind the window's back shows only after a recompute.
-    const int row = ControlsOf(window.get(), window->CategoryIndex).Combo->currentIndex();
-    ControlsOf(window.get(), window->CategoryIndex).Edit->setText(Localised("1.23456789"));
-    window->Working.Digits = 5;
-    const QString before = Text(row);
+    QSignalSpy changes(model, &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
     WithDialog([&](TfrmOption *d) {
         Click(Child<QLabel>(d, "lblLine"));
         Click(Child<QPushButton>(d, "btnSave"));
     });
     QCOMPARE(model->index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::white));
-    QCOMPARE(Text(row), before); // not recomputed
-    window->Recompute();
-    QCOMPARE(Text(row), Localised("1.23457")); // what a recompute would have shown
-    QVERIFY(!window->Working.StripedRows);
+    // Only the rows' background changed: no result was computed anew.
+    QVERIFY(!changes.isEmpty());
+    for (const QList<QVariant> &change : changes)
+        QCOMPARE(change.at(2).value<QList<int>>(), QList<int>{Qt::BackgroundRole});
+    QVERIFY(resets.isEmpty());
     QVERIFY(QFile::exists(path));
     QCOMPARE(LoadSettings(path, Area).Record.Options, uint8_t(OneInstanceBit | ThousandsGroupingBit));
 }
 
 void TestOptions::groupingAndDigitsRecomputeAndSurviveARestart()
 {
-    QLineEdit *edit = ControlsOf(window.get(), window->CategoryIndex).Edit;
-    const int row =
-        ControlsOf(window.get(), window->CategoryIndex).Combo->currentIndex(); // the source unit shows the input
+    QLineEdit *edit = ControlsOf(window.get(), CurrentCategory(window.get())).Edit;
+    const int row = ControlsOf(window.get(), CurrentCategory(window.get()))
+                        .Combo->currentIndex(); // the source unit shows the input
     edit->setText(Localised("1234.56789"));
     QCOMPARE(Text(row), Localised("1_234.56789"));
     WithDialog([&](TfrmOption *d) {
@@ -304,7 +320,8 @@ void TestOptions::keysAndAssistiveTech()
         QVERIFY(!line->state().checked);
         Click(Child<QPushButton>(d, "btnClose"));
     });
-    QVERIFY(window->Working.StripedRows);
+    const ResultModel *model = ControlsOf(window.get(), CurrentCategory(window.get())).Model;
+    QVERIFY(model->index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color() != QColor(Qt::white));
 }
 
 int main(int argc, char **argv)

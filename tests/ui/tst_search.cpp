@@ -339,11 +339,18 @@ void TestSearchWindows::resultRowsAndTheirLook()
     QVERIFY(!hit.resolve(SearchResultsWindow()->ListView()->font()).bold());
     QCOMPARE(model->index(1, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
     // Stripes follow the switch, headings counted.
-    for (bool striped : {false, true}) {
-        window->Working.StripedRows = striped;
-        for (int row = 0; row < model->rowCount(); ++row)
-            QCOMPARE(model->index(row, 0).data(Qt::BackgroundRole).isValid(), striped && row % 2 == 1);
+    bool striped = false;
+    TfrmFndRslt own([](int32_t) {}, [&striped] { return striped; });
+    own.Fill({{u"Гран"_qs, UnitRef::Of(catMass0, 0).Pack()}, {u"Десть"_qs, UnitRef::Of(catPaper, 1).Pack()}});
+    QAbstractItemModel *ownModel = own.ListView()->model();
+    for (bool on : {false, true}) {
+        striped = on;
+        for (int row = 0; row < ownModel->rowCount(); ++row)
+            QCOMPARE(ownModel->index(row, 0).data(Qt::BackgroundRole).isValid(), on && row % 2 == 1);
     }
+    // The main window's results window follows the window's setting: on by default.
+    for (int row = 0; row < model->rowCount(); ++row)
+        QCOMPARE(model->index(row, 0).data(Qt::BackgroundRole).isValid(), row % 2 == 1);
     // The help button says what to do.
     SearchResultsWindow()->findChild<QToolButton *>(u"btnHelp"_qs)->click();
     QCOMPARE(messages->Shown.last().Text,
@@ -357,11 +364,11 @@ void TestSearchWindows::clickingAHitShowsTheUnit()
     QTreeView *list = SearchResultsWindow()->ListView();
     // The heading does nothing.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
-    QCOMPARE(window->CategoryIndex, int(catTime));
+    QCOMPARE(CurrentCategory(window.get()), int(catTime));
     const int timeSource = ControlsOf(window.get(), catTime).Combo->currentIndex();
     // The hit switches the page, makes it the source unit and recomputes.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
-    QCOMPARE(window->CategoryIndex, int(catBulk));
+    QCOMPARE(CurrentCategory(window.get()), int(catBulk));
     QCOMPARE(window->CategorySelector()->currentIndex(), int(catBulk));
     QCOMPARE(ControlsOf(window.get(), catBulk).Combo->currentIndex(), 428);
     QCOMPARE(ControlsOf(window.get(), catBulk).Model->At(428).Result, u"1"_qs);
