@@ -20,4 +20,14 @@ set(KOVR_SOURCE_AUTHOR_NAME "Депман Иван Яковлевич" CACHE STR
 set(KOVR_SOURCE_SIZES "https://ru.wikipedia.org/wiki/Размер_одежды" CACHE STRING "Page on clothes sizes")
 set(KOVR_SOURCE_GRAMS "https://ru.wikipedia.org/wiki/Мера_веса" CACHE STRING "Page on the grams in common measures")
 set(KOVR_SOURCE_OKEI "https://ru.wikipedia.org/wiki/Общероссийский_классификатор_единиц_измерения" CACHE STRING "Page of the classifier of units")
+# Where the program's modules are installed, and the way there from the
+# installed program's folder. On Debian they go to the multiarch folder, as
+# private libraries do.
+include(GNUInstallDirs)
+set(KOVR_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/kovrantel)
+if(CMAKE_LIBRARY_ARCHITECTURE AND CMAKE_INSTALL_LIBDIR STREQUAL "lib")
+  set(KOVR_MODULE_INSTALL_DIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/kovrantel)
+endif()
+file(RELATIVE_PATH KOVR_MODULE_DIR ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
+     ${CMAKE_INSTALL_PREFIX}/${KOVR_MODULE_INSTALL_DIR})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/buildsettings.h.in ${CMAKE_BINARY_DIR}/generated/buildsettings.h @ONLY)

@@ -6,10 +6,20 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkInterface>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+
+// Interfaces are read from the system where it can say, so that the network
+// library is not loaded at every start for this one question.
+#if defined(Q_OS_UNIX)
+#include <QMap>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
+#else
+#include <QNetworkInterface>
+#endif
 
 namespace kovr {
 
@@ -26,17 +36,7 @@ public:
 
     bool Exists(const QString &program) override { return !QStandardPaths::findExecutable(program).isEmpty(); }
 
-    bool IsOnline() override
-    {
-        QList<InterfaceState> states;
-        const auto interfaces = QNetworkInterface::allInterfaces();
-        for (const QNetworkInterface &i : interfaces) {
-            const auto flags = i.flags();
-            states.append({flags.testFlag(QNetworkInterface::IsUp), flags.testFlag(QNetworkInterface::IsRunning),
-                           flags.testFlag(QNetworkInterface::IsLoopBack), int(i.addressEntries().size())});
-        }
-        return AnyInterfaceOnline(states);
-    }
+    bool IsOnline() override { return AnyInterfaceOnline(CurrentInterfaces().values()); }
 };
 
 constexpr int FileNotFound = 2;
@@ -79,6 +79,33 @@ Launcher &DefaultLauncher()
 {
     static RealLauncher launcher;
     return launcher;
+}
+
+QMap<QString, InterfaceState> CurrentInterfaces()
+{
+    QMap<QString, InterfaceState> states;
+#if defined(Q_OS_UNIX)
+    ifaddrs *list = nullptr;
+    if (getifaddrs(&list) != 0)
+        return states;
+    // One entry per address (and one for the link itself), each with the flags.
+    for (const ifaddrs *a = list; a; a = a->ifa_next) {
+        InterfaceState &state = states[QString::fromLocal8Bit(a->ifa_name)];
+        state.Up = a->ifa_flags & IFF_UP;
+        state.Running = a->ifa_flags & IFF_RUNNING;
+        state.Loopback = a->ifa_flags & IFF_LOOPBACK;
+        if (a->ifa_addr && (a->ifa_addr->sa_family == AF_INET || a->ifa_addr->sa_family == AF_INET6))
+            ++state.Addresses;
+    }
+    freeifaddrs(list);
+#else
+    for (const QNetworkInterface &i : QNetworkInterface::allInterfaces()) {
+        const auto flags = i.flags();
+        states.insert(i.name(), {flags.testFlag(QNetworkInterface::IsUp), flags.testFlag(QNetworkInterface::IsRunning),
+                                 flags.testFlag(QNetworkInterface::IsLoopBack), int(i.addressEntries().size())});
+    }
+#endif
+    return states;
 }
 
 bool AnyInterfaceOnline(const QList<InterfaceState> &interfaces)

@@ -12,6 +12,7 @@
 #include "kit/seams.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +50,8 @@ struct InterfaceState {
     bool Loopback = false;
     int Addresses = 0;
 };
+// The system's network interfaces by name, as they are now.
+QMap<QString, InterfaceState> CurrentInterfaces();
 // Online when some interface other than loopback is up, running and has an address.
 bool AnyInterfaceOnline(const QList<InterfaceState> &interfaces);
 

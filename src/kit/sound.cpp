@@ -1,11 +1,15 @@
 #include "kit/sound.h"
 
+#include "kit/soundmodule.h"
+
+#include "buildsettings.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLibrary>
 #include <QPointer>
-#include <QSoundEffect>
 #include <QUrl>
 
 // The wave files live in a resource of this static library; naming its
@@ -27,10 +31,49 @@ const QString SoundFolder = QStringLiteral(":/sounds");
 
 // One player per resource, kept for the run: a player that goes away stops
 // its sound. They belong to the application so that they die before it.
-QHash<QString, QPointer<QSoundEffect>> &Players()
+QHash<QString, QPointer<QObject>> &Players()
 {
-    static QHash<QString, QPointer<QSoundEffect>> players;
+    static QHash<QString, QPointer<QObject>> players;
     return players;
+}
+
+QString &ModuleFile()
+{
+    static QString file;
+    return file;
+}
+
+struct WaveModule {
+    NewWavePlayerFunction NewPlayer = nullptr;
+    PlayWaveFunction Play = nullptr;
+};
+
+// Loaded once, from the program's folder or the installed modules' folder
+// (both fixed by where the program is); without it the sounds are not heard.
+const WaveModule &Module()
+{
+    static const WaveModule module = [] {
+        QStringList candidates;
+        if (!ModuleFile().isEmpty()) {
+            candidates << ModuleFile();
+        } else {
+            const QString folder = QCoreApplication::applicationDirPath();
+            candidates << folder + QStringLiteral("/kovrantel-sound")
+                       << QDir::cleanPath(folder + QStringLiteral("/" KOVR_MODULE_DIR "/kovrantel-sound"));
+        }
+        for (const QString &file : candidates) {
+            QLibrary library(file);
+            if (!library.load())
+                continue;
+            WaveModule found{reinterpret_cast<NewWavePlayerFunction>(library.resolve(NewWavePlayerSymbol)),
+                             reinterpret_cast<PlayWaveFunction>(library.resolve(PlayWaveSymbol))};
+            if (found.NewPlayer && found.Play)
+                return found; // stays loaded for the run
+            library.unload();
+        }
+        return WaveModule{};
+    }();
+    return module;
 }
 
 class RealSounds : public SoundSink {
@@ -47,14 +90,15 @@ public:
         const QString path = FindSoundResource(name);
         if (path.isEmpty() || !QCoreApplication::instance())
             return false;
-        QPointer<QSoundEffect> &player = Players()[path];
-        if (!player) {
-            player = new QSoundEffect(QCoreApplication::instance());
-            player->setSource(QUrl(QStringLiteral("qrc") + path));
-        }
+        const WaveModule &module = Module();
+        if (!module.NewPlayer)
+            return true; // not heard, as without an audio device
+        QPointer<QObject> &player = Players()[path];
+        if (!player)
+            player = module.NewPlayer(QUrl(QStringLiteral("qrc") + path), QCoreApplication::instance());
         // Loading and playing happen in the event loop; nothing waits here,
         // and without an audio device the sound is simply not heard.
-        player->play();
+        module.Play(player);
         return true;
     }
 };
@@ -91,9 +135,14 @@ QString FindSoundResource(const QString &name)
     return {};
 }
 
-QSoundEffect *SoundPlayerFor(const QString &resourcePath)
+QObject *SoundPlayerFor(const QString &resourcePath)
 {
     return Players().value(resourcePath);
+}
+
+void SetSoundModuleFile(const QString &file)
+{
+    ModuleFile() = file;
 }
 
 bool PlayResourceSound(const QString &name)

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-class QSoundEffect;
+class QObject;
 
 namespace kovr {
 
@@ -22,7 +22,8 @@ void PlayBeep(int kind);
 QStringList SoundResources();
 QString FindSoundResource(const QString &name);
 
-// The player kept for a resource once it has been played; null before.
-QSoundEffect *SoundPlayerFor(const QString &resourcePath);
+// The player kept for a resource once it has been played (a QSoundEffect of
+// the sound module); null before, and where the module is missing.
+QObject *SoundPlayerFor(const QString &resourcePath);
 
 } // namespace kovr

@@ -35,8 +35,13 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || stat
 out=$(LC_ALL=C.UTF-8 "$prefix/bin/kovrantel-convert" 3 аршин метр)
 [ "$out" = "2.1336" ] || { echo "installed converter printed: $out"; status=1; }
 
+# The sound module lies where the installed program looks for it.
+module_dir=$(sed -n 's/^#define KOVR_MODULE_DIR "\(.*\)"$/\1/p' "$build/generated/buildsettings.h")
+module=$prefix/bin/$module_dir/kovrantel-sound.so
+[ -f "$module" ] || { echo "sound module not at bin/$module_dir"; status=1; }
+
 # No run path: the loader must never look for libraries in the current folder.
-for program in "$prefix/bin/kovrantel" "$prefix/bin/kovrantel-convert"; do
+for program in "$prefix/bin/kovrantel" "$prefix/bin/kovrantel-convert" "$module"; do
   if readelf -d "$program" | grep -qE 'RUNPATH|RPATH'; then echo "run path in $program"; status=1; fi
 done
 

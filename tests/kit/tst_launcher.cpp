@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkInterface>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
@@ -65,6 +66,7 @@ private slots:
     void startCalculator();
     void onlineTest_data();
     void onlineTest();
+    void interfacesAsTheNetworkLibrarySeesThem();
     void realLauncherLooksUpPrograms();
 
 private:
@@ -334,6 +336,26 @@ void TestLauncher::onlineTest()
     QFETCH(QList<InterfaceState>, interfaces);
     QFETCH(bool, online);
     QCOMPARE(AnyInterfaceOnline(interfaces), online);
+}
+
+// The interfaces read without the network library agree with what it reports.
+void TestLauncher::interfacesAsTheNetworkLibrarySeesThem()
+{
+    const QMap<QString, InterfaceState> ours = CurrentInterfaces();
+    const QList<QNetworkInterface> theirs = QNetworkInterface::allInterfaces();
+    QVERIFY(!theirs.isEmpty());
+    QList<InterfaceState> listed;
+    for (const QNetworkInterface &i : theirs) {
+        QVERIFY2(ours.contains(i.name()), qPrintable(i.name()));
+        const InterfaceState &state = ours[i.name()];
+        const auto flags = i.flags();
+        QCOMPARE(state.Up, flags.testFlag(QNetworkInterface::IsUp));
+        QCOMPARE(state.Running, flags.testFlag(QNetworkInterface::IsRunning));
+        QCOMPARE(state.Loopback, flags.testFlag(QNetworkInterface::IsLoopBack));
+        QCOMPARE(state.Addresses, int(i.addressEntries().size()));
+        listed.append(state);
+    }
+    QCOMPARE(AnyInterfaceOnline(ours.values()), AnyInterfaceOnline(listed));
 }
 
 void TestLauncher::realLauncherLooksUpPrograms()

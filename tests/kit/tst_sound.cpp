@@ -1,5 +1,6 @@
 // The wave resources and the sound player behind the sounds seam.
 #include "kit/sound.h"
+#include "kit/soundmodule.h"
 
 #include <QFile>
 #include <QSoundEffect>
@@ -39,6 +40,8 @@ const char *const Names[] = {"VESKMESSAGE", "VESKINCORREC", "VESKABOUT", "VESKVI
 class TestSound : public QObject {
     Q_OBJECT
 private slots:
+    // The test runs from its own folder: the module is named to it.
+    void initTestCase() { SetSoundModuleFile(QStringLiteral(SOUND_MODULE)); }
     void waveFiles_data();
     void waveFiles();
     void findByName_data();
@@ -156,7 +159,7 @@ void TestSound::playsEachSoundWithoutWaiting()
     SetSounds(nullptr);
     QVERIFY(PlayResourceSound(name.toLower()));
     const QString path = FindSoundResource(name);
-    QPointer<QSoundEffect> player = SoundPlayerFor(path);
+    QPointer<QSoundEffect> player = qobject_cast<QSoundEffect *>(SoundPlayerFor(path));
     QVERIFY(player);
     QCOMPARE(player->source(), QUrl(QStringLiteral("qrc") + path));
     // Not even loaded yet when the call has returned: nothing waited.
@@ -165,7 +168,7 @@ void TestSound::playsEachSoundWithoutWaiting()
     QCOMPARE(player->status(), QSoundEffect::Ready);
     // A second play reuses the kept player.
     QVERIFY(PlayResourceSound(name));
-    QCOMPARE(SoundPlayerFor(path), player.data());
+    QCOMPARE(SoundPlayerFor(path), static_cast<QObject *>(player.data()));
 }
 
 void TestSound::freeFunctionsGoThroughTheSeam()

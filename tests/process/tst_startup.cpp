@@ -1,9 +1,12 @@
 // The real program started many times in a row on a real X server: every
 // start shows the main window, and Qt never takes another thread for the
-// main one (a start that did so stopped getting X events and hung).
+// main one (a start that did so stopped getting X events and hung). The
+// multimedia library is loaded only when a sound is to be played.
+#include "settings/settings.h"
 #include "x11windows.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,7 +15,28 @@ class TestStartup : public QObject {
     Q_OBJECT
 private slots:
     void everyStartShowsTheMainWindow();
+    void soundLibraryOnlyWhenASoundPlays();
 };
+
+namespace {
+
+// The libraries and modules mapped into a running process.
+QByteArray MappedFiles(qint64 pid)
+{
+    QFile maps(u"/proc/%1/maps"_qs.arg(pid));
+    return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+}
+
+void Stop(QProcess &p)
+{
+    p.terminate();
+    if (!p.waitForFinished(10000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+}
+
+} // namespace
 
 void TestStartup::everyStartShowsTheMainWindow()
 {
@@ -31,15 +55,40 @@ void TestStartup::everyStartShowsTheMainWindow()
         p.start(program, {});
         QVERIFY(p.waitForStarted(10000));
         const bool shown = x11::WaitForMainWindow(p, 30000);
-        p.terminate();
-        if (!p.waitForFinished(10000)) {
-            p.kill();
-            p.waitForFinished();
-        }
+        Stop(p);
         const QByteArray errors = p.readAllStandardError();
         QVERIFY2(!errors.contains("main() thread"),
                  qPrintable(u"start %1: "_qs.arg(i) + QString::fromLocal8Bit(errors)));
         QVERIFY2(shown, qPrintable(u"start %1 showed no main window: "_qs.arg(i) + QString::fromLocal8Bit(errors)));
+    }
+}
+
+void TestStartup::soundLibraryOnlyWhenASoundPlays()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "runs under an X server of its own");
+    QTemporaryDir dir;
+    const QString program = dir.filePath(u"kovrantel"_qs);
+    QVERIFY(QFile::copy(QStringLiteral(PROGRAM), program));
+    QVERIFY(
+        QFile::copy(QStringLiteral(SOUND_MODULE), dir.filePath(QFileInfo(QStringLiteral(SOUND_MODULE)).fileName())));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+    for (bool startSound : {false, true}) {
+        kovr::tSettings record;
+        record.Options = startSound ? (record.Options | kovr::StartSoundBit) : (record.Options & ~kovr::StartSoundBit);
+        QVERIFY(kovr::SaveSettings(dir.filePath(u"kovrantel.ini"_qs), record));
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(program, {});
+        QVERIFY(p.waitForStarted(10000));
+        QVERIFY(x11::WaitForMainWindow(p, 30000));
+        const QByteArray mapped = MappedFiles(p.processId());
+        Stop(p);
+        QVERIFY(mapped.contains("libQt6Widgets"));
+        QCOMPARE(mapped.contains("libQt6Multimedia"), startSound);
+        QCOMPARE(mapped.contains("kovrantel-sound"), startSound);
+        if (!startSound) // the multimedia library brings it along
+            QVERIFY(!mapped.contains("libQt6Network"));
     }
 }
 
