@@ -2,7 +2,9 @@
  * milliseconds until a top-level window whose name begins with TITLE is
  * mapped on the X display, then ends the command. Watching the map events
  * directly avoids the delay of polling from outside. With MAPWATCH_MIN_HEIGHT
- * set, lower windows of that name (a splash window) are not counted. */
+ * set, lower windows of that name (a splash window) are not counted. A start
+ * that shows no such window within MAPWATCH_TIMEOUT seconds (default 20) is
+ * ended and reported as "timeout". */
 #include <X11/Xlib.h>
 #include <signal.h>
 #include <stdio.h>
@@ -17,6 +19,21 @@ static double now_ms(void)
     struct timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
     return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+static pid_t child = -1;
+
+static void give_up(int signal_number)
+{
+    (void)signal_number;
+    static const char message[] = "timeout\n";
+    if (write(STDOUT_FILENO, message, sizeof message - 1) < 0)
+        _exit(3);
+    if (child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, NULL, 0);
+    }
+    _exit(1);
 }
 
 static int name_matches(Display *dpy, Window w, const char *title)
@@ -48,7 +65,7 @@ int main(int argc, char **argv)
     XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
     XSync(dpy, False);
     const double start = now_ms();
-    pid_t child = fork();
+    child = fork();
     if (child == 0) {
         /* The command's own output must not mix with the figure. */
         if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr))
@@ -56,12 +73,16 @@ int main(int argc, char **argv)
         execvp(argv[2], argv + 2);
         _exit(127);
     }
+    const char *timeout = getenv("MAPWATCH_TIMEOUT");
+    signal(SIGALRM, give_up);
+    alarm(timeout && atoi(timeout) > 0 ? (unsigned)atoi(timeout) : 20);
     for (;;) {
         XEvent e;
         XNextEvent(dpy, &e);
         if (e.type == MapNotify && name_matches(dpy, e.xmap.window, argv[1]))
             break;
     }
+    alarm(0);
     printf("%.0f\n", now_ms() - start);
     kill(child, SIGTERM);
     waitpid(child, NULL, 0);

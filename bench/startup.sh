@@ -15,13 +15,16 @@ program="$PWD/build/src/app/kovrantel"
 watch="$PWD/build/bench/mapwatch"
 cc -O2 -o "$watch" bench/mapwatch.c -lX11
 
-# Milliseconds from launch until a window whose title begins with $1 is mapped.
+# Milliseconds from launch until a window whose title begins with $1 is
+# mapped; "timeout" when none is within 20 s (the start is then ended).
 measure() {
   local title="$1"; shift
-  "$watch" "$title" "$@" 2>/dev/null
+  MAPWATCH_TIMEOUT=20 "$watch" "$title" "$@" 2>/dev/null || true
 }
 
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+# The median of the figures; starts that timed out are counted apart.
+median() { grep -E '^[0-9]+$' | sort -n | awk '{a[NR]=$1} END {print (NR ? a[int((NR+1)/2)] : "none")}'; }
+timeouts() { printf '%s\n' "$@" | grep -c timeout || true; }
 
 minimal="$PWD/build/bench/minimal_window"
 ours=(); theirs=(); floor=()
@@ -36,8 +39,8 @@ for _ in $(seq "$RUNS"); do
 done
 ours_median=$(printf '%s\n' "${ours[@]}" | median)
 floor_median=$(printf '%s\n' "${floor[@]}" | median)
-echo "Kovrantel start to main window shown: median $ours_median ms over $RUNS runs"
-echo "Minimal Qt window with a 438-row list: median $floor_median ms; ratio $(awk -v a="$ours_median" -v b="$floor_median" 'BEGIN {printf "%.2f", a / b}')"
+echo "Kovrantel start to main window shown: median $ours_median ms over $RUNS runs ($(timeouts "${ours[@]}") timed out)"
+echo "Minimal Qt window with a 438-row list: median $floor_median ms ($(timeouts "${floor[@]}") timed out); ratio $(awk -v a="$ours_median" -v b="$floor_median" 'BEGIN {printf "%.2f", a / b}')"
 if [ ${#theirs[@]} -gt 0 ]; then
   echo "ConvertAll start to main window shown: median $(printf '%s\n' "${theirs[@]}" | median) ms over $RUNS runs"
 fi
