@@ -1,8 +1,8 @@
 // Median time of laying out all 2073 unit names of the twenty pages in the
 // selectors' real font.
-#include "catalogue/catalogue.h"
+#include "core/catalogue/catalogue.h"
+#include "core/layout/layout.h"
 #include "kit/fonts.h"
-#include "layout/layout.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

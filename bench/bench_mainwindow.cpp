@@ -1,7 +1,7 @@
 // The main window offscreen: building all twenty pages, a keystroke on the
 // largest page (key event to the list repainted), and resident memory.
 #include "benchwindow.h"
-#include "catalogue/catalogue.h"
+#include "core/catalogue/catalogue.h"
 #include "kit/application.h"
 #include "kit/fonts.h"
 #include "kit/metrics.h"

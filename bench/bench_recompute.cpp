@@ -1,7 +1,7 @@
 // Median time of one page recompute (compute and format every row) on the
 // largest page, in the automatic and in a fixed format.
-#include "catalogue/catalogue.h"
-#include "engine/recompute.h"
+#include "core/catalogue/catalogue.h"
+#include "core/engine/recompute.h"
 
 #include <algorithm>
 #include <chrono>

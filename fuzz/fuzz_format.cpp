@@ -3,7 +3,7 @@
 // half away from zero, automatic or fixed layout, exponent rewrite, trailing
 // zeros, thousands grouping. Input: ten bytes of an extended value (made
 // canonical), then one byte of settings: digits 0-9, grouping, separators.
-#include "engine/format.h"
+#include "core/engine/format.h"
 
 #include <QString>
 #include <cmath>

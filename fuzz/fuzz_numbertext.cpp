@@ -2,7 +2,7 @@
 // rule's steps one by one and leaves the reading of the digits to strtold.
 // First byte: the decimal separator ('.' or ','); the rest: the text, one
 // character per byte (Latin-1, so tabs and non-breaking spaces come too).
-#include "engine/numbertext.h"
+#include "core/engine/numbertext.h"
 
 #include <QString>
 #include <cerrno>

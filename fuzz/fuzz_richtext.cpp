@@ -1,6 +1,6 @@
 // Fuzz target: the rich-text reader over arbitrary bytes. It must end, and
 // every character it shows comes from at least one byte of the input.
-#include "richtext/rtfreader.h"
+#include "core/richtext/rtfreader.h"
 
 #include <QByteArray>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Fuzz target: the settings loader over arbitrary bytes. Whatever it accepts
 // must stay inside every page, format, value and screen bound, and load
 // again unchanged from its own bytes.
-#include "catalogue/catalogue.h"
-#include "settings/settings.h"
+#include "core/catalogue/catalogue.h"
+#include "core/settings/settings.h"
 
 #include <QByteArray>
 #include <cmath>

@@ -16,13 +16,13 @@
 //       prints "row<TAB>selector text<TAB>caption" for every row, laid out in
 //       the unit selectors' real font (offscreen when no display is set).
 
-#include "catalogue/catalogue.h"
-#include "engine/numbertext.h"
-#include "engine/recompute.h"
+#include "core/catalogue/catalogue.h"
+#include "core/engine/numbertext.h"
+#include "core/engine/recompute.h"
+#include "core/layout/layout.h"
+#include "core/lookup/unitlookup.h"
+#include "core/text/locale.h"
 #include "kit/fonts.h"
-#include "layout/layout.h"
-#include "lookup/unitlookup.h"
-#include "text/locale.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

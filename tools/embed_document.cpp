@@ -3,7 +3,7 @@
 // line break and a zero byte after the document, as the rich-text
 // documents carry them. Rich text writes its 8-bit letters as escapes.
 //   embed-document <source> <output.cpp> <symbol> [--tail]
-#include "text/helpers.h"
+#include "core/text/helpers.h"
 
 #include <QFile>
 #include <QString>

@@ -5,6 +5,7 @@
 // argument (default 30). For about, a third argument 0-9 picks the entrance.
 #include "buildsettings.h"
 
+#include "core/text/librarytexts.h"
 #include "kit/appicon.h"
 #include "kit/fonts.h"
 #include "kit/messages.h"
@@ -16,7 +17,6 @@
 #include "kit/veskcursor.h"
 #include "kit/veskmenus.h"
 #include "kit/veskwindow.h"
-#include "text/librarytexts.h"
 
 #include <QApplication>
 #include <QIcon>

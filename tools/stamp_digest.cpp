@@ -2,7 +2,7 @@
 // checks at start. Run by the build after linking the program, and by the
 // install step after stripping it.
 // stamp-digest --check FILE: exit 0 when the file's trailer matches it.
-#include "app/integrity.h"
+#include "core/diagnostics/integrity.h"
 
 #include <cstdio>
 #include <cstring>

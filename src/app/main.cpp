@@ -1,7 +1,9 @@
 // Program entry: shared state first, then the single-instance guard, the
 // integrity check, the splash window and the windows that live as long as
 // the program, then the message loop.
-#include "app/integrity.h"
+#include "core/diagnostics/integrity.h"
+#include "core/settings/settings.h"
+#include "core/settings/storeplaces.h"
 #include "kit/appicon.h"
 #include "kit/application.h"
 #include "kit/fonts.h"
@@ -13,8 +15,6 @@
 #include "kit/sound.h"
 #include "kit/splash.h"
 #include "kit/veskcursor.h"
-#include "settings/settings.h"
-#include "settings/storeplaces.h"
 #include "ui/mainwindow.h"
 
 #include "buildsettings.h"

@@ -1,7 +1,7 @@
 // kovrantel-convert: converts a value on the command line with the program's
 // catalogue, engine and layout. Qt Core only, so that it starts fast.
-#include "cli/convertcli.h"
-#include "text/locale.h"
+#include "core/cli/convertcli.h"
+#include "core/text/locale.h"
 
 #include <QLocale>
 #include <cstdio>

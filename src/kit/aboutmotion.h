@@ -8,7 +8,7 @@
 // leaves by shrinking back to one pixel, the others by dropping below the
 // screen.
 
-#include "placement/placement.h"
+#include "core/placement/placement.h"
 
 #include <QDateTime>
 #include <QList>

@@ -2,10 +2,10 @@
 
 #include "buildsettings.h"
 
-#include "app/exceptionlog.h"
-#include "engine/errors.h"
+#include "core/diagnostics/exceptionlog.h"
+#include "core/engine/errors.h"
+#include "core/settings/storeplaces.h"
 #include "kit/messages.h"
-#include "settings/storeplaces.h"
 
 #include <QFileInfo>
 #include <typeinfo>

@@ -2,7 +2,7 @@
 
 #include "kit/messages.h"
 
-#include "app/guardplace.h"
+#include "core/files/guardplace.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "kit/launcher.h"
 
+#include "core/text/librarytexts.h"
 #include "kit/programname.h"
-#include "text/librarytexts.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "kit/messages.h"
 
+#include "core/placement/placement.h"
+#include "core/text/helpers.h"
+#include "core/text/librarytexts.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
 #include "kit/sound.h"
 #include "kit/systemhelpers.h"
 #include "kit/veskcontrols.h"
-#include "placement/placement.h"
-#include "text/helpers.h"
-#include "text/librarytexts.h"
 
 #include <QApplication>
 #include <QLabel>

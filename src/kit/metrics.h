@@ -1,7 +1,7 @@
 #pragma once
 // Facts about the system that window layout needs, gathered once.
 
-#include "placement/placement.h"
+#include "core/placement/placement.h"
 
 #include <QFont>
 #include <QString>

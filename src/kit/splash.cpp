@@ -1,5 +1,8 @@
 #include "kit/splash.h"
 
+#include "core/placement/placement.h"
+#include "core/text/helpers.h"
+#include "core/text/librarytexts.h"
 #include "kit/launcher.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
@@ -10,9 +13,6 @@
 #include "kit/veskcontrols.h"
 #include "kit/veskcursor.h"
 #include "kit/veskwindow.h"
-#include "placement/placement.h"
-#include "text/helpers.h"
-#include "text/librarytexts.h"
 
 #include <QApplication>
 #include <QKeyEvent>

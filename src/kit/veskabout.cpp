@@ -2,8 +2,9 @@
 
 #include "buildsettings.h"
 
-#include "text/helpers.h"
+#include "core/text/helpers.h"
 
+#include "core/text/librarytexts.h"
 #include "kit/appicon.h"
 #include "kit/application.h"
 #include "kit/launcher.h"
@@ -17,7 +18,6 @@
 #include "kit/veskaboutqr.h"
 #include "kit/veskcontrols.h"
 #include "kit/veskcursor.h"
-#include "text/librarytexts.h"
 
 #include <QApplication>
 #include <QFrame>

@@ -4,10 +4,10 @@
 // information tool and the QR window. It arrives by one of ten entrances,
 // picked by the clock's second, and leaves by the matching exit.
 
+#include "core/placement/placement.h"
 #include "kit/aboutmotion.h"
 #include "kit/machinefacts.h"
 #include "kit/veskwindow.h"
-#include "placement/placement.h"
 
 #include <QDateTime>
 #include <QList>

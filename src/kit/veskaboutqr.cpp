@@ -2,10 +2,10 @@
 
 #include "buildsettings.h"
 
+#include "core/placement/placement.h"
+#include "core/text/librarytexts.h"
 #include "kit/metrics.h"
 #include "kit/veskcursor.h"
-#include "placement/placement.h"
-#include "text/librarytexts.h"
 
 #include <QApplication>
 #include <QLabel>

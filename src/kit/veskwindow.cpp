@@ -1,7 +1,7 @@
 #include "kit/veskwindow.h"
 
+#include "core/placement/placement.h"
 #include "kit/metrics.h"
-#include "placement/placement.h"
 
 #include <QAbstractButton>
 #include <QApplication>

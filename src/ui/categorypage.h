@@ -6,8 +6,8 @@
 // also filters the fields' keys and opens the lists' menus, since those use
 // the shared input value and the window's popup menus.
 
-#include "engine/recompute.h"
-#include "settings/settings.h"
+#include "core/engine/recompute.h"
+#include "core/settings/settings.h"
 
 #include <QWidget>
 

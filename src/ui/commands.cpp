@@ -1,6 +1,6 @@
 // Menus and the commands behind them.
 #include "buildsettings.h"
-#include "catalogue/catalogue.h"
+#include "core/catalogue/catalogue.h"
 #include "kit/imagelists.h"
 #include "kit/launcher.h"
 #include "kit/messages.h"

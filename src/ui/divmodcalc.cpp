@@ -1,6 +1,6 @@
 #include "ui/divmodcalc.h"
 
-#include "calc/divmod.h"
+#include "core/calc/divmod.h"
 #include "kit/imagelists.h"
 #include "kit/metrics.h"
 #include "kit/veskcontrols.h"

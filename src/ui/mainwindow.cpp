@@ -3,14 +3,14 @@
 
 #include "buildsettings.h"
 
-#include "engine/numbertext.h"
+#include "core/engine/numbertext.h"
+#include "core/text/locale.h"
 #include "kit/imagelists.h"
 #include "kit/messages.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
 #include "kit/splash.h"
 #include "kit/veskabout.h"
-#include "text/locale.h"
 #include "ui/categorypage.h"
 #include "ui/resultmodel.h"
 #include "ui/search/searchresults.h"

@@ -7,9 +7,9 @@
 // paste menu (input.cpp), the lists' copy menu (lists.cpp), menus and
 // commands (commands.cpp), and the life cycle (mainwindow.cpp).
 
-#include "engine/recompute.h"
+#include "core/engine/recompute.h"
+#include "core/settings/settings.h"
 #include "kit/veskwindow.h"
-#include "settings/settings.h"
 
 #include <QPointer>
 #include <array>

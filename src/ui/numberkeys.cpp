@@ -1,7 +1,7 @@
 #include "ui/numberkeys.h"
 
+#include "core/text/helpers.h"
 #include "kit/sound.h"
-#include "text/helpers.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

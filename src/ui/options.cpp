@@ -1,12 +1,12 @@
 #include "ui/options.h"
 
+#include "core/placement/placement.h"
+#include "core/text/helpers.h"
 #include "kit/imagelists.h"
 #include "kit/metrics.h"
 #include "kit/systemhelpers.h"
 #include "kit/veskcontrols.h"
 #include "kit/veskcursor.h"
-#include "placement/placement.h"
-#include "text/helpers.h"
 #include "ui/combodraw.h"
 #include "ui/formlook.h"
 

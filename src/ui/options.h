@@ -2,8 +2,8 @@
 // The options dialog: the four switches and the number of decimals, worked
 // on as copies; only its save button puts them in force and writes the record.
 
+#include "core/settings/options.h"
 #include "kit/veskwindow.h"
-#include "settings/options.h"
 
 class QLabel;
 

@@ -1,7 +1,7 @@
 #include "ui/resultmodel.h"
 
-#include "catalogue/catalogue.h"
-#include "text/helpers.h"
+#include "core/catalogue/catalogue.h"
+#include "core/text/helpers.h"
 
 #include <QApplication>
 #include <QBrush>

@@ -3,7 +3,7 @@
 // recompute rewrites the results and signals one change; rows are never
 // rebuilt.
 
-#include "engine/format.h"
+#include "core/engine/format.h"
 
 #include <QAbstractTableModel>
 #include <QFont>

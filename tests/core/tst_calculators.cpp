@@ -1,9 +1,9 @@
 // The calculators' arithmetic: whole-number division, the angle conversions
 // as the angle window shows them, and the options dialog's saving.
-#include "calc/divmod.h"
+#include "core/calc/divmod.h"
+#include "core/settings/options.h"
+#include "core/text/angles.h"
 #include "localised.h"
-#include "settings/options.h"
-#include "text/angles.h"
 
 #include <QTest>
 #include <limits>

@@ -1,6 +1,6 @@
 // The catalogue's structure: categories, captions, groups, unit identities,
 // display rules, and the checked facts about individual rows.
-#include "catalogue/catalogue.h"
+#include "core/catalogue/catalogue.h"
 #include "facts/facts.h"
 #include "facts/nearest.h"
 

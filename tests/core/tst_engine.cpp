@@ -1,7 +1,7 @@
 // Result formatting, linear recompute and temperature, under the running
 // locale's separators.
-#include "engine/digits.h"
-#include "engine/recompute.h"
+#include "core/engine/digits.h"
+#include "core/engine/recompute.h"
 #include "localised.h"
 
 #include <QRandomGenerator>

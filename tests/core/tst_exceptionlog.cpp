@@ -1,5 +1,5 @@
 // The error report's log line, its file and the user's message.
-#include "app/exceptionlog.h"
+#include "core/diagnostics/exceptionlog.h"
 
 #include <QFile>
 #include <QTemporaryDir>

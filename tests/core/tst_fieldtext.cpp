@@ -1,7 +1,7 @@
 // The stored value written into the field: the shortest text that the
 // number-text rule reads back to the very same double.
-#include "engine/fieldtext.h"
-#include "engine/numbertext.h"
+#include "core/engine/fieldtext.h"
+#include "core/engine/numbertext.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,8 +1,8 @@
 // The record and the log on a full disk and with links in their place: a
 // failure is reported and costs nothing that was there before.
-#include "app/exceptionlog.h"
-#include "files/safefile.h"
-#include "settings/settings.h"
+#include "core/diagnostics/exceptionlog.h"
+#include "core/files/safefile.h"
+#include "core/settings/settings.h"
 
 #include <QDir>
 #include <QFile>

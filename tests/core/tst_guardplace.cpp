@@ -1,5 +1,5 @@
 // Where the instance guard may live: only in a folder of the user's own.
-#include "app/guardplace.h"
+#include "core/files/guardplace.h"
 
 #include <QTest>
 

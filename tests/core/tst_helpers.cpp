@@ -1,8 +1,8 @@
 // Text, key-filter, hint, angle and time-stamp helpers and the library texts.
+#include "core/text/angles.h"
+#include "core/text/helpers.h"
+#include "core/text/librarytexts.h"
 #include "localised.h"
-#include "text/angles.h"
-#include "text/helpers.h"
-#include "text/librarytexts.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // The program file's digest: intact as built, and noticed when any byte changes.
-#include "app/integrity.h"
+#include "core/diagnostics/integrity.h"
 
 #include <QFile>
 #include <QTemporaryDir>

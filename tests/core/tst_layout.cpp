@@ -1,7 +1,7 @@
 // Unit name layout with a deterministic width measure: a blank is 3 pixels,
 // every other character 7.
-#include "catalogue/catalogue.h"
-#include "layout/layout.h"
+#include "core/catalogue/catalogue.h"
+#include "core/layout/layout.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // The number-text rule, with the running locale's decimal separator.
-#include "engine/numbertext.h"
+#include "core/engine/numbertext.h"
 #include "localised.h"
 
 #include <QTest>

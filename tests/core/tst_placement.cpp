@@ -1,5 +1,5 @@
 // Window placement on a work area.
-#include "placement/placement.h"
+#include "core/placement/placement.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // The reader of our reference documents' rich text: small fixtures, one per
 // construct, and malformed input that must neither crash nor show code.
-#include "richtext/rtfreader.h"
+#include "core/richtext/rtfreader.h"
 
 #include <QTest>
 

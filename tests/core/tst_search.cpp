@@ -1,8 +1,8 @@
 // The search scan over the selector texts, the history rule, the result rows
 // and where the on-screen keyboard opens.
-#include "catalogue/catalogue.h"
-#include "layout/layout.h"
-#include "search/search.h"
+#include "core/catalogue/catalogue.h"
+#include "core/layout/layout.h"
+#include "core/search/search.h"
 
 #include <QTest>
 

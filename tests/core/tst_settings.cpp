@@ -1,7 +1,7 @@
 // The settings record: layout, defaults, every load rule and the save.
-#include "catalogue/catalogue.h"
-#include "settings/settings.h"
-#include "text/librarytexts.h"
+#include "core/catalogue/catalogue.h"
+#include "core/settings/settings.h"
+#include "core/text/librarytexts.h"
 
 #include <QDir>
 #include <QFile>

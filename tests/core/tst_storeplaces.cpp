@@ -1,7 +1,7 @@
 // Where the record and the log go: beside a program whose folder takes
 // files, in the user's XDG folders when it does not.
-#include "settings/settings.h"
-#include "settings/storeplaces.h"
+#include "core/settings/settings.h"
+#include "core/settings/storeplaces.h"
 
 #include <QDir>
 #include <QFile>

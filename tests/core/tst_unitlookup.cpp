@@ -1,7 +1,7 @@
 // Finding units and categories by typed names.
-#include "catalogue/catalogue.h"
-#include "cli/convertcli.h"
-#include "lookup/unitlookup.h"
+#include "core/catalogue/catalogue.h"
+#include "core/cli/convertcli.h"
+#include "core/lookup/unitlookup.h"
 
 #include <QTest>
 

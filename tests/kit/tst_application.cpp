@@ -1,6 +1,6 @@
 // The application-wide handler: an exception leaving an event handler is
 // logged beside the executable and announced, and the program goes on.
-#include "engine/errors.h"
+#include "core/engine/errors.h"
 #include "kit/application.h"
 #include "kit/instanceguard.h"
 #include "kit/messages.h"

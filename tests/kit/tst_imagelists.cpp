@@ -1,5 +1,5 @@
 // The main window's picture lists: every picture present, drawn and distinct.
-#include "catalogue/catalogue.h"
+#include "core/catalogue/catalogue.h"
 #include "kit/imagelists.h"
 
 #include <QDirIterator>

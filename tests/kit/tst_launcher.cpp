@@ -1,8 +1,8 @@
 // Programs, documents, links, mail and the calculator through a recording
 // launcher: nothing here starts a program or opens a browser.
+#include "core/text/librarytexts.h"
 #include "kit/launcher.h"
 #include "kit/programname.h"
-#include "text/librarytexts.h"
 
 #include <QDir>
 #include <QFile>

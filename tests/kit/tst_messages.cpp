@@ -1,9 +1,9 @@
 // The message window: its kinds, size, placement and answers, and the calls
 // that reach it through the messages seam.
+#include "core/text/librarytexts.h"
 #include "kit/messages.h"
 #include "kit/metrics.h"
 #include "recorders.h"
-#include "text/librarytexts.h"
 
 #include <QApplication>
 #include <QLabel>

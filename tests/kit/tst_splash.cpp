@@ -1,11 +1,11 @@
 // The splash, already-running and offline windows.
+#include "core/text/librarytexts.h"
 #include "kit/messages.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
 #include "kit/splash.h"
 #include "kit/veskwindow.h"
 #include "recorders.h"
-#include "text/librarytexts.h"
 
 #include <QApplication>
 #include <QLabel>

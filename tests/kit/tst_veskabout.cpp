@@ -1,6 +1,7 @@
 // The About window and the QR window: texts, system menu, the entrances and
 // exits by kind and as they run on the event loop, the fact lines shown, the
 // links and the QR picture.
+#include "core/text/librarytexts.h"
 #include "kit/application.h"
 #include "kit/launcher.h"
 #include "kit/metrics.h"
@@ -8,7 +9,6 @@
 #include "kit/veskabout.h"
 #include "kit/veskaboutqr.h"
 #include "recorders.h"
-#include "text/librarytexts.h"
 
 #include <QApplication>
 #include <QLabel>

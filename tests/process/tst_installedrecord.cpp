@@ -1,7 +1,7 @@
 // The real program keeps its record where it can: beside itself in a folder
 // that takes files, in XDG_CONFIG_HOME when its folder refuses them, which is
 // how a program installed in a system folder stands.
-#include "settings/settings.h"
+#include "core/settings/settings.h"
 #include "x11windows.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The instance guard across processes: a second process of the same user
 // sees the first, the guard disappears with its holder, also after SIGKILL,
 // and nothing another user puts in the way keeps the program from starting.
-#include "app/guardplace.h"
+#include "core/files/guardplace.h"
 
 #include <QDir>
 #include <QProcess>

@@ -1,7 +1,7 @@
 // The real program on an X server of its own: a damaged record opens the
 // main window without a message, and the end of the session (SIGTERM or
 // SIGHUP) leaves the run's record behind as closing the window would.
-#include "settings/settings.h"
+#include "core/settings/settings.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

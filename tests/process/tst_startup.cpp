@@ -2,7 +2,7 @@
 // start shows the main window, and Qt never takes another thread for the
 // main one (a start that did so stopped getting X events and hung). The
 // multimedia library is loaded only when a sound is to be played.
-#include "settings/settings.h"
+#include "core/settings/settings.h"
 #include "x11windows.h"
 
 #include <QFile>

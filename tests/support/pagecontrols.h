@@ -1,7 +1,7 @@
 #pragma once
 // The main window as a user and a screen reader find it: a page's controls by
 // their object names, and commands by their actions' names.
-#include "catalogue/catalogue.h"
+#include "core/catalogue/catalogue.h"
 #include "ui/resultmodel.h"
 
 #include <QAction>

@@ -1,8 +1,9 @@
 // The main window driven as a user would: typing, switching pages, invert,
 // go-to, the paste and copy menus, errors, and the settings kept between runs.
-#include "catalogue/catalogue.h"
-#include "engine/errors.h"
-#include "engine/numbertext.h"
+#include "core/catalogue/catalogue.h"
+#include "core/engine/errors.h"
+#include "core/engine/numbertext.h"
+#include "core/text/locale.h"
 #include "kit/application.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
@@ -10,7 +11,6 @@
 #include "localised.h"
 #include "pagecontrols.h"
 #include "recorders.h"
-#include "text/locale.h"
 #include "ui/mainwindow.h"
 #include "ui/resultmodel.h"
 

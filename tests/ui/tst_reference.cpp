@@ -1,8 +1,8 @@
 // The reference documents and their viewer, opened from the main window's
 // commands: each its own title, document and size; the temporary file made
 // fresh and removed; the editing popup; the browser reading only its file.
-#include "calc/roadslope.h"
-#include "catalogue/catalogue.h"
+#include "core/calc/roadslope.h"
+#include "core/catalogue/catalogue.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
 #include "kit/splash.h"

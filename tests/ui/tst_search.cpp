@@ -1,6 +1,7 @@
 // The search as a user drives it: the dialog, its scan and history, the
 // results window and its jump to a unit, and the on-screen keyboard.
-#include "catalogue/catalogue.h"
+#include "core/catalogue/catalogue.h"
+#include "core/text/helpers.h"
 #include "kit/application.h"
 #include "kit/keyboardstate.h"
 #include "kit/metrics.h"
@@ -8,7 +9,6 @@
 #include "kit/veskcursor.h"
 #include "pagecontrols.h"
 #include "recorders.h"
-#include "text/helpers.h"
 #include "ui/mainwindow.h"
 #include "ui/resultmodel.h"
 #include "ui/search/searchdialog.h"

@@ -1,4 +1,4 @@
-#include "calc/divmod.h"
+#include "core/calc/divmod.h"
 
 #include <limits>
 

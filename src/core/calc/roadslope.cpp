@@ -1,4 +1,4 @@
-#include "calc/roadslope.h"
+#include "core/calc/roadslope.h"
 
 #include <cmath>
 #include <numbers>

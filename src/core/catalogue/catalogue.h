@@ -3,8 +3,8 @@
 // notation groups and the identity of a unit on screen. Everything here is
 // constant data with plain accessors.
 
-#include "catalogue/tables.h"
-#include "catalogue/temperature.h"
+#include "core/catalogue/tables.h"
+#include "core/catalogue/temperature.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The eight short unit tables: old Russian money, sound level, paper and piece
 // counts, and the mile, inch, pound and angle lists.
-#include "catalogue/exact.h"
-#include "catalogue/tables.h"
+#include "core/catalogue/exact.h"
+#include "core/catalogue/tables.h"
 
 namespace kovr::tables {
 

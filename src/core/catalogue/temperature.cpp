@@ -1,4 +1,4 @@
-#include "catalogue/temperature.h"
+#include "core/catalogue/temperature.h"
 
 namespace kovr {
 

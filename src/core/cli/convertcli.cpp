@@ -1,9 +1,9 @@
-#include "cli/convertcli.h"
+#include "core/cli/convertcli.h"
 
-#include "catalogue/catalogue.h"
-#include "engine/numbertext.h"
-#include "engine/recompute.h"
-#include "lookup/unitlookup.h"
+#include "core/catalogue/catalogue.h"
+#include "core/engine/numbertext.h"
+#include "core/engine/recompute.h"
+#include "core/lookup/unitlookup.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -3,8 +3,8 @@
 // status out. Names are laid out and results formatted as the result list
 // shows them, in a terminal's columns.
 
-#include "engine/format.h"
-#include "layout/layout.h"
+#include "core/engine/format.h"
+#include "core/layout/layout.h"
 
 #include <QString>
 #include <QStringList>

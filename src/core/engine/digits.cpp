@@ -1,4 +1,4 @@
-#include "engine/digits.h"
+#include "core/engine/digits.h"
 
 #include <cfloat>
 #include <charconv>

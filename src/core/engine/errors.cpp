@@ -1,4 +1,4 @@
-#include "engine/errors.h"
+#include "core/engine/errors.h"
 
 #if defined(_MSC_VER)
 #include <intrin.h>

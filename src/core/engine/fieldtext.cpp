@@ -1,7 +1,7 @@
-#include "engine/fieldtext.h"
+#include "core/engine/fieldtext.h"
 
-#include "engine/format.h"
-#include "engine/numbertext.h"
+#include "core/engine/format.h"
+#include "core/engine/numbertext.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "engine/format.h"
+#include "core/engine/format.h"
 
-#include "engine/digits.h"
+#include "core/engine/digits.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "engine/numbertext.h"
+#include "core/engine/numbertext.h"
 
 #include <charconv>
 #include <cmath>

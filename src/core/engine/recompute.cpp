@@ -1,4 +1,4 @@
-#include "engine/recompute.h"
+#include "core/engine/recompute.h"
 
 #include <cmath>
 

@@ -4,10 +4,10 @@
 // reciprocal of the row's factor, both in 80-bit extended precision. The
 // temperature page converts through degrees Celsius by formulas.
 
-#include "catalogue/catalogue.h"
-#include "catalogue/temperature.h"
-#include "engine/errors.h"
-#include "engine/format.h"
+#include "core/catalogue/catalogue.h"
+#include "core/catalogue/temperature.h"
+#include "core/engine/errors.h"
+#include "core/engine/format.h"
 
 #include <vector>
 

@@ -1,5 +1,5 @@
-#include "files/safefile.h"
-#include "text/helpers.h"
+#include "core/files/safefile.h"
+#include "core/text/helpers.h"
 
 #include <QDir>
 

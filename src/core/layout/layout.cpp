@@ -1,6 +1,6 @@
-#include "layout/layout.h"
+#include "core/layout/layout.h"
 
-#include "catalogue/catalogue.h"
+#include "core/catalogue/catalogue.h"
 
 namespace kovr {
 

@@ -1,6 +1,6 @@
-#include "lookup/unitlookup.h"
+#include "core/lookup/unitlookup.h"
 
-#include "catalogue/catalogue.h"
+#include "core/catalogue/catalogue.h"
 
 #include <algorithm>
 #include <cmath>

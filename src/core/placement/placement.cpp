@@ -1,4 +1,4 @@
-#include "placement/placement.h"
+#include "core/placement/placement.h"
 
 namespace kovr {
 

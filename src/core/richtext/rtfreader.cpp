@@ -1,4 +1,4 @@
-#include "richtext/rtfreader.h"
+#include "core/richtext/rtfreader.h"
 
 #include <QHash>
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "search/search.h"
+#include "core/search/search.h"
 
-#include "catalogue/catalogue.h"
-#include "text/helpers.h"
+#include "core/catalogue/catalogue.h"
+#include "core/text/helpers.h"
 
 #include <QLocale>
 #include <algorithm>

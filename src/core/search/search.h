@@ -4,7 +4,7 @@
 // window shows. The texts come in through SearchSource, so the scan knows
 // nothing of the window that holds them.
 
-#include "placement/placement.h"
+#include "core/placement/placement.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // The options dialog's logic: copies of the four switches and the digit count,
 // and saving them into the working settings and the record.
 
-#include "settings/settings.h"
+#include "core/settings/settings.h"
 
 namespace kovr {
 

@@ -1,8 +1,8 @@
-#include "settings/settings.h"
+#include "core/settings/settings.h"
 
-#include "catalogue/catalogue.h"
-#include "files/safefile.h"
-#include "text/librarytexts.h"
+#include "core/catalogue/catalogue.h"
+#include "core/files/safefile.h"
+#include "core/text/librarytexts.h"
 
 #include <QDir>
 #include <QFile>

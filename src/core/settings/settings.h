@@ -3,7 +3,7 @@
 // folder, see storeplaces.h), read once at start and written when the main
 // window closes.
 
-#include "placement/placement.h"
+#include "core/placement/placement.h"
 
 #include <QString>
 #include <array>

@@ -1,8 +1,8 @@
-#include "settings/storeplaces.h"
+#include "core/settings/storeplaces.h"
 
-#include "app/exceptionlog.h"
-#include "files/safefile.h"
-#include "settings/settings.h"
+#include "core/diagnostics/exceptionlog.h"
+#include "core/files/safefile.h"
+#include "core/settings/settings.h"
 
 #include <QDir>
 #include <QFileInfo>

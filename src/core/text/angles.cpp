@@ -1,7 +1,7 @@
-#include "text/angles.h"
+#include "core/text/angles.h"
 
-#include "engine/format.h"
-#include "engine/numbertext.h"
+#include "core/engine/format.h"
+#include "core/engine/numbertext.h"
 
 #include <cmath>
 

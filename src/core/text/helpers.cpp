@@ -1,6 +1,6 @@
-#include "text/helpers.h"
+#include "core/text/helpers.h"
 
-#include "text/librarytexts.h"
+#include "core/text/librarytexts.h"
 
 namespace kovr {
 

@@ -1,4 +1,4 @@
-#include "text/librarytexts.h"
+#include "core/text/librarytexts.h"
 
 namespace kovr {
 

@@ -1,4 +1,4 @@
-#include "text/locale.h"
+#include "core/text/locale.h"
 
 #include <QLocale>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/format.h"
+#include "core/engine/format.h"
 
 namespace kovr {
 

@@ -1,11 +1,11 @@
 #include "ui/reference/information.h"
 #include "buildsettings.h"
+#include "core/text/helpers.h"
 #include "kit/launcher.h"
 #include "kit/seams.h"
 #include "kit/splash.h"
 #include "kit/veskcontrols.h"
 #include "kit/veskcursor.h"
-#include "text/helpers.h"
 #include "ui/reference/refwindow.h"
 
 #include <QFrame>

@@ -1,5 +1,5 @@
 #include "ui/reference/notation.h"
-#include "catalogue/catalogue.h"
+#include "core/catalogue/catalogue.h"
 #include "kit/imagelists.h"
 #include "kit/veskcursor.h"
 #include "ui/reference/refwindow.h"

@@ -1,7 +1,7 @@
 #include "ui/reference/pictures.h"
-#include "calc/roadslope.h"
+#include "core/calc/roadslope.h"
+#include "core/text/helpers.h"
 #include "kit/veskcursor.h"
-#include "text/helpers.h"
 #include "ui/reference/refwindow.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "ui/reference/refwindow.h"
+#include "core/placement/placement.h"
 #include "kit/metrics.h"
-#include "placement/placement.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

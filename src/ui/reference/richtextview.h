@@ -1,7 +1,7 @@
 #pragma once
 // Our reference documents' rich text shown in a text edit.
 
-#include "richtext/rtfreader.h"
+#include "core/richtext/rtfreader.h"
 
 class QTextDocument;
 class QTextEdit;

@@ -1,12 +1,12 @@
 #include "ui/search/searchdialog.h"
 
+#include "core/text/helpers.h"
 #include "kit/imagelists.h"
 #include "kit/messages.h"
 #include "kit/metrics.h"
 #include "kit/systemhelpers.h"
 #include "kit/veskcontrols.h"
 #include "kit/veskcursor.h"
-#include "text/helpers.h"
 #include "ui/search/searchresults.h"
 #include "ui/search/virtualkeyboard.h"
 

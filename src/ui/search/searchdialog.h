@@ -3,8 +3,8 @@
 // typed on the on-screen keyboard, looked for in the selector texts of all
 // twenty pages while a gauge shows the progress.
 
+#include "core/search/search.h"
 #include "kit/veskwindow.h"
-#include "search/search.h"
 
 #include <QPointer>
 #include <QRect>

@@ -1,13 +1,13 @@
 #include "ui/search/searchresults.h"
 
-#include "catalogue/catalogue.h"
+#include "core/catalogue/catalogue.h"
+#include "core/text/helpers.h"
 #include "kit/imagelists.h"
 #include "kit/messages.h"
 #include "kit/metrics.h"
 #include "kit/systemhelpers.h"
 #include "kit/veskcontrols.h"
 #include "kit/veskcursor.h"
-#include "text/helpers.h"
 #include "ui/search/searchdialog.h"
 #include "ui/search/virtualkeyboard.h"
 

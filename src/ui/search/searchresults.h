@@ -3,8 +3,8 @@
 // category; a click on a hit shows that unit in the main window. Made once
 // at start and only hidden when closed.
 
+#include "core/search/search.h"
 #include "kit/veskwindow.h"
-#include "search/search.h"
 
 #include <QPointer>
 #include <functional>

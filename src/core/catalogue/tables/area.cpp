@@ -1,6 +1,6 @@
 // Units of area: metric, scientific, then the national and ancient systems; base unit the square metre.
-#include "catalogue/exact.h"
-#include "catalogue/tables.h"
+#include "core/catalogue/exact.h"
+#include "core/catalogue/tables.h"
 
 namespace kovr::tables {
 namespace {

@@ -1,6 +1,6 @@
 // Volume and capacity: metric, kitchen and national/historic measures; base unit the litre.
-#include "catalogue/exact.h"
-#include "catalogue/tables.h"
+#include "core/catalogue/exact.h"
+#include "core/catalogue/tables.h"
 
 namespace kovr::tables {
 namespace {

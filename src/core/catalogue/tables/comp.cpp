@@ -1,6 +1,6 @@
 // Computer data: bits, bytes, machine words, prefixed multiples and storage media; base unit the byte.
-#include "catalogue/exact.h"
-#include "catalogue/tables.h"
+#include "core/catalogue/exact.h"
+#include "core/catalogue/tables.h"
 
 namespace kovr::tables {
 namespace {

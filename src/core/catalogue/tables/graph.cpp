@@ -1,6 +1,6 @@
 // Typography: screen and rack units and the type sizes in six point systems; base unit the millimetre.
-#include "catalogue/exact.h"
-#include "catalogue/tables.h"
+#include "core/catalogue/exact.h"
+#include "core/catalogue/tables.h"
 
 namespace kovr::tables {
 namespace {

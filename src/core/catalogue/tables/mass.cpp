@@ -1,6 +1,6 @@
 // The "Масса (вес)" page: metric, scientific, national and ancient weights; base unit the kilogram.
-#include "catalogue/exact.h"
-#include "catalogue/tables.h"
+#include "core/catalogue/exact.h"
+#include "core/catalogue/tables.h"
 
 namespace kovr::tables {
 // Factors are in kilograms, each the double nearest to the unit's defined size.

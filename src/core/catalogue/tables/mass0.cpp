@@ -1,6 +1,6 @@
 // Apothecaries', troy and old local weights, alphabetical; base unit the kilogram.
-#include "catalogue/exact.h"
-#include "catalogue/tables.h"
+#include "core/catalogue/exact.h"
+#include "core/catalogue/tables.h"
 
 namespace kovr::tables {
 namespace {

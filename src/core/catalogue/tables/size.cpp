@@ -1,7 +1,7 @@
 // Length and distance: metric, astronomical, scientific, marine and the national and ancient systems; base unit the
 // metre.
-#include "catalogue/exact.h"
-#include "catalogue/tables.h"
+#include "core/catalogue/exact.h"
+#include "core/catalogue/tables.h"
 
 namespace kovr::tables {
 namespace {

@@ -1,6 +1,6 @@
 // Kinds of foot ("фут"), base unit the metre.
-#include "catalogue/exact.h"
-#include "catalogue/tables.h"
+#include "core/catalogue/exact.h"
+#include "core/catalogue/tables.h"
 
 namespace kovr::tables {
 const _tConvert_NamesValue SizeC[] = {

@@ -1,6 +1,6 @@
 // Speed: metric units, cosmic speeds, speed of sound, Mach, knots and imperial units; base unit the metre per second.
-#include "catalogue/exact.h"
-#include "catalogue/tables.h"
+#include "core/catalogue/exact.h"
+#include "core/catalogue/tables.h"
 
 namespace kovr::tables {
 namespace {

@@ -1,6 +1,6 @@
 // Time: SI, calendar, astronomical and historical units; base unit the second.
-#include "catalogue/exact.h"
-#include "catalogue/tables.h"
+#include "core/catalogue/exact.h"
+#include "core/catalogue/tables.h"
 
 namespace kovr::tables {
 namespace {

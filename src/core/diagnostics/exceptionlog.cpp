@@ -1,6 +1,6 @@
-#include "app/exceptionlog.h"
+#include "core/diagnostics/exceptionlog.h"
 
-#include "files/safefile.h"
+#include "core/files/safefile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/guardplace.h"
+#include "core/files/guardplace.h"
 
 #include <QDir>
 

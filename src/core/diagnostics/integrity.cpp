@@ -1,4 +1,4 @@
-#include "app/integrity.h"
+#include "core/diagnostics/integrity.h"
 
 #include <QCryptographicHash>
 #include <QFile>
