@@ -1,5 +1,7 @@
 #include "kit/appicon.h"
 
+#include "kit/imagelists.h"
+
 // The icon lives in a resource of this static library; naming its
 // initialiser keeps the linker from dropping it.
 static void InitAppResources()
@@ -16,7 +18,7 @@ namespace kovr {
 QIcon ApplicationIcon()
 {
     InitAppResources();
-    return QIcon(QStringLiteral(":/app/kovrantel.svg"));
+    return IconFromSvg(QStringLiteral(":/app/kovrantel.svg"));
 }
 
 } // namespace kovr

@@ -1,6 +1,7 @@
 #include "kit/imagelists.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
@@ -59,7 +60,7 @@ public:
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override { return size; }
     QIconEngine *clone() const override { return new SvgIconEngine(path); }
-    bool isNull() override { return false; } // only valid pictures get an engine
+    bool isNull() override { return false; } // only existing pictures get an engine
 
 private:
     QPixmap Render(const QSize &size) const
@@ -77,13 +78,6 @@ private:
     QHash<quint64, QPixmap> cache;
 };
 
-QIcon IconFromSvg(const QString &path)
-{
-    if (!QSvgRenderer(path).isValid())
-        return {};
-    return QIcon(new SvgIconEngine(path));
-}
-
 QIcon CachedIcon(std::vector<QIcon> &cache, std::vector<bool> &tried, int index, const QString &path)
 {
     if (!tried[index]) {
@@ -95,6 +89,15 @@ QIcon CachedIcon(std::vector<QIcon> &cache, std::vector<bool> &tried, int index,
 }
 
 } // namespace
+
+// The picture is read when first drawn: a start builds many menus whose
+// pictures nobody sees yet.
+QIcon IconFromSvg(const QString &path)
+{
+    if (!QFile::exists(path))
+        return {};
+    return QIcon(new SvgIconEngine(path));
+}
 
 int MenuImageCount()
 {

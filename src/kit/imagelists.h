@@ -14,4 +14,9 @@ int MenuImageCount();
 // ImageBalls: 0 a switch that is off, 1 a switch that is on; null otherwise.
 QIcon BallImage(int index);
 
+// A picture of the resources drawn at whatever size is asked for, through
+// the SVG library directly (no icon-engine plugin to load); null when the
+// file does not exist.
+QIcon IconFromSvg(const QString &path);
+
 } // namespace kovr

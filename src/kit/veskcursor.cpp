@@ -1,8 +1,10 @@
 #include "kit/veskcursor.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QMap>
 #include <QPixmap>
 #include <QPointer>
@@ -19,10 +21,25 @@ namespace kovr {
 
 namespace {
 
+// A slot's pictures are decoded when first shown, so that a start pays only
+// for the cursors it shows.
 struct TCursorSlot {
-    QList<QCursor> Frames;
+    QStringList Pictures; // empty when one is missing: the arrow shows
+    int HotX = 0, HotY = 0;
+    QList<QCursor> Frames; // decoded so far, in order
     int Frame = 0;
     QTimer *Timer = nullptr; // only for animated slots
+
+    QCursor At(int frame)
+    {
+        while (Frames.size() <= frame) {
+            // Read as PNG without guessing: guessing loads every image plugin.
+            QImageReader reader(Pictures.at(Frames.size()), "png");
+            reader.setAutoDetectImageFormat(false);
+            Frames.append(QCursor(QPixmap::fromImage(reader.read()), HotX, HotY));
+        }
+        return Frames.at(frame);
+    }
 };
 
 struct TCursorUser {
@@ -58,12 +75,12 @@ public:
     QHash<QWidget *, TCursorUser> Users;
     int ScreenSlot = 0;
 
-    QCursor Current(int slot) const
+    QCursor Current(int slot)
     {
-        const auto it = Slots.constFind(slot);
-        if (it == Slots.constEnd() || it->Frames.isEmpty())
+        const auto it = Slots.find(slot);
+        if (it == Slots.end() || it->Pictures.isEmpty())
             return QCursor(Qt::ArrowCursor);
-        return it->Frames.at(it->Frame);
+        return it->At(it->Frame);
     }
 
     void Forget(QWidget *widget)
@@ -114,20 +131,20 @@ private:
         InitCursorResources();
         for (const TSlotSource &source : Sources) {
             TCursorSlot slot;
+            slot.HotX = source.HotX;
+            slot.HotY = source.HotY;
             const int count = source.Frames == 0 ? 1 : source.Frames;
             for (int f = 0; f < count; ++f) {
                 const QString name =
                     source.Frames == 0 ? QStringLiteral(":/cursors/%1.png").arg(QLatin1String(source.Prefix))
                                        : QStringLiteral(":/cursors/%1%2.png").arg(QLatin1String(source.Prefix)).arg(f);
-                const QPixmap picture(name);
-                if (picture.isNull()) {
-                    // A slot with a missing picture stays empty: the arrow shows.
-                    slot.Frames.clear();
+                if (!QFile::exists(name)) {
+                    slot.Pictures.clear();
                     break;
                 }
-                slot.Frames.append(QCursor(picture, source.HotX, source.HotY));
+                slot.Pictures.append(name);
             }
-            if (slot.Frames.size() > 1) {
+            if (slot.Pictures.size() > 1) {
                 slot.Timer = new QTimer(this);
                 slot.Timer->setInterval(source.IntervalMs);
                 const int number = source.Slot;
@@ -140,9 +157,9 @@ private:
     void Advance(int number)
     {
         TCursorSlot &slot = Slots[number];
-        const QCursor previous = slot.Frames.at(slot.Frame);
-        slot.Frame = (slot.Frame + 1) % slot.Frames.size();
-        const QCursor next = slot.Frames.at(slot.Frame);
+        const QCursor previous = slot.At(slot.Frame);
+        slot.Frame = (slot.Frame + 1) % slot.Pictures.size();
+        const QCursor next = slot.At(slot.Frame);
         for (auto it = Users.begin(); it != Users.end();) {
             if (it->Slot != number) {
                 ++it;
@@ -203,19 +220,19 @@ void UninstallCursors()
 bool CursorSlotFilled(int slot)
 {
     const TCursorTable *table = Table();
-    return table && !table->Slots.value(slot).Frames.isEmpty();
+    return table && !table->Slots.value(slot).Pictures.isEmpty();
 }
 
 QCursor ScreenCursor(int slot)
 {
-    const TCursorTable *table = Table();
+    TCursorTable *table = Table();
     return table ? table->Current(slot) : QCursor(Qt::ArrowCursor);
 }
 
 int CursorFrameCount(int slot)
 {
     const TCursorTable *table = Table();
-    return table ? int(table->Slots.value(slot).Frames.size()) : 0;
+    return table ? int(table->Slots.value(slot).Pictures.size()) : 0;
 }
 
 int CursorFrame(int slot)
@@ -232,7 +249,7 @@ void SetCursorSlot(QWidget *widget, int slot)
     widget->setCursor(table ? table->Current(slot) : QCursor(Qt::ArrowCursor));
     if (!table)
         return;
-    if (!table->Slots.value(slot).Frames.isEmpty())
+    if (!table->Slots.value(slot).Pictures.isEmpty())
         table->Track(widget, slot);
     else
         table->Forget(widget);
