@@ -56,7 +56,7 @@ int main(int argc, char **argv)
         TfrmKovr window(settings, path);
         builds.push_back(Ms(start, Clock::now()));
     }
-    std::printf("building the main window with all %d pages: first %.1f ms, median %.1f ms\n", CategoryCount,
+    std::printf("building the main window with the page shown at start: first %.1f ms, median %.1f ms\n",
                 builds.front(), Median(builds));
 
     TfrmKovr window(settings, path);
@@ -65,6 +65,12 @@ int main(int argc, char **argv)
     window.FirstActivation();
     QCoreApplication::processEvents();
     std::printf("resident memory after start: %.1f MB\n", double(ResidentKb()) / 1024.0);
+    // The other pages are built while the program is idle.
+    const auto idle = Clock::now();
+    for (int k = 0; k < CategoryCount; ++k)
+        ControlsOf(&window, k);
+    std::printf("the other %d pages built while idle: %.1f ms; resident memory then: %.1f MB\n", CategoryCount - 1,
+                Ms(idle, Clock::now()), double(ResidentKb()) / 1024.0);
 
     window.SelectCategory(catBulk);
     const PageControls page = ControlsOf(&window, catBulk);

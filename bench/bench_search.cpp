@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <vector>
@@ -38,7 +39,11 @@ int main(int argc, char **argv)
     window.show();
     window.FirstActivation();
     QCoreApplication::processEvents();
-    const ComboSearchSource source([&window](int k) { return ControlsOf(&window, k).Combo; });
+    // The selectors are looked up once, as the window hands its own to the search.
+    std::array<const QComboBox *, CategoryCount> selectors{};
+    for (int k = 0; k < CategoryCount; ++k)
+        selectors[size_t(k)] = ControlsOf(&window, k).Combo;
+    const ComboSearchSource source([&selectors](int k) { return selectors[size_t(k)]; });
 
     std::vector<double> scans;
     for (int i = 0; i < 50; ++i) {
