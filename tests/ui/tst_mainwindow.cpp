@@ -9,6 +9,7 @@
 #include "kit/programname.h"
 #include "kit/veskabout.h"
 #include "localised.h"
+#include "mainwindowfixture.h"
 #include "pagecontrols.h"
 #include "recorders.h"
 #include "ui/mainwindow.h"
@@ -45,7 +46,7 @@ const WorkArea Area{0, 0, 1280, 760};
 
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject, private MainWindowFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -87,32 +88,17 @@ private:
     PageControls Page(int category) const { return ControlsOf(window.get(), category); }
     QString Text(int category, int row) const;
     void Type(const QString &keys);
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<TfrmKovr> window;
-    std::unique_ptr<RecordingMessages> messages;
-    std::unique_ptr<RecordingSounds> sounds;
-    QString path;
 };
 
 void TestMainWindow::init()
 {
-    ProgramName = u"Kovrantel"_qs;
-    TfrmKovr::FadeOutMs = 0;
-    messages = std::make_unique<RecordingMessages>();
-    sounds = std::make_unique<RecordingSounds>();
-    dir = std::make_unique<QTemporaryDir>();
-    path = dir->filePath(u"kovrantel.ini"_qs);
-    window = std::make_unique<TfrmKovr>(LoadSettings(path, Area), path);
-    window->show();
-    window->FirstActivation();
+    StartRecording();
+    OpenWindow(LoadSettings(path, Area));
 }
 
 void TestMainWindow::cleanup()
 {
-    window.reset();
-    sounds.reset();
-    messages.reset();
-    dir.reset();
+    StopRecording();
 }
 
 QString TestMainWindow::Text(int category, int row) const
@@ -373,9 +359,7 @@ void TestMainWindow::settingsSurviveARestart()
     QCOMPARE(again.Record.Pages[catBulk].SelectedRow, 300);
     QCOMPARE(again.Record.Pages[catBulk].ResultColumnWidth, 200);
     QCOMPARE(again.Record.Pages[catTime].SelectedRow, 13); // nothing selected: the default row
-    window = std::make_unique<TfrmKovr>(again, path);
-    window->show();
-    window->FirstActivation();
+    OpenWindow(again);
     QCOMPARE(CurrentCategory(window.get()), int(catBulk));
     QCOMPARE(Page(catBulk).Edit->text(), Localised("2.5"));
     QCOMPARE(Page(catBulk).List->currentIndex().row(), 300);
@@ -496,9 +480,7 @@ void TestMainWindow::unvisitedPagesKeepTheirSelection()
     QVERIFY(SaveSettings(path, record));
     // Closed before the program was idle once: only the page shown was built,
     // and the pages never built give back what they were given.
-    window = std::make_unique<TfrmKovr>(LoadSettings(path, Area), path);
-    window->show();
-    window->FirstActivation();
+    OpenWindow(LoadSettings(path, Area));
     QVERIFY(!window->findChild<QLineEdit *>(u"edBulk"_qs));
     window->close();
     window.reset();
@@ -803,9 +785,7 @@ void TestMainWindow::extremeStoredValuesComeBackUnchanged()
     for (size_t i = 0; i < std::size(values); ++i)
         record.Pages[i].LastValue = values[i];
     QVERIFY(SaveSettings(path, record));
-    window = std::make_unique<TfrmKovr>(LoadSettings(path, Area), path);
-    window->show();
-    window->FirstActivation();
+    OpenWindow(LoadSettings(path, Area));
     QVERIFY(messages->Shown.isEmpty());
     for (size_t i = 0; i < std::size(values); ++i)
         QVERIFY2(ReadNumberText(Page(int(i)).Edit->text(), SystemSeparators().Decimal) == values[i],

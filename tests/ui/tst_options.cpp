@@ -5,6 +5,7 @@
 #include "kit/metrics.h"
 #include "kit/programname.h"
 #include "localised.h"
+#include "mainwindowfixture.h"
 #include "pagecontrols.h"
 #include "recorders.h"
 #include "ui/mainwindow.h"
@@ -36,7 +37,7 @@ const char *const Switches[4] = {"lblOne", "lblBeep", "lblLine", "lblSprt"};
 
 } // namespace
 
-class TestOptions : public QObject {
+class TestOptions : public QObject, private MainWindowFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -57,32 +58,17 @@ private:
     {
         return ControlsOf(window.get(), CurrentCategory(window.get())).Model->At(row).Result;
     }
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<TfrmKovr> window;
-    std::unique_ptr<RecordingMessages> messages;
-    std::unique_ptr<RecordingSounds> sounds;
-    QString path;
 };
 
 void TestOptions::init()
 {
-    ProgramName = u"Kovrantel"_qs;
-    TfrmKovr::FadeOutMs = 0;
-    messages = std::make_unique<RecordingMessages>();
-    sounds = std::make_unique<RecordingSounds>();
-    dir = std::make_unique<QTemporaryDir>();
-    path = dir->filePath(u"kovrantel.ini"_qs);
-    window = std::make_unique<TfrmKovr>(LoadSettings(path, Area), path);
-    window->show();
-    window->FirstActivation();
+    StartRecording();
+    OpenWindow(LoadSettings(path, Area));
 }
 
 void TestOptions::cleanup()
 {
-    window.reset();
-    sounds.reset();
-    messages.reset();
-    dir.reset();
+    StopRecording();
 }
 
 void TestOptions::WithDialog(const std::function<void(TfrmOption *)> &act)
@@ -162,9 +148,7 @@ void TestOptions::copiesHintsAndTheSaveButton()
     // The dialog starts from the values in force.
     LoadedSettings soundOn = LoadSettings(path, Area);
     soundOn.Working.StartSound = true;
-    window = std::make_unique<TfrmKovr>(soundOn, path);
-    window->show();
-    window->FirstActivation();
+    OpenWindow(soundOn);
     WithDialog([&](TfrmOption *d) {
         QCOMPARE(d->windowTitle(), u"Настройка параметров обработки"_qs);
         auto *save = Child<QPushButton>(d, "btnSave");
@@ -263,9 +247,7 @@ void TestOptions::groupingAndDigitsRecomputeAndSurviveARestart()
     const LoadedSettings again = LoadSettings(path, Area);
     QCOMPARE(again.Working.Digits, 3);
     QVERIFY(!again.Working.ThousandsGrouping);
-    window = std::make_unique<TfrmKovr>(again, path);
-    window->show();
-    window->FirstActivation();
+    OpenWindow(again);
     QCOMPARE(Text(row), Localised("1234.568"));
     // Back to automatic and grouping: one recompute shows both.
     WithDialog([&](TfrmOption *d) {

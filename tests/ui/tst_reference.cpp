@@ -6,6 +6,7 @@
 #include "kit/metrics.h"
 #include "kit/programname.h"
 #include "kit/splash.h"
+#include "mainwindowfixture.h"
 #include "pagecontrols.h"
 #include "recorders.h"
 #include "ui/mainwindow.h"
@@ -58,7 +59,7 @@ QByteArray Read(const QString &path)
 
 } // namespace
 
-class TestReference : public QObject {
+class TestReference : public QObject, private MainWindowFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -82,25 +83,13 @@ private slots:
 private:
     // Runs act on the viewer that trigger opens, then closes it with Escape.
     void WithViewer(const std::function<void()> &trigger, const std::function<void(TfrmRtfHtm *)> &act);
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<TfrmKovr> window;
-    std::unique_ptr<RecordingSounds> sounds;
-    std::unique_ptr<RecordingMessages> messages;
 };
 
 void TestReference::init()
 {
-    ProgramName = QStringLiteral("Kovrantel");
-    TfrmKovr::FadeOutMs = 0;
-    sounds = std::make_unique<RecordingSounds>();
-    messages = std::make_unique<RecordingMessages>();
-    dir = std::make_unique<QTemporaryDir>();
+    StartRecording();
     DocumentFolder = [this] { return dir->path(); };
-    const QString path = dir->filePath(QStringLiteral("kovrantel.ini"));
-    window = std::make_unique<TfrmKovr>(LoadSettings(path, Area), path);
-    window->setGeometry(300, 300, 600, 350);
-    window->show();
-    window->FirstActivation();
+    OpenWindow(LoadSettings(path, Area), QRect(300, 300, 600, 350));
 }
 
 void TestReference::cleanup()
@@ -108,9 +97,7 @@ void TestReference::cleanup()
     window.reset();
     DocumentFolder = [] { return QDir::tempPath(); };
     DocumentClock = [] { return QDateTime::currentDateTime(); };
-    messages.reset();
-    sounds.reset();
-    dir.reset();
+    StopRecording();
 }
 
 void TestReference::WithViewer(const std::function<void()> &trigger, const std::function<void(TfrmRtfHtm *)> &act)

@@ -7,6 +7,7 @@
 #include "kit/metrics.h"
 #include "kit/programname.h"
 #include "kit/veskcursor.h"
+#include "mainwindowfixture.h"
 #include "pagecontrols.h"
 #include "recorders.h"
 #include "ui/mainwindow.h"
@@ -48,7 +49,7 @@ void Type(QWidget *target, const QString &keys)
 
 } // namespace
 
-class TestSearchWindows : public QObject {
+class TestSearchWindows : public QObject, private MainWindowFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -77,39 +78,25 @@ private:
     std::unique_ptr<TfrmFndDlg> OpenDialog();
     QPushButton *Button(QWidget *w, const char *name) { return w->findChild<QPushButton *>(QString::fromLatin1(name)); }
 
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<TfrmKovr> window;
-    std::unique_ptr<RecordingMessages> messages;
-    std::unique_ptr<RecordingSounds> sounds;
     std::unique_ptr<ComboSearchSource> source;
     bool capsLock = false;
 };
 
 void TestSearchWindows::init()
 {
-    ProgramName = u"Kovrantel"_qs;
-    TfrmKovr::FadeOutMs = 0;
     SearchHistory.clear();
     SearchResults.clear();
     capsLock = false;
     SetCapsLockReader([this] { return capsLock; });
-    messages = std::make_unique<RecordingMessages>();
-    sounds = std::make_unique<RecordingSounds>();
-    dir = std::make_unique<QTemporaryDir>();
-    const QString path = dir->filePath(u"kovrantel.ini"_qs);
-    window = std::make_unique<TfrmKovr>(LoadSettings(path, CurrentWorkArea()), path);
-    window->show();
-    window->FirstActivation();
+    StartRecording();
+    OpenWindow(LoadSettings(path, CurrentWorkArea()));
     source = std::make_unique<ComboSearchSource>([this](int k) { return ControlsOf(window.get(), k).Combo; });
 }
 
 void TestSearchWindows::cleanup()
 {
-    window.reset();
+    StopRecording();
     source.reset();
-    sounds.reset();
-    messages.reset();
-    dir.reset();
     SetCapsLockReader(nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "kit/metrics.h"
 #include "kit/programname.h"
 #include "localised.h"
+#include "mainwindowfixture.h"
 #include "recorders.h"
 #include "ui/anglewindow.h"
 #include "ui/divmodcalc.h"
@@ -54,7 +55,7 @@ template <typename T> T *Child(QWidget *w, const char *name)
 
 } // namespace
 
-class TestToolWindows : public QObject {
+class TestToolWindows : public QObject, private MainWindowFixture {
     Q_OBJECT
 private slots:
     void init();
@@ -76,29 +77,17 @@ private slots:
 private:
     TfrmCalc *Calc();
     TfrmAngle *Angle();
-    std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<TfrmKovr> window;
-    std::unique_ptr<RecordingSounds> sounds;
 };
 
 void TestToolWindows::init()
 {
-    ProgramName = u"Kovrantel"_qs;
-    TfrmKovr::FadeOutMs = 0;
-    sounds = std::make_unique<RecordingSounds>();
-    dir = std::make_unique<QTemporaryDir>();
-    const QString path = dir->filePath(u"kovrantel.ini"_qs);
-    window = std::make_unique<TfrmKovr>(LoadSettings(path, Area), path);
-    window->setGeometry(300, 300, 600, 350);
-    window->show();
-    window->FirstActivation();
+    StartRecording();
+    OpenWindow(LoadSettings(path, Area), QRect(300, 300, 600, 350));
 }
 
 void TestToolWindows::cleanup()
 {
-    window.reset();
-    sounds.reset();
-    dir.reset();
+    StopRecording();
 }
 
 TfrmCalc *TestToolWindows::Calc()

@@ -1,0 +1,51 @@
+#pragma once
+// What the main window's tests share: a settings record of their own in a
+// temporary folder, messages and sounds recorded instead of shown and heard,
+// and the window opened as the program opens it.
+#include "core/settings/settings.h"
+#include "kit/programname.h"
+#include "recorders.h"
+#include "ui/mainwindow.h"
+
+#include <QRect>
+#include <QTemporaryDir>
+#include <memory>
+
+struct MainWindowFixture {
+    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<RecordingMessages> messages;
+    std::unique_ptr<RecordingSounds> sounds;
+    std::unique_ptr<kovr::TfrmKovr> window;
+    QString path; // the record, in dir
+
+    // Before a test: the recorders and an empty folder; no window yet.
+    void StartRecording()
+    {
+        kovr::ProgramName = QStringLiteral("Kovrantel");
+        kovr::TfrmKovr::FadeOutMs = 0;
+        messages = std::make_unique<RecordingMessages>();
+        sounds = std::make_unique<RecordingSounds>();
+        dir = std::make_unique<QTemporaryDir>();
+        path = dir->filePath(QStringLiteral("kovrantel.ini"));
+    }
+
+    // A window on these settings in place of the one open, at place when one
+    // is given, shown and activated once.
+    void OpenWindow(const kovr::LoadedSettings &settings, const QRect &place = {})
+    {
+        window = std::make_unique<kovr::TfrmKovr>(settings, path);
+        if (place.isValid())
+            window->setGeometry(place);
+        window->show();
+        window->FirstActivation();
+    }
+
+    // After a test: the window goes before the recorders and the folder.
+    void StopRecording()
+    {
+        window.reset();
+        sounds.reset();
+        messages.reset();
+        dir.reset();
+    }
+};
