@@ -13,6 +13,7 @@
 #include "kit/veskwindow.h"
 #include "ui/categorypage.h"
 #include "ui/combodraw.h"
+#include "ui/formlook.h"
 #include "ui/mainwindow.h"
 #include "ui/resultmodel.h"
 #include "ui/unitlistmodel.h"
@@ -53,9 +54,7 @@ QWidget *Spacer(QWidget *parent, int width, int height)
 
 QFrame *Bevel(QWidget *parent, int height)
 {
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Raised);
+    QFrame *line = look::Bevel(parent, "", QRect(), true);
     line->setFixedHeight(height);
     return line;
 }

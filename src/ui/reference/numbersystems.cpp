@@ -1,5 +1,6 @@
 #include "ui/reference/numbersystems.h"
 #include "kit/veskcursor.h"
+#include "ui/formlook.h"
 #include "ui/reference/refwindow.h"
 
 #include <QFrame>
@@ -12,15 +13,6 @@ namespace kovr {
 namespace {
 
 const int ColumnWidths[4] = {63, 54, 74, 100};
-
-QFrame *Bevel(QFrame::Shape shape, QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameShape(shape);
-    line->setFrameShadow(QFrame::Raised);
-    line->setLineWidth(1);
-    return line;
-}
 
 } // namespace
 
@@ -52,7 +44,7 @@ TfrmComputer::TfrmComputer(const QWidget *owner, QWidget *parent) : TVeskWindow(
         grid->addWidget(titles[c], 0, 2 * c);
     }
     for (int n = 0; n < 16; ++n) {
-        QFrame *line = Bevel(QFrame::HLine, working);
+        QFrame *line = look::Bevel(working, "", QRect(), true);
         line->setObjectName(n == 0 ? QStringLiteral("Bevel_Title") : QStringLiteral("Bevel_Line_%1").arg(n - 1));
         line->setFixedHeight(2);
         grid->addWidget(line, 1 + 2 * n, 0, 1, 7);
@@ -68,7 +60,7 @@ TfrmComputer::TfrmComputer(const QWidget *owner, QWidget *parent) : TVeskWindow(
         }
     }
     for (int c = 0; c < 3; ++c) {
-        QFrame *line = Bevel(QFrame::VLine, working);
+        QFrame *line = look::Bevel(working, "", QRect(), true, QFrame::VLine);
         line->setFixedWidth(2);
         grid->addWidget(line, 0, 2 * c + 1, 33, 1);
     }

@@ -7,6 +7,7 @@
 #include "kit/systemhelpers.h"
 #include "kit/veskcontrols.h"
 #include "kit/veskcursor.h"
+#include "ui/formlook.h"
 #include "ui/search/searchresults.h"
 #include "ui/search/virtualkeyboard.h"
 
@@ -59,14 +60,6 @@ void SetColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
     QPalette palette = w->palette();
     palette.setColor(role, color);
     w->setPalette(palette);
-}
-
-QFrame *VerticalBevel(QWidget *parent, int left)
-{
-    auto *bevel = new QFrame(parent);
-    bevel->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    bevel->setGeometry(left, 0, 2, 25);
-    return bevel;
 }
 
 QElapsedTimer &PaintClock()
@@ -170,7 +163,7 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     btnHelp->setIcon(MenuImage(2));
     btnHelp->setFocusPolicy(Qt::NoFocus);
     btnHelp->setAccessibleName(QStringLiteral("Помощь"));
-    VerticalBevel(left, 23);
+    look::Bevel(left, "", QRect(23, 0, 2, 25), false, QFrame::VLine);
     btnVirtual = new QToolButton(left);
     btnVirtual->setObjectName(QStringLiteral("btnVirtual"));
     btnVirtual->setAutoRaise(true);
@@ -178,7 +171,7 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     btnVirtual->setIcon(MenuImage(3));
     btnVirtual->setFocusPolicy(Qt::NoFocus);
     btnVirtual->setToolTip(HintToolTip(QStringLiteral(" виртуальная клавиатура |")));
-    VerticalBevel(left, 48);
+    look::Bevel(left, "", QRect(48, 0, 2, 25), false, QFrame::VLine);
     buttonsRow->addWidget(left, 1);
     auto *pnlButton = new QWidget(pnlButtons);
     pnlButton->setObjectName(QStringLiteral("pnlButton"));

@@ -8,6 +8,7 @@
 #include "kit/systemhelpers.h"
 #include "kit/veskcontrols.h"
 #include "kit/veskcursor.h"
+#include "ui/formlook.h"
 #include "ui/search/searchdialog.h"
 #include "ui/search/virtualkeyboard.h"
 
@@ -163,9 +164,7 @@ TfrmFndRslt::TfrmFndRslt(std::function<void(int32_t)> goTo, std::function<bool()
     btnHelp->setIcon(MenuImage(2));
     btnHelp->setFocusPolicy(Qt::NoFocus);
     btnHelp->setAccessibleName(QStringLiteral("Помощь"));
-    auto *bevel = new QFrame(left);
-    bevel->setFrameStyle(QFrame::VLine | QFrame::Sunken);
-    bevel->setGeometry(30, 4, 2, 25);
+    look::Bevel(left, "", QRect(30, 4, 2, 25), false, QFrame::VLine);
     buttonsRow->addWidget(left, 1);
     auto *pnlButton = new QWidget(pnlButtons);
     pnlButton->setObjectName(QStringLiteral("pnlButton"));
