@@ -104,11 +104,7 @@ void TestPackage::unpackedProgramShowsItsMainWindow()
     QVERIFY(p.waitForStarted(10000));
     const bool shown = x11::WaitForMainWindow(p, 30000);
     const bool refused = p.state() != QProcess::Running;
-    p.terminate();
-    if (!p.waitForFinished(10000)) {
-        p.kill();
-        p.waitForFinished();
-    }
+    x11::Stop(p);
     QVERIFY2(!refused, "the unpacked program ended on its own: its integrity check failed?");
     QVERIFY2(shown, qPrintable(QString::fromLocal8Bit(p.readAllStandardError())));
 

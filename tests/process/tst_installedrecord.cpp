@@ -129,11 +129,7 @@ void TestInstalledRecord::recordGoesWhereItCanBeSaved()
     run.start(program, {});
     QVERIFY(run.waitForStarted(10000));
     const bool shown = x11::WaitForMainWindow(run, 30000);
-    run.terminate(); // the session's end: the record is saved, then the program quits
-    if (!run.waitForFinished(10000)) {
-        run.kill();
-        run.waitForFinished();
-    }
+    x11::Stop(run); // the session's end: the record is saved, then the program quits
     QVERIFY2(shown, run.readAllStandardError().constData());
     QCOMPARE(run.exitCode(), 0);
 

@@ -27,15 +27,6 @@ QByteArray MappedFiles(qint64 pid)
     return maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
 }
 
-void Stop(QProcess &p)
-{
-    p.terminate();
-    if (!p.waitForFinished(10000)) {
-        p.kill();
-        p.waitForFinished();
-    }
-}
-
 } // namespace
 
 void TestStartup::everyStartShowsTheMainWindow()
@@ -55,7 +46,7 @@ void TestStartup::everyStartShowsTheMainWindow()
         p.start(program, {});
         QVERIFY(p.waitForStarted(10000));
         const bool shown = x11::WaitForMainWindow(p, 30000);
-        Stop(p);
+        x11::Stop(p);
         const QByteArray errors = p.readAllStandardError();
         QVERIFY2(!errors.contains("main() thread"),
                  qPrintable(u"start %1: "_qs.arg(i) + QString::fromLocal8Bit(errors)));
@@ -83,7 +74,7 @@ void TestStartup::soundLibraryOnlyWhenASoundPlays()
         QVERIFY(p.waitForStarted(10000));
         QVERIFY(x11::WaitForMainWindow(p, 30000));
         const QByteArray mapped = MappedFiles(p.processId());
-        Stop(p);
+        x11::Stop(p);
         QVERIFY(mapped.contains("libQt6Widgets"));
         QCOMPARE(mapped.contains("libQt6Multimedia"), startSound);
         QCOMPARE(mapped.contains("kovrantel-sound"), startSound);

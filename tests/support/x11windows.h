@@ -58,4 +58,15 @@ inline bool WaitForMainWindow(const QProcess &process, int ms)
     return false;
 }
 
+// Ends the program as a session's end does (it saves and quits); killed when
+// it has not ended within ten seconds.
+inline void Stop(QProcess &process)
+{
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
 } // namespace x11
