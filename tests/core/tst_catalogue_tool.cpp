@@ -1,28 +1,15 @@
 // The developer tool's interface: listing, converting and reading numbers,
 // with its exit codes.
 #include "localised.h"
+#include "runprogram.h"
 
-#include <QProcess>
 #include <QTest>
 
 namespace {
 
-struct Run {
-    int Exit = -1;
-    QString Out, Err;
-};
-
 Run Tool(const QStringList &args)
 {
-    QProcess p;
-    p.start(QStringLiteral(CATALOGUE_TOOL), args);
-    Run r;
-    if (!p.waitForFinished(30000))
-        return r;
-    r.Exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.Out = QString::fromUtf8(p.readAllStandardOutput());
-    r.Err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return RunProgram(QStringLiteral(CATALOGUE_TOOL), args);
 }
 
 } // namespace

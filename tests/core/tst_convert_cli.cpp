@@ -1,33 +1,20 @@
 // The command-line converter as a script sees it: command lines, what they
 // print and their exit status, in the C and a Russian locale.
+#include "runprogram.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTest>
 
 namespace {
 
-struct Run {
-    int Exit = -1;
-    QString Out, Err;
-};
-
 Run Convert(const QStringList &args, const QString &locale = u"C.UTF-8"_qs)
 {
-    QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(u"LC_ALL"_qs, locale);
     env.insert(u"LANG"_qs, locale);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(CONVERT), args);
-    Run r;
-    if (!p.waitForFinished(30000))
-        return r;
-    r.Exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.Out = QString::fromUtf8(p.readAllStandardOutput());
-    r.Err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return RunProgram(QStringLiteral(CONVERT), args, env);
 }
 
 const QString Ru = u"ru_RU.UTF-8"_qs;
