@@ -168,7 +168,7 @@ void TfrmKovr::BuildMenus()
             [this] { CopyClick(1); });
     pmSize = new QMenu(this);
     pmSize->setObjectName(QStringLiteral("pmSize"));
-    connect(Item(pmSize, "pmSize_Size", "Древнерусский измерения", 9), &QAction::triggered, this,
+    connect(Item(pmSize, "pmSize_Size", "Древнерусские измерения", 9), &QAction::triggered, this,
             [this] { ShowFigure(this, 0); });
     connect(Item(pmSize, "pmSize_Length", "Основные первичные меры", 9), &QAction::triggered, this,
             [this] { ShowFigure(this, 1); });

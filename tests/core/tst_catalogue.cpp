@@ -22,6 +22,7 @@ private slots:
     void notationGroups();
     void groupRanges();
     void unitRefs();
+    void temperatureScaleNames();
     void shortTableRules_data();
     void shortTableRules();
     void ruleAssignmentOnPageNotes();
@@ -31,6 +32,7 @@ private slots:
     void nearestDoubleCheck();
     void factorsAreNearestToDefinitions();
     void oneUnitOneValue();
+    void partsOfOtherUnits();
     void noLatinLetterInsideRussianWord();
 };
 
@@ -209,6 +211,28 @@ void TestCatalogue::unitRefs()
             QVERIFY(ref.Pack() != OverflowMarker);
         }
     QVERIFY(UnitRef::Unpack(OverflowMarker).Category >= CategoryCount);
+}
+
+// The kelvin has been a unit of its own, not a "degree", since 1967-68.
+void TestCatalogue::temperatureScaleNames()
+{
+    const QStringList expected = {
+        u"Градус Цельсия"_qs,
+        u"Градус Фаренгейта"_qs,
+        u"Кельвин"_qs,
+        u"Градус Реомюра"_qs,
+        u"Градус Рёмера"_qs,
+        u"Градус Ранкина"_qs,
+        u"Градус Делиля"_qs,
+        u"Градус Гука"_qs,
+        u"Градус Ньютона"_qs,
+        u"Лейденский градус"_qs,
+        u"Планковская температура"_qs,
+    };
+    QStringList names;
+    for (int r = 0; r < RowCount(catTemp); ++r)
+        names << RowName(catTemp, r);
+    QCOMPARE(names, expected);
 }
 
 void TestCatalogue::shortTableRules_data()
@@ -444,6 +468,23 @@ void TestCatalogue::oneUnitOneValue()
             QVERIFY2(unit.RelTol == 0 ? v == first : std::fabs(v - first) <= unit.RelTol * first,
                      qPrintable(where + QStringLiteral(": %1 against %2").arg(v, 0, 'g', 17).arg(first, 0, 'g', 17)));
         }
+    }
+}
+
+// Each part is held to the value of the unit it is taken from on its own
+// page, so the two cannot drift apart.
+void TestCatalogue::partsOfOtherUnits()
+{
+    for (const UnitPart &part : UnitParts) {
+        QCOMPARE(RowName(part.Row.Category, part.Row.Row), QString::fromUtf8(part.Row.Name));
+        QCOMPARE(RowName(part.Of.Category, part.Of.Row), QString::fromUtf8(part.Of.Name));
+        const double v = CategoryTable(part.Row.Category)[size_t(part.Row.Row)].Value;
+        const double of = CategoryTable(part.Of.Category)[size_t(part.Of.Row)].Value;
+        const double expected = part.Divide ? of / part.Count : of * part.Count;
+        QVERIFY2(std::fabs(v - expected) <= 1e-15 * expected, qPrintable(QStringLiteral("%1: %2 against %3")
+                                                                             .arg(QString::fromUtf8(part.Unit))
+                                                                             .arg(v, 0, 'g', 17)
+                                                                             .arg(expected, 0, 'g', 17)));
     }
 }
 

@@ -289,7 +289,7 @@ void TestReference::commandsOpenTheirWindows_data()
     QTest::newRow("paper sizes") << "help" << int(catPaper) << "frmFigure"
                                  << "Международный стандарт ISO 216";
     QTest::newRow("old measures") << "pmSize_Size" << -1 << "frmFigure"
-                                  << "Древнерусский измерения";
+                                  << "Древнерусские измерения";
     QTest::newRow("primary measures") << "pmSize_Length" << -1 << "frmFigure"
                                       << "Основные первичные меры";
     QTest::newRow("slavic spans") << "pmSize_Slavic" << -1 << "frmFigure"

@@ -13,7 +13,7 @@ const TemperatureScale TemperatureScales[TemperatureScaleCount] = {
     {"Градус Цельсия", [](long double v) { return v; }, [](long double t) { return t; }},
     {"Градус Фаренгейта", [](long double v) { return (v - 32) * (5.0L / 9.0L); },
      [](long double t) { return t * 1.8L + 32; }},
-    {"Градус Кельвина", [](long double v) { return v - KelvinOffset; }, [](long double t) { return t + KelvinOffset; }},
+    {"Кельвин", [](long double v) { return v - KelvinOffset; }, [](long double t) { return t + KelvinOffset; }},
     {"Градус Реомюра", [](long double v) { return v * 1.25L; }, [](long double t) { return t * 0.8L; }},
     {"Градус Рёмера", [](long double v) { return (v - 7.5L) * (40.0L / 21.0L); },
      [](long double t) { return t * 0.525L + 7.5L; }},

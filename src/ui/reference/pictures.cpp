@@ -61,7 +61,7 @@ void TPicture::paintEvent(QPaintEvent *)
 FigureKind FigureKindOf(int kind)
 {
     static const FigureKind kinds[] = {
-        {"Древнерусский измерения", 514, 514, "rus_size"},      {"Основные первичные меры", 436, 632, "rus_primary"},
+        {"Древнерусские измерения", 514, 514, "rus_size"},      {"Основные первичные меры", 436, 632, "rus_primary"},
         {"Славянская пядевая система", 500, 407, "rus_slavic"}, {"Бутылки для шампанского", 500, 363, "champagne"},
         {"Международный стандарт ISO 216", 450, 608, "iso216"},
     };

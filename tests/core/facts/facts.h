@@ -33,3 +33,14 @@ struct SameUnit {
     const char *Unit;
 };
 extern const std::vector<SameUnit> SameUnits;
+
+// A unit defined as a whole number of another's, or a whole fraction of it:
+// Row = Count × Of when Divide is false, Of / Count when it is true.
+struct UnitPart {
+    SameUnitRow Row;
+    SameUnitRow Of;
+    int Count;
+    bool Divide;
+    const char *Unit;
+};
+extern const std::vector<UnitPart> UnitParts;

@@ -365,7 +365,7 @@ const _tConvert_NamesValue Size[] = {
     {"Два   (ладонь)", 0.1},
     {"Траяс   (фут, 3 ладони)", 0.3},
     {"Арш*(5 ладоней)", 0.5},
-    {"Арш*царский (6 ладоней)", 0.6},
+    {"Арш*царский", 0.64008}, // 7 Assyrian palms = 25.2 in, as on the cubit page
     {"Парасанг   (фарсах)", 6000.0},
 
     // rows 276-290: ancient Greek, Attic foot of 308 mm = 16 daktyloi; the Olympic
