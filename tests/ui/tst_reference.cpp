@@ -3,6 +3,7 @@
 // fresh and removed; the editing popup; the browser reading only its file.
 #include "core/calc/roadslope.h"
 #include "core/catalogue/catalogue.h"
+#include "core/richtext/rtfreader.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
 #include "kit/splash.h"
@@ -30,14 +31,21 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPolygonF>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 
 using namespace kovr;
@@ -79,6 +87,11 @@ private slots:
     void informationLinks();
     void champagnePictureOverItsWindow();
     void smallMainWindowCentresOnTheWorkArea();
+    void pictureLabelsStandClear_data();
+    void pictureLabelsStandClear();
+    void iso216LabelsStandInTheirSheets();
+    void referenceTextFacts_data();
+    void referenceTextFacts();
 
 private:
     // Runs act on the viewer that trigger opens, then closes it with Escape.
@@ -468,6 +481,316 @@ void TestReference::smallMainWindowCentresOnTheWorkArea()
     const QPoint centre(area.Left + area.Width / 2, area.Top + area.Height / 2);
     QVERIFY(qAbs(figure.geometry().center().x() - centre.x()) <= 1);
     QVERIFY(qAbs(figure.geometry().center().y() - centre.y()) <= 1);
+}
+
+namespace {
+
+// A picture as its labels meet its drawing: every label's box (turned with
+// the label), every stroked straight edge with half its stroke width, every
+// filled polygon, and the rectangles marked as paper sheets.
+struct PictureEdge {
+    QLineF Line;
+    qreal HalfWidth;
+};
+struct PictureLabel {
+    QString Text;
+    QPolygonF Box;
+};
+struct PictureGeometry {
+    QRectF Canvas;
+    QList<PictureLabel> Labels;
+    QList<PictureEdge> Edges;
+    QList<QPolygonF> Fills;
+    QList<QRectF> Sheets;
+};
+
+QList<qreal> Numbers(const QString &text)
+{
+    QList<qreal> numbers;
+    static const QRegularExpression number(QStringLiteral(R"(-?\d+(?:\.\d+)?)"));
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        numbers << it.next().captured().toDouble();
+    return numbers;
+}
+
+QPolygonF Points(const QString &text)
+{
+    const QList<qreal> n = Numbers(text);
+    QPolygonF polygon;
+    for (qsizetype i = 0; i + 1 < n.size(); i += 2)
+        polygon << QPointF(n[i], n[i + 1]);
+    return polygon;
+}
+
+// Reads the picture as the program holds it. The labels' boxes come from the
+// renderer itself, measured on a copy whose texts carry an id each and no turn.
+PictureGeometry ReadPicture(const QString &name)
+{
+    TPicture loader(QStringLiteral(":/pictures/%1.svg").arg(name), false); // registers the pictures
+    QFile file(QStringLiteral(":/pictures/%1.svg").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString svg = QString::fromUtf8(file.readAll());
+    QString flat;
+    int counter = 0;
+    static const QRegularExpression textTag(QStringLiteral(R"(<text\b([^>]*)>)"));
+    static const QRegularExpression turn(QStringLiteral(R"(\s(?:id|transform)="[^"]*")"));
+    qsizetype last = 0;
+    for (auto it = textTag.globalMatch(svg); it.hasNext();) {
+        const auto m = it.next();
+        flat += svg.mid(last, m.capturedStart() - last);
+        flat += QStringLiteral("<text id=\"label%1\"%2>").arg(counter++).arg(m.captured(1).remove(turn));
+        last = m.capturedEnd();
+    }
+    flat += svg.mid(last);
+    QSvgRenderer renderer(flat.toUtf8());
+
+    PictureGeometry picture;
+    QXmlStreamReader xml(svg);
+    int label = 0, defs = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == u"defs")
+            --defs;
+        if (!xml.isStartElement())
+            continue;
+        const QXmlStreamAttributes a = xml.attributes();
+        const auto number = [&](const char *key) { return a.value(QLatin1String(key)).toDouble(); };
+        const bool stroked = a.hasAttribute(u"stroke"_qs) && a.value(u"stroke"_qs) != u"none";
+        const qreal half = a.hasAttribute(u"stroke-width"_qs) ? number("stroke-width") / 2 : 0.5;
+        const auto outline = [&](const QPolygonF &p, bool closed) {
+            if (!stroked)
+                return;
+            for (qsizetype i = 0; i + 1 < p.size() + (closed ? 1 : 0); ++i)
+                picture.Edges << PictureEdge{QLineF(p[i], p[(i + 1) % p.size()]), half};
+        };
+        const QStringView tag = xml.name();
+        if (tag == u"defs") {
+            ++defs;
+        } else if (defs > 0) {
+            continue;
+        } else if (tag == u"svg") {
+            const QList<qreal> box = Numbers(a.value(u"viewBox"_qs).toString());
+            if (box.size() == 4)
+                picture.Canvas = QRectF(box[0], box[1], box[2], box[3]);
+        } else if (tag == u"rect") {
+            const QRectF r(number("x"), number("y"), number("width"), number("height"));
+            outline(QPolygonF(r), true);
+            if (a.value(u"class"_qs) == u"sheet")
+                picture.Sheets << r;
+        } else if (tag == u"line") {
+            outline(QPolygonF({QPointF(number("x1"), number("y1")), QPointF(number("x2"), number("y2"))}), false);
+        } else if (tag == u"polygon") {
+            const QPolygonF p = Points(a.value(u"points"_qs).toString());
+            outline(p, true);
+            if (a.value(u"fill"_qs) != u"none")
+                picture.Fills << p;
+        } else if (tag == u"path") {
+            // Straight outlines only; the curved ones (bottles) hold no label.
+            const QString d = a.value(u"d"_qs).toString();
+            static const QRegularExpression straight(QStringLiteral(R"(^[MLZz\d\s.,-]+$)"));
+            if (straight.match(d).hasMatch())
+                outline(Points(d), d.contains(u'z', Qt::CaseInsensitive));
+        } else if (tag == u"text") {
+            const QList<qreal> t = Numbers(a.value(u"transform"_qs).toString());
+            const QRectF bounds = renderer.boundsOnElement(QStringLiteral("label%1").arg(label++));
+            QTransform turn;
+            if (t.size() == 3)
+                turn.translate(t[1], t[2]).rotate(t[0]).translate(-t[1], -t[2]);
+            picture.Labels << PictureLabel{xml.readElementText(), turn.map(QPolygonF(bounds))};
+        }
+    }
+    return picture;
+}
+
+qreal Distance(const QPointF &p, const QLineF &l)
+{
+    const QPointF d = l.p2() - l.p1();
+    const qreal length2 = QPointF::dotProduct(d, d);
+    const qreal t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - l.p1(), d) / length2, 0.0, 1.0) : 0.0;
+    return QLineF(p, l.p1() + t * d).length();
+}
+
+// How near an edge comes to a label's box: 0 when it crosses or enters it.
+qreal Distance(const QLineF &edge, const QPolygonF &box)
+{
+    if (box.containsPoint(edge.p1(), Qt::OddEvenFill) || box.containsPoint(edge.p2(), Qt::OddEvenFill))
+        return 0;
+    qreal nearest = std::numeric_limits<qreal>::max();
+    for (qsizetype i = 0; i < box.size(); ++i) {
+        const QLineF side(box[i], box[(i + 1) % box.size()]);
+        if (side.intersects(edge) == QLineF::BoundedIntersection)
+            return 0;
+        nearest = std::min({nearest, Distance(side.p1(), edge), Distance(edge.p1(), side), Distance(edge.p2(), side)});
+    }
+    return nearest;
+}
+
+QString Where(const PictureLabel &label)
+{
+    const QRectF r = label.Box.boundingRect();
+    return QStringLiteral("\"%1\" at %2,%3 %4×%5")
+        .arg(label.Text)
+        .arg(r.x(), 0, 'f', 1)
+        .arg(r.y(), 0, 'f', 1)
+        .arg(r.width(), 0, 'f', 1)
+        .arg(r.height(), 0, 'f', 1);
+}
+
+// The A-series sheet n: A0 is 1 m² with sides in the ratio √2, rounded to the
+// millimetre; each next sheet halves the long side of the one before, rounded down.
+QSize IsoSheet(int n)
+{
+    QSize s(841, 1189);
+    for (int i = 0; i < n; ++i)
+        s = QSize(s.height() / 2, s.width());
+    return s;
+}
+
+} // namespace
+
+// Every label of a picture stands whole on the picture, clear of the other
+// labels, of every line and outline, and of every filled figure.
+void TestReference::pictureLabelsStandClear_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("old Russian figure") << u"rus_size"_qs;
+    QTest::newRow("champagne bottles") << u"champagne"_qs;
+    QTest::newRow("ISO 216") << u"iso216"_qs;
+    QTest::newRow("steep descent") << u"sign_1_13"_qs;
+    QTest::newRow("steep ascent") << u"sign_1_14"_qs;
+    QTest::newRow("primary measures") << u"rus_primary"_qs;
+    QTest::newRow("Slavic span system") << u"rus_slavic"_qs;
+    QTest::newRow("litre cube") << u"litre"_qs;
+    QTest::newRow("litre formula") << u"litre_formula"_qs;
+}
+
+void TestReference::pictureLabelsStandClear()
+{
+    QFETCH(QString, picture);
+    const PictureGeometry p = ReadPicture(picture);
+    QVERIFY(!p.Canvas.isEmpty() && !p.Labels.isEmpty());
+    for (qsizetype i = 0; i < p.Labels.size(); ++i) {
+        const PictureLabel &label = p.Labels[i];
+        QVERIFY2(!label.Box.boundingRect().isEmpty(), qPrintable(Where(label)));
+        QVERIFY2(p.Canvas.contains(label.Box.boundingRect()), qPrintable(Where(label) + u" is cut"_qs));
+        for (qsizetype j = i + 1; j < p.Labels.size(); ++j)
+            QVERIFY2(!label.Box.intersects(p.Labels[j].Box),
+                     qPrintable(Where(label) + u" overlaps "_qs + Where(p.Labels[j])));
+        for (const PictureEdge &edge : p.Edges)
+            QVERIFY2(Distance(edge.Line, label.Box) > edge.HalfWidth,
+                     qPrintable(Where(label) + QStringLiteral(" is crossed by the line %1,%2–%3,%4")
+                                                   .arg(edge.Line.x1())
+                                                   .arg(edge.Line.y1())
+                                                   .arg(edge.Line.x2())
+                                                   .arg(edge.Line.y2())));
+        for (const QPolygonF &fill : p.Fills)
+            QVERIFY2(!label.Box.intersects(fill), qPrintable(Where(label) + u" is covered by a figure"_qs));
+    }
+}
+
+// The sheets tile the whole A0 sheet, each one half of the sheet before; every
+// sheet's name and size stand inside the sheet itself, and A0, which holds
+// them all, is named just above it.
+void TestReference::iso216LabelsStandInTheirSheets()
+{
+    const PictureGeometry p = ReadPicture(u"iso216"_qs);
+    QVERIFY(!p.Sheets.isEmpty());
+    const auto area = [](const QRectF &r) { return r.width() * r.height(); };
+    const QRectF a0 = *std::max_element(p.Sheets.begin(), p.Sheets.end(),
+                                        [&](const QRectF &x, const QRectF &y) { return area(x) < area(y); });
+    const auto sizeOf = [&](const QRectF &r) { return qRound(std::log2(area(a0) / area(r))); };
+    QList<QRectF> tiles;
+    qreal covered = 0;
+    QList<int> sizes;
+    for (const QRectF &r : p.Sheets) {
+        const qreal ratio = std::max(r.width(), r.height()) / std::min(r.width(), r.height());
+        QVERIFY2(std::fabs(ratio - std::sqrt(2.0)) < 0.01, qPrintable(QString::number(ratio)));
+        QVERIFY2(std::fabs(area(a0) / area(r) - std::exp2(sizeOf(r))) < 0.01 * std::exp2(sizeOf(r)), "a halving");
+        if (r == a0)
+            continue;
+        QVERIFY(a0.adjusted(-0.01, -0.01, 0.01, 0.01).contains(r));
+        for (const QRectF &t : tiles)
+            QVERIFY(area(t.intersected(r)) < 0.01);
+        tiles << r;
+        sizes << sizeOf(r);
+        covered += area(r);
+    }
+    QVERIFY(std::fabs(covered - area(a0)) < 0.01 * area(a0));
+    std::sort(sizes.begin(), sizes.end());
+    QCOMPARE(sizes, QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 8}));
+
+    static const QRegularExpression nameOnly(QStringLiteral(R"(^A(\d)$)"));
+    static const QRegularExpression legend(QStringLiteral(R"(^A(\d) — (\d+)×(\d+) мм$)"));
+    static const QRegularExpression size(QStringLiteral(R"(^(\d+)×(\d+)(?: мм)?$)"));
+    QList<int> named(tiles.size(), 0);
+    int a0Named = 0, sizesShown = 0;
+    QList<int> legendFor;
+    for (const PictureLabel &label : p.Labels) {
+        const QRectF box = label.Box.boundingRect();
+        const auto tileOf = [&]() -> qsizetype {
+            for (qsizetype i = 0; i < tiles.size(); ++i)
+                if (tiles[i].adjusted(1, 1, -1, -1).contains(box))
+                    return i;
+            return -1;
+        };
+        // The sheet that holds the label whole, or -1 when none does.
+        const qsizetype tile = tileOf();
+        if (const auto m = nameOnly.match(label.Text); m.hasMatch()) {
+            const int n = m.captured(1).toInt();
+            if (n == 0) {
+                QVERIFY2(tile < 0 && box.bottom() <= a0.top() && box.left() >= a0.left() && box.right() <= a0.right(),
+                         qPrintable(Where(label)));
+                ++a0Named;
+                continue;
+            }
+            QVERIFY2(tile >= 0, qPrintable(Where(label) + u" stands in no single sheet"_qs));
+            QVERIFY2(sizeOf(tiles[tile]) == n,
+                     qPrintable(Where(label) +
+                                QStringLiteral(" stands in a sheet of the size A%1").arg(sizeOf(tiles[tile]))));
+            ++named[tile];
+        } else if (const auto m = legend.match(label.Text); m.hasMatch()) {
+            QVERIFY2(tile < 0 && box.top() >= a0.bottom(), qPrintable(Where(label)));
+            QCOMPARE(QSize(m.captured(2).toInt(), m.captured(3).toInt()), IsoSheet(m.captured(1).toInt()));
+            legendFor << m.captured(1).toInt();
+        } else if (const auto m = size.match(label.Text); m.hasMatch()) {
+            const QSize shown(m.captured(1).toInt(), m.captured(2).toInt());
+            if (tile < 0) {
+                QVERIFY2(box.bottom() <= a0.top(), qPrintable(Where(label)));
+                QCOMPARE(shown, IsoSheet(0));
+            } else {
+                QCOMPARE(shown, IsoSheet(sizeOf(tiles[tile])));
+            }
+            ++sizesShown;
+        }
+    }
+    QCOMPARE(named, QList<int>(tiles.size(), 1));
+    QCOMPARE(a0Named, 1);
+    // A7 and A8 are too small to hold their figures legibly: a legend below gives them.
+    QCOMPARE(sizesShown, 7);
+    QCOMPARE(legendFor, QList<int>({7, 8}));
+}
+
+// Facts of the reference texts as they are shown.
+void TestReference::referenceTextFacts_data()
+{
+    QTest::addColumn<int>("document");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("wrong");
+    QTest::newRow("the Solomon holds 18 l") << int(RefDoc::Champagne) << u"Соломон\tSolomon\t18 л"_qs << u"25 л"_qs;
+    QTest::newRow("the span system's ноготь")
+        << int(RefDoc::Span) << u"1/16 пяди\t= 1 ноготь (1,11125 см)"_qs << u"нокоть"_qs;
+    QTest::newRow("the kelvin is no degree") << int(RefDoc::Temperature) << u"Кельвин\tK"_qs << u"Градус Кельвина"_qs;
+}
+
+void TestReference::referenceTextFacts()
+{
+    QFETCH(int, document);
+    QFETCH(QString, line);
+    QFETCH(QString, wrong);
+    const QStringList lines = ReadRtf(ReferenceDocument(RefDoc(document))).Text().split(u'\n');
+    QVERIFY2(lines.contains(line), qPrintable(lines.join(u'|')));
+    QVERIFY(!lines.join(u'\n').contains(wrong));
 }
 
 QTEST_MAIN(TestReference)
