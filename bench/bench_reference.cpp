@@ -1,6 +1,7 @@
 // Opening the largest reference document (the named powers) offscreen: from
 // the menu command to the viewer shown and painted, its document written,
-// read and laid out. With --shots <folder>, also saves each viewer's picture.
+// read and laid out. With --shots <folder>, also saves a picture of every
+// reference window.
 #include "benchwindow.h"
 #include "kit/application.h"
 #include "kit/fonts.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -80,6 +82,17 @@ int main(int argc, char **argv)
         for (const char *name : commands)
             Open(window.findChild<QAction *>(QLatin1String(name)),
                  [&](QWidget *viewer) { viewer->grab().save(shots.filePath(QLatin1String(name) + ".png")); });
+        // The bottles' photograph opens from the champagne window's button.
+        Open(window.findChild<QAction *>(QStringLiteral("pmBulk_Champagne")), [&](QWidget *champagne) {
+            QTimer::singleShot(0, [&] {
+                if (QWidget *photo = QApplication::activeModalWidget()) {
+                    photo->grab().save(shots.filePath(QStringLiteral("champagne_photo.png")));
+                    photo->close();
+                }
+            });
+            if (auto *button = champagne->findChild<QPushButton *>(QStringLiteral("btnChampagne")))
+                button->click();
+        });
         for (int k : {int(catTime), int(catComp), int(catPaper), int(catTemp)}) {
             QTimer::singleShot(0, [&] {
                 if (QWidget *viewer = QApplication::activeModalWidget()) {
