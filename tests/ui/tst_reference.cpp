@@ -728,14 +728,10 @@ void TestReference::iso216LabelsStandInTheirSheets()
     QList<int> legendFor;
     for (const PictureLabel &label : p.Labels) {
         const QRectF box = label.Box.boundingRect();
-        const auto tileOf = [&]() -> qsizetype {
-            for (qsizetype i = 0; i < tiles.size(); ++i)
-                if (tiles[i].adjusted(1, 1, -1, -1).contains(box))
-                    return i;
-            return -1;
-        };
-        // The sheet that holds the label whole, or -1 when none does.
-        const qsizetype tile = tileOf();
+        qsizetype tile = -1; // the sheet that holds the label whole, if one does
+        for (qsizetype i = 0; i < tiles.size() && tile < 0; ++i)
+            if (tiles[i].adjusted(1, 1, -1, -1).contains(box))
+                tile = i;
         if (const auto m = nameOnly.match(label.Text); m.hasMatch()) {
             const int n = m.captured(1).toInt();
             if (n == 0) {
@@ -755,6 +751,8 @@ void TestReference::iso216LabelsStandInTheirSheets()
             legendFor << m.captured(1).toInt();
         } else if (const auto m = size.match(label.Text); m.hasMatch()) {
             const QSize shown(m.captured(1).toInt(), m.captured(2).toInt());
+            // Legible at 1×: a line of text at least 9 pixels high (a font of about 8 px).
+            QVERIFY2(box.height() >= 9, qPrintable(Where(label)));
             if (tile < 0) {
                 QVERIFY2(box.bottom() <= a0.top(), qPrintable(Where(label)));
                 QCOMPARE(shown, IsoSheet(0));
