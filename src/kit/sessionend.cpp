@@ -1,5 +1,6 @@
 #include "kit/sessionend.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -42,6 +43,35 @@ void Arm(int signal)
 }
 #endif
 
+// The end, once, however many times it is announced; then every loop ends,
+// a modal window's and the main one. quit() would ask the windows first, and
+// one that is busy could refuse.
+void EndProgram()
+{
+    static bool ended = false;
+    if (!ended) {
+        ended = true;
+        if (Handlers().End)
+            Handlers().End();
+    }
+    QCoreApplication::exit(0);
+}
+
+// The session manager's end of the session (and any quit) arrives as the
+// application's Quit event, which would close the windows one by one.
+class QuitFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) {
+            EndProgram();
+            return true;
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void InstallSessionEnd(SessionEndHandlers handlers)
@@ -52,6 +82,8 @@ void InstallSessionEnd(SessionEndHandlers handlers)
             if (Handlers().CommitData)
                 Handlers().CommitData();
         });
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(new QuitFilter(app));
 #ifdef Q_OS_UNIX
     if (wakeUp[0] >= 0 || ::pipe2(wakeUp, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
@@ -60,17 +92,8 @@ void InstallSessionEnd(SessionEndHandlers handlers)
         char bytes[16];
         while (::read(wakeUp[0], bytes, sizeof bytes) > 0) {
         }
-        // One save for the end, however many signals announce it (a log-out
-        // sends SIGTERM and SIGHUP one after the other).
-        static bool ended = false;
-        if (!ended) {
-            ended = true;
-            if (Handlers().End)
-                Handlers().End();
-        }
-        // Every loop ends, a modal window's and the main one; quit() would
-        // ask the windows first, and one that is busy could refuse.
-        QCoreApplication::exit(0);
+        // A log-out sends SIGTERM and SIGHUP one after the other: one save.
+        EndProgram();
     });
     for (int signal : {SIGTERM, SIGHUP, SIGINT})
         Arm(signal);

@@ -19,7 +19,8 @@ struct SessionEndHandlers {
 // leaves every event loop running, a modal window's included, so that the
 // program ends whatever is open. The handlers stay in place until the
 // process has ended: a later signal ends it again without a second save.
-// Call once the main window exists.
+// The session manager's end of the session, and any other quit of the
+// application, ends it the same way. Call once the main window exists.
 void InstallSessionEnd(SessionEndHandlers handlers);
 
 } // namespace kovr
