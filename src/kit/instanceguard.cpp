@@ -205,7 +205,8 @@ QString GuardObstacleText(const QString &obstacle)
     if (obstacle.isEmpty())
         return QStringLiteral("Invalid memory allocate.");
     return QStringLiteral("Не удаётся проверить, не запущена ли программа уже:\r\n%1.\r\n\r\n"
-                          "Удалите это или верните себе, затем запустите программу снова.")
+                          "Удалите мешающую папку или файл либо передайте их себе во владение\r\n"
+                          "и запустите программу снова.")
         .arg(obstacle);
 }
 

@@ -263,6 +263,11 @@ void TestSessionEnd::damagedRecordOpensQuietlyAndSessionEndSaves()
     hostile.Pages[1].ResultColumnWidth = 60000;
     hostile.Pages[14].LastValue = 2.5;
     QVERIFY(SaveSettings(record, hostile));
+    // What a save killed between its write and its rename leaves behind.
+    const QString leftover = dir.filePath(u".kovrantel.ini.k1LLed"_qs);
+    QFile half(leftover);
+    QVERIFY(half.open(QIODevice::WriteOnly) && half.write("half") == 4);
+    half.close();
     RecordWrites writes(dir.path(), QFileInfo(record).fileName());
     QVERIFY(writes.Watching());
 
@@ -288,6 +293,7 @@ void TestSessionEnd::damagedRecordOpensQuietlyAndSessionEndSaves()
         run.kill();
     QVERIFY2(shown, "the main window did not appear");
     QCOMPARE(LoadSettings(record, XScreenArea).Record.Pages[14].LastValue, 2.5); // nothing saved yet
+    QVERIFY(!QFileInfo::exists(leftover));
 
     for (int signal : sent)
         ::kill(pid_t(run.processId()), signal);
