@@ -24,7 +24,7 @@ private:
     // Runs the application's loop with a modal dialog open inside it; what
     // ends it is sent once the dialog's loop runs. False when only the
     // deadline ended it.
-    bool RunWithModal(const std::function<void()> &send);
+    bool RunWithModal(const std::function<void()> &send, int depth = 1);
 
     int ends = 0;
     int commits = 0;
@@ -35,16 +35,24 @@ void TestSessionEndLoops::initTestCase()
     InstallSessionEnd({[this] { ++ends; }, [this] { ++commits; }});
 }
 
-bool TestSessionEndLoops::RunWithModal(const std::function<void()> &send)
+bool TestSessionEndLoops::RunWithModal(const std::function<void()> &send, int depth)
 {
     bool deadline = false;
-    bool dialogReturned = false;
-    QTimer::singleShot(0, [&] {
+    int dialogsReturned = 0;
+    // Each dialog opens the next from its own loop (a QR window over About);
+    // the innermost sends.
+    std::function<void(int)> open = [&](int level) {
         QDialog dialog;
-        QTimer::singleShot(50, send);
-        dialog.exec(); // the nested loop that must end too
-        dialogReturned = true;
-    });
+        QTimer::singleShot(50, [&, level] {
+            if (level < depth)
+                open(level + 1);
+            else
+                send();
+        });
+        dialog.exec(); // a nested loop that must end too
+        ++dialogsReturned;
+    };
+    QTimer::singleShot(0, [&] { open(1); });
     QTimer guard;
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, [&] {
@@ -53,7 +61,7 @@ bool TestSessionEndLoops::RunWithModal(const std::function<void()> &send)
     });
     guard.start(5000);
     QCoreApplication::exec();
-    return !deadline && dialogReturned;
+    return !deadline && dialogsReturned == depth;
 }
 
 void TestSessionEndLoops::signalLeavesAModalLoop()
@@ -72,8 +80,9 @@ void TestSessionEndLoops::quitLeavesAModalLoopWithoutASecondEnd()
     // The session manager's end arrives as a quit; the end was had already.
     QVERIFY(RunWithModal([] { QCoreApplication::quit(); }));
     QCOMPARE(ends, 1);
-    // And Ctrl+C still ends a loop: the handler stays armed.
-    QVERIFY(RunWithModal([] { ::kill(::getpid(), SIGINT); }));
+    // And Ctrl+C still ends the loops, a modal window's over another's: the
+    // handler stays armed.
+    QVERIFY(RunWithModal([] { ::kill(::getpid(), SIGINT); }, 2));
     QCOMPARE(ends, 1);
 }
 
