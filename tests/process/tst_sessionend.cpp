@@ -155,6 +155,13 @@ bool Step(const QProcess &run, const QString &step)
         return false;
     };
     if (what == u"key") {
+        // Keys go to the focused window: one of the program's, once it has taken the focus.
+        until([&run] {
+            const QString focused = x11::Run({u"getwindowfocus"_qs}).trimmed();
+            return x11::Run({u"search"_qs, u"--onlyvisible"_qs, u"--pid"_qs, QString::number(run.processId())})
+                .split(u'\n', Qt::SkipEmptyParts)
+                .contains(focused);
+        });
         x11::Run({u"key"_qs, u"--delay"_qs, u"100"_qs, part.value(1)});
         QThread::msleep(300);
         return true;
