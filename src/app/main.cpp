@@ -2,6 +2,7 @@
 // integrity check, the splash window and the windows that live as long as
 // the program, then the message loop.
 #include "core/diagnostics/integrity.h"
+#include "core/files/safefile.h"
 #include "core/settings/settings.h"
 #include "core/settings/storeplaces.h"
 #include "kit/appicon.h"
@@ -47,6 +48,8 @@ int main(int argc, char *argv[])
 
     ProgramName = QStringLiteral("Kovrantel");
     const StorePlaces places = FindStorePlaces(executable);
+    // A save killed between its write and its rename left its temporary file.
+    RemoveLeftoverTemporaries(places.RecordWrite);
     const LoadedSettings settings = LoadSettings(places.RecordRead, CurrentWorkArea(), CurrentScreenWidth());
 
     if (settings.Working.OneInstance) {
@@ -81,7 +84,9 @@ int main(int argc, char *argv[])
         TKovrApplication::HandleException(std::current_exception());
         return 0;
     }
-    InstallSessionEnd([window = frmKovr.get()] { window->SaveAtSessionEnd(); });
+    frmKovr->SetLogPath(places.Log);
+    InstallSessionEnd(
+        {[window = frmKovr.get()] { window->EndSession(); }, [window = frmKovr.get()] { window->SaveAtSessionEnd(); }});
     frmKovr->show();
     frmKovr->activateWindow();
     return app.exec();

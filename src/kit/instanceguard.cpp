@@ -12,6 +12,7 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -38,9 +39,14 @@ FolderFacts FactsOf(const QByteArray &path)
     return {true, S_ISDIR(st.st_mode), unsigned(st.st_uid), unsigned(st.st_mode & 07777)};
 }
 
-// The runtime folder when it is the user's alone, else the program's folder
-// in the user's cache, made private when it is new.
-QString PrivateGuardFolder()
+QString OwnerName(unsigned uid)
+{
+    const passwd *pw = ::getpwuid(uid);
+    return pw ? QString::fromLocal8Bit(pw->pw_name) : QString();
+}
+
+// Every folder the guard may live in, by the user's environment.
+QStringList CandidateFolders()
 {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     const bool runtimePrivate = !runtime.isEmpty() && IsPrivateFolder(FactsOf(QFile::encodeName(runtime)), ::getuid());
@@ -48,20 +54,66 @@ QString PrivateGuardFolder()
     if (home.isEmpty())
         if (const passwd *pw = ::getpwuid(::getuid()))
             home = QFile::decodeName(pw->pw_dir);
-    const QString folder = GuardFolder(runtime, runtimePrivate, qEnvironmentVariable("XDG_CACHE_HOME"), home);
-    if (folder.isEmpty())
-        return {};
+    return GuardFolders(runtime, runtimePrivate, qEnvironmentVariable("XDG_CACHE_HOME"), home, QDir::tempPath(),
+                        ::getuid());
+}
+
+// The folder made when missing (private); empty when it is there and the
+// user's alone, else what is in the way.
+QString PrepareFolder(const QString &folder)
+{
     const QByteArray encoded = QFile::encodeName(folder);
     if (!FactsOf(encoded).Exists) {
         QDir().mkpath(QFileInfo(folder).path());
         ::mkdir(encoded.constData(), 0700);
     }
-    return IsPrivateFolder(FactsOf(encoded), ::getuid()) ? folder : QString();
+    const FolderFacts facts = FactsOf(encoded);
+    return GuardFolderProblem(facts, ::getuid(), OwnerName(facts.Owner));
+}
+
+enum class Lock { Taken, Held, Failed };
+
+// Takes the lock file in a private folder. A file that is not the user's
+// (left by a run as root, or put there by someone with the rights to enter)
+// goes, and a new one takes its place: the folder is the user's, so it may.
+Lock TakeLockFile(const QByteArray &path, int &held, QString &problem)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid()) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                held = fd;
+                return Lock::Taken;
+            }
+            const int error = errno;
+            ::close(fd);
+            if (error == EWOULDBLOCK)
+                return Lock::Held;
+            problem = QStringLiteral("не удаётся запереть: ") + QString::fromLocal8Bit(std::strerror(error));
+            return Lock::Failed;
+        }
+        const int error = fd >= 0 ? 0 : errno;
+        if (fd >= 0)
+            ::close(fd);
+        // Only a link, someone else's file or one that may not be opened
+        // goes; any other failure leaves the name as it is.
+        if (error != 0 && error != ELOOP && error != EACCES && error != EPERM && error != ENXIO) {
+            problem = QStringLiteral("не удаётся создать: ") + QString::fromLocal8Bit(std::strerror(error));
+            return Lock::Failed;
+        }
+        if (::unlink(path.constData()) != 0 && errno != ENOENT) {
+            problem = QStringLiteral("принадлежит другому пользователю и не удаляется");
+            return Lock::Failed;
+        }
+    }
+    problem = QStringLiteral("не удаётся создать");
+    return Lock::Failed;
 }
 
 } // namespace
 
-GuardResult TakeInstanceGuard(const QString &name, int size)
+GuardResult TakeInstanceGuard(const QString &name, int size, QString *obstacle)
 {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty() || size == 0)
@@ -71,31 +123,28 @@ GuardResult TakeInstanceGuard(const QString &name, int size)
     static int held = -1;
     if (held >= 0)
         return GuardResult::First;
-    const QString folder = PrivateGuardFolder();
-    if (folder.isEmpty())
-        return GuardResult::CannotCreate;
-    const QByteArray path = QFile::encodeName(folder + u'/' + GuardFileName(trimmed));
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-        struct stat st {};
-        if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid()) {
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-                held = fd;
+    // The first place that is the user's alone serves; what was in the way
+    // of the first place is what the user is told when none is.
+    QString first;
+    for (const QString &folder : CandidateFolders()) {
+        QString problem = PrepareFolder(folder);
+        QString path = folder;
+        if (problem.isEmpty()) {
+            path = folder + u'/' + GuardFileName(trimmed);
+            switch (TakeLockFile(QFile::encodeName(path), held, problem)) {
+            case Lock::Taken:
                 return GuardResult::First;
+            case Lock::Held:
+                return GuardResult::AlreadyRunning;
+            case Lock::Failed:
+                break;
             }
-            const bool taken = errno == EWOULDBLOCK;
-            ::close(fd);
-            return taken ? GuardResult::AlreadyRunning : GuardResult::CannotCreate;
         }
-        // Not a file of ours (only someone with the rights to enter the
-        // private folder could have put it there): it goes, and a new one
-        // takes its place.
-        if (fd >= 0)
-            ::close(fd);
-        else if (errno != ELOOP)
-            return GuardResult::CannotCreate;
-        ::unlink(path.constData());
+        if (first.isEmpty())
+            first = QStringLiteral("«%1» %2").arg(QDir::toNativeSeparators(path), problem);
     }
+    if (obstacle)
+        *obstacle = first.isEmpty() ? QStringLiteral("не найдена ни папка пользователя, ни временная папка") : first;
     return GuardResult::CannotCreate;
 }
 
@@ -110,7 +159,7 @@ QString UserId()
 
 } // namespace
 
-GuardResult TakeInstanceGuard(const QString &name, int size)
+GuardResult TakeInstanceGuard(const QString &name, int size, QString *)
 {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty() || size == 0)
@@ -141,12 +190,24 @@ GuardResult TakeInstanceGuard(const QString &name, int size)
 
 GuardResult CheckInstanceGuard(const QString &name, int size)
 {
-    const GuardResult result = TakeInstanceGuard(name, size);
+    QString obstacle;
+    const GuardResult result = TakeInstanceGuard(name, size, &obstacle);
     if (result == GuardResult::IncorrectParameter)
         ShowMsg(QStringLiteral("Incorrect parameter"), MsgKind::Error);
     else if (result == GuardResult::CannotCreate)
-        ShowMsg(QStringLiteral("Invalid memory allocate."), MsgKind::Error);
+        ShowMsg(GuardObstacleText(obstacle), MsgKind::Error);
     return result;
+}
+
+QString GuardObstacleText(const QString &obstacle)
+{
+    // Without a place named the library's own word is all there is to say.
+    if (obstacle.isEmpty())
+        return QStringLiteral("Invalid memory allocate.");
+    return QStringLiteral("Не удаётся проверить, не запущена ли программа уже:\r\n%1.\r\n\r\n"
+                          "Удалите мешающую папку или файл либо передайте их себе во владение\r\n"
+                          "и запустите программу снова.")
+        .arg(obstacle);
 }
 
 } // namespace kovr

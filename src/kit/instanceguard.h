@@ -13,7 +13,12 @@ extern const char InstanceGuardName[]; // "One_Instalation_Program_Kovrantel_12_
 enum class GuardResult { First, AlreadyRunning, IncorrectParameter, CannotCreate };
 
 // Takes the guard under the name; it stays held until the process ends.
-GuardResult TakeInstanceGuard(const QString &name, int size);
+// When it cannot be made, obstacle (when given) tells in words what is in
+// the way: the place and what is wrong with it.
+GuardResult TakeInstanceGuard(const QString &name, int size, QString *obstacle = nullptr);
+
+// The message for a guard that cannot be made.
+QString GuardObstacleText(const QString &obstacle);
 
 // As above, and tells the user of a bad parameter or of a guard that cannot
 // be created. What follows is the caller's to decide.

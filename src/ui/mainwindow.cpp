@@ -3,6 +3,7 @@
 
 #include "buildsettings.h"
 
+#include "core/diagnostics/exceptionlog.h"
 #include "core/engine/numbertext.h"
 #include "core/text/locale.h"
 #include "kit/imagelists.h"
@@ -20,6 +21,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPropertyAnimation>
@@ -45,7 +48,7 @@ TfrmKovr::TfrmKovr(const LoadedSettings &settings, const QString &path, TfrmLoad
     Caption()->SetStartColor(Qt::blue);
     const WindowGeometry g = MainWindowGeometry(settings, BorderCorrection);
     setGeometry(g.Left, g.Top, g.Width, g.Height);
-    setMinimumSize(272, 181);
+    setMinimumSize(MainWindowMinWidth, MainWindowMinHeight);
     BuildFrame();
     BuildMenus();
     BuildPages();
@@ -152,20 +155,53 @@ void TfrmKovr::FillSettings()
             pages[size_t(k)]->FillRecord(Record.Pages[size_t(k)]);
 }
 
+bool TfrmKovr::SaveRecord(bool tellUser)
+{
+    FillSettings();
+    const bool existed = QFileInfo(settingsPath).isFile();
+    int error = 0;
+    if (SaveSettings(settingsPath, Record, &error))
+        return true;
+    if (!logPath.isEmpty()) {
+        const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        const QString what = QStringLiteral("Настройки программы не сохранены: %1: %2")
+                                 .arg(SaveFailureReason(error), QDir::toNativeSeparators(settingsPath));
+        AppendExceptionLog(logPath, ExceptionLogLine(exe, LogDateTime(QDateTime::currentDateTime()), 0, u'\n' + what));
+    }
+    // Once a run: a second failure would tell nothing new.
+    if (tellUser && !saveFailureTold) {
+        saveFailureTold = true;
+        ShowMsgOverForm(this, SaveFailureText(settingsPath, error, existed && QFileInfo(settingsPath).isFile()),
+                        MsgKind::Error);
+    }
+    return false;
+}
+
 void TfrmKovr::SaveAtSessionEnd()
 {
     if (closing)
         return;
-    FillSettings();
-    SaveSettings(settingsPath, Record);
+    // The log-out may still be cancelled: the window stays as it is, and no
+    // window is put in the way of the session's end.
+    SaveRecord(false);
+}
+
+void TfrmKovr::EndSession()
+{
+    if (closing)
+        return;
+    closing = true;
+    // The program ends without a window's closing: this is its one save, and
+    // a message would hold the end of the session up; the log tells.
+    SaveRecord(false);
+    MainWindowReady = false;
 }
 
 void TfrmKovr::closeEvent(QCloseEvent *e)
 {
     if (!closing) {
         closing = true;
-        FillSettings();
-        SaveSettings(settingsPath, Record);
+        SaveRecord(true);
         MainWindowReady = false;
         HideToolWindows(this);
         HideSearchWindows();

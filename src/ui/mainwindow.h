@@ -56,9 +56,15 @@ public:
     bool IsWindowKey(const QKeyEvent *e) const override;
     void WindowKey(QKeyEvent *e) override;
 
-    // The session ends the program: the record is filled and saved as at
-    // closing; a window that is closing has saved already.
+    // The session manager asks for the data: the record is filled and saved
+    // as at closing, and the window goes on (the log-out may be cancelled);
+    // a window that is closing has saved already.
     void SaveAtSessionEnd();
+    // The program ends without closing the window (a signal): the record is
+    // saved once, as closing would, and nothing after saves it again.
+    void EndSession();
+    // Where a failed save is logged; none when empty.
+    void SetLogPath(const QString &path) { logPath = path; }
 
     // Milliseconds of the fade-out at closing; tests set 0.
     static int FadeOutMs;
@@ -72,6 +78,9 @@ protected:
 private:
     // Fills the record from the window, as at closing.
     void FillSettings();
+    // Fills and writes the record; a failure is logged and, when asked,
+    // told the user once a run.
+    bool SaveRecord(bool tellUser);
     void BuildFrame();
     void BuildPages();
     void BuildPage(int category);
@@ -121,6 +130,8 @@ private:
     QMenu *pmBulk = nullptr;
     QMenu *pmAngle = nullptr;
     QString settingsPath;
+    QString logPath;
+    bool saveFailureTold = false;
     QPointer<TfrmLoading> splash;
     TemperatureState temperature;
     struct {

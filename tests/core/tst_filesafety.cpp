@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -106,6 +109,8 @@ class TestFileSafety : public QObject {
 private slots:
     void recordSurvivesFullTmpfs();
     void recordSurvivesWriteCutShort();
+    void failedSaveSaysWhy();
+    void leftoversOfAKilledSaveGo();
     void logAppendOnFullTmpfs();
     void logAppendCutShort();
     void recordReplacesALink();
@@ -145,6 +150,87 @@ void TestFileSafety::recordSurvivesWriteCutShort()
     QVERIFY(!saved);
     QCOMPARE(LoadSettings(path, Area).Record, Old());
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"kovrantel.ini"_qs});
+}
+
+void TestFileSafety::failedSaveSaysWhy()
+{
+    // A write cut short by the file size limit.
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"kovrantel.ini"_qs);
+        int error = 0;
+        bool saved = true;
+        {
+            const FileSizeLimit limit(100);
+            saved = SaveSettings(path, Old(), &error);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(error, EFBIG);
+        QVERIFY(SaveSettings(path, Old(), &error));
+        QCOMPARE(error, 0);
+    }
+    // A full disk and a read-only one.
+    QTemporaryDir dir;
+    FullDisk disk(dir.path());
+    if (!disk.Mounted())
+        QSKIP("cannot mount a tmpfs here (needs root outside a locked-down container)");
+    const QString path = dir.filePath(u"kovrantel.ini"_qs);
+    QVERIFY(SaveSettings(path, Old()));
+    QVERIFY(disk.Fill());
+    int error = 0;
+    QVERIFY(!SaveSettings(path, DefaultSettings(Area), &error));
+    QCOMPARE(error, ENOSPC);
+    QVERIFY(SaveFailureText(path, error, true).contains(u"свободного места"_qs));
+    QCOMPARE(::mount(nullptr, QFile::encodeName(dir.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    QVERIFY(!SaveSettings(path, DefaultSettings(Area), &error));
+    QCOMPARE(error, EROFS);
+    QVERIFY(!SaveSettings(dir.filePath(u"sub/kovrantel.ini"_qs), DefaultSettings(Area), &error)); // folder to be made
+    QCOMPARE(error, EROFS);
+    const QString text = SaveFailureText(path, error, true);
+    QVERIFY(text.contains(u"только для чтения"_qs));
+    QVERIFY(text.contains(path));
+    QCOMPARE(LoadSettings(path, Area).Record, Old());
+}
+
+void TestFileSafety::leftoversOfAKilledSaveGo()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"kovrantel.ini"_qs);
+    QVERIFY(SaveSettings(path, Old()));
+    const auto make = [&dir](const QString &name) {
+        Write(dir.filePath(name), "half a record");
+        return dir.filePath(name);
+    };
+    const QString leftover = make(u".kovrantel.ini.a1B2c3"_qs);
+    const QString second = make(u".kovrantel.ini.ZZZZZZ"_qs);
+    // Names of another pattern, or of another file, stay.
+    const QStringList others{make(u".kovrantel.ini.a1B2c"_qs),  make(u".kovrantel.ini.a1B2c3d"_qs),
+                             make(u".kovrantel.ini.a1-2c3"_qs), make(u"kovrantel.ini.a1B2c3"_qs),
+                             make(u".kovrantel.log.a1B2c3"_qs), make(u".kovrantel.ini.a1B2c3.x"_qs)};
+    // A link of the pattern: it goes nowhere near its target.
+    const QString victim = make(u"victim"_qs);
+    const QString link = dir.filePath(u".kovrantel.ini.LiNk01"_qs);
+    QVERIFY(QFile::link(victim, link));
+    // A save running now holds its file locked.
+    const QString live = make(u".kovrantel.ini.LiVe01"_qs);
+    const int held = ::open(QFile::encodeName(live).constData(), O_RDONLY);
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX), 0);
+    // Another user's file of the pattern.
+    const QString foreign = make(u".kovrantel.ini.NoBody"_qs);
+    const bool chowned = ::geteuid() == 0 && ::chown(QFile::encodeName(foreign).constData(), 65534, 65534) == 0;
+
+    QCOMPARE(RemoveLeftoverTemporaries(path), 2 + (chowned ? 0 : 1));
+    ::close(held);
+    QVERIFY(!QFileInfo::exists(leftover) && !QFileInfo::exists(second));
+    for (const QString &other : others)
+        QVERIFY2(QFileInfo::exists(other), qPrintable(other));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(Read(victim), QByteArray("half a record"));
+    QVERIFY(QFileInfo::exists(live));
+    if (chowned)
+        QVERIFY(QFileInfo::exists(foreign));
+    QCOMPARE(LoadSettings(path, Area).Record, Old());
 }
 
 void TestFileSafety::logAppendOnFullTmpfs()

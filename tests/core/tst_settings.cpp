@@ -57,6 +57,8 @@ private slots:
     void refusedRecords();
     void windowThatNoLongerFitsCostsOnlyItsPlace_data();
     void windowThatNoLongerFitsCostsOnlyItsPlace();
+    void storedWindowFitsAtItsRealSize_data();
+    void storedWindowFitsAtItsRealSize();
     void maximizedWindowOpensCentred();
     void outOfRangeFieldsFallBackOneByOne();
     void damagedValuesFallBackQuietly();
@@ -185,6 +187,34 @@ void TestSettings::windowThatNoLongerFitsCostsOnlyItsPlace_data()
     tSettings flat = Custom();
     flat.WindowHeight = 0;
     QTest::newRow("no height") << Bytes(flat);
+    tSettings speck = Custom(); // would open at the minimum size, one pixel of it on the screen
+    speck.WindowLeft = 1279;
+    speck.WindowTop = 759;
+    speck.WindowWidth = 1;
+    speck.WindowHeight = 1;
+    QTest::newRow("1x1 at the far corner") << Bytes(speck);
+}
+
+void TestSettings::storedWindowFitsAtItsRealSize_data()
+{
+    QTest::addColumn<QList<int>>("window"); // left, top, width, height
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("inside") << QList<int>{10, 20, 700, 400} << true;
+    QTest::newRow("touching the far edges") << QList<int>{580, 360, 700, 400} << true;
+    QTest::newRow("1x1 at the far corner") << QList<int>{1279, 759, 1, 1} << false;
+    QTest::newRow("1x1 where the minimum size fits") << QList<int>{100, 100, 1, 1} << true;
+    QTest::newRow("minimum size just fits") << QList<int>{1280 - 272, 760 - 181, 10, 10} << true;
+    QTest::newRow("minimum width one pixel over") << QList<int>{1280 - 271, 0, 10, 400} << false;
+    QTest::newRow("minimum height one pixel over") << QList<int>{0, 760 - 180, 400, 10} << false;
+    QTest::newRow("no width") << QList<int>{10, 20, 0, 400} << false;
+    QTest::newRow("above the screen") << QList<int>{10, -1, 700, 400} << false;
+}
+
+void TestSettings::storedWindowFitsAtItsRealSize()
+{
+    QFETCH(QList<int>, window);
+    QFETCH(bool, fits);
+    QCOMPARE(StoredWindowFits(Area, window[0], window[1], window[2], window[3]), fits);
 }
 
 void TestSettings::windowThatNoLongerFitsCostsOnlyItsPlace()

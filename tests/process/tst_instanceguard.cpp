@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QUuid>
 
 #include <csignal>
@@ -138,6 +139,48 @@ struct Squatter {
     }
 };
 
+constexpr uid_t OtherUser = 65533;
+
+// The hostile places are made by root for a user (nobody) who runs the
+// guard: folders and files owned by root or by yet another user.
+struct HostileHome {
+    QTemporaryDir base;
+    QString Path(const QString &name) const { return base.filePath(name); }
+    // A folder owned by uid with the mode.
+    bool Folder(const QString &name, uid_t owner, mode_t mode) const
+    {
+        const QByteArray path = QFile::encodeName(Path(name));
+        return QDir().mkpath(Path(name)) && ::chown(path.constData(), owner, owner) == 0 &&
+               ::chmod(path.constData(), mode) == 0;
+    }
+    bool File(const QString &name, uid_t owner) const
+    {
+        QFile f(Path(name));
+        return f.open(QIODevice::WriteOnly) && ::fchown(f.handle(), owner, owner) == 0 &&
+               ::fchmod(f.handle(), 0644) == 0;
+    }
+};
+
+// What a holder run as nobody finds, and what it says is in the way.
+QStringList RunAsNobody(const QString &holder, const QProcessEnvironment &env, const QString &name)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setChildProcessModifier([] {
+        if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+            ::_exit(3);
+    });
+    p.start(holder, {name});
+    QStringList lines;
+    if (p.waitForReadyRead(10000)) {
+        QThread::msleep(100);
+        lines = QString::fromLocal8Bit(p.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+    p.kill();
+    p.waitForFinished();
+    return lines;
+}
+
 } // namespace
 
 class TestInstanceGuard : public QObject {
@@ -147,6 +190,8 @@ private slots:
     void guardVanishesWithAKilledHolder();
     void withoutRuntimeFolderTheCacheServes();
     void anotherUserCannotTakeTheGuard();
+    void hostilePlacesGiveWayOrAreNamed_data();
+    void hostilePlacesGiveWayOrAreNamed();
     void incorrectParameters();
 };
 
@@ -235,6 +280,99 @@ void TestInstanceGuard::anotherUserCannotTakeTheGuard()
     QVERIFY(QFile::link(target, place.runtime.filePath(file)));
     QCOMPARE(Run(place.Env(), {name}), u"first"_qs);
     QVERIFY(!QFileInfo::exists(target));
+}
+
+void TestInstanceGuard::hostilePlacesGiveWayOrAreNamed_data()
+{
+    // Each row: what root or another user left, the user's environment, and
+    // the outcome: "first" (a private place was found; a second copy then
+    // finds it too), or the place named as in the way.
+    QTest::addColumn<QString>("hostile");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("program folder of another user's in a shared cache") << u"shared-cache-folder"_qs << u"first"_qs;
+    QTest::newRow("link in a shared cache") << u"shared-cache-link"_qs << u"first"_qs;
+    QTest::newRow("root's lock file in the user's runtime folder") << u"root-lock-file"_qs << u"first"_qs;
+    QTest::newRow("root's lock file, locked, in the user's runtime folder") << u"root-lock-held"_qs << u"first"_qs;
+    QTest::newRow("~/.cache/kovrantel made by a root run") << u"root-cache-folder"_qs << u"first"_qs;
+    QTest::newRow("~/.cache itself made by a root run") << u"root-cache"_qs << u"first"_qs;
+    QTest::newRow("every place taken") << u"everything"_qs << u"home/.cache/kovrantel"_qs;
+}
+
+void TestInstanceGuard::hostilePlacesGiveWayOrAreNamed()
+{
+    QFETCH(QString, hostile);
+    QFETCH(QString, outcome);
+    if (::geteuid() != 0)
+        QSKIP("making places of other users needs root; the folder rules are tested in tst_guardplace");
+    HostileHome h;
+    QVERIFY(::chmod(QFile::encodeName(h.base.path()).constData(), 0755) == 0);
+    // The holder where nobody may run it.
+    const QString holder = h.Path(u"guard_holder"_qs);
+    QVERIFY(QFile::copy(QStringLiteral(GUARD_HOLDER), holder));
+    QVERIFY(h.Folder(u"home"_qs, Nobody, 0700));
+    QVERIFY(h.Folder(u"run"_qs, Nobody, 0700));
+    QVERIFY(h.Folder(u"tmp"_qs, 0, 01777));
+    QVERIFY(h.Folder(u"shared"_qs, 0, 01777));
+    const QString name = NewName();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"HOME"_qs, h.Path(u"home"_qs));
+    env.insert(u"TMPDIR"_qs, h.Path(u"tmp"_qs));
+    env.remove(u"XDG_CACHE_HOME"_qs);
+    env.remove(u"XDG_RUNTIME_DIR"_qs);
+    int lockHeld = -1;
+    if (hostile == u"shared-cache-folder") {
+        env.insert(u"XDG_CACHE_HOME"_qs, h.Path(u"shared"_qs));
+        QVERIFY(h.Folder(u"shared/kovrantel"_qs, OtherUser, 0700));
+    } else if (hostile == u"shared-cache-link") {
+        env.insert(u"XDG_CACHE_HOME"_qs, h.Path(u"shared"_qs));
+        QVERIFY(h.Folder(u"elsewhere"_qs, Nobody, 0700));
+        QVERIFY(QFile::link(h.Path(u"elsewhere"_qs), h.Path(u"shared/kovrantel"_qs)));
+    } else if (hostile == u"root-lock-file" || hostile == u"root-lock-held") {
+        env.insert(u"XDG_RUNTIME_DIR"_qs, h.Path(u"run"_qs));
+        const QString lock = u"run/"_qs + kovr::GuardFileName(name);
+        QVERIFY(h.File(lock, 0));
+        if (hostile == u"root-lock-held") {
+            lockHeld = ::open(QFile::encodeName(h.Path(lock)).constData(), O_RDONLY);
+            QVERIFY(lockHeld >= 0 && ::flock(lockHeld, LOCK_EX) == 0);
+        }
+    } else if (hostile == u"root-cache-folder") {
+        QVERIFY(h.Folder(u"home/.cache"_qs, Nobody, 0700));
+        QVERIFY(h.Folder(u"home/.cache/kovrantel"_qs, 0, 0755));
+        QVERIFY(h.File(u"home/.cache/kovrantel/"_qs + kovr::GuardFileName(name), 0));
+    } else if (hostile == u"root-cache") {
+        QVERIFY(h.Folder(u"home/.cache/kovrantel"_qs, 0, 0755));
+        QVERIFY(h.Folder(u"home/.cache"_qs, 0, 0755));
+    } else if (hostile == u"everything") {
+        QVERIFY(h.Folder(u"home/.cache/kovrantel"_qs, 0, 0755));
+        QVERIFY(h.Folder(u"home/.cache"_qs, 0, 0755));
+        QVERIFY(h.Folder(u"tmp/kovrantel-65534"_qs, OtherUser, 0700));
+    }
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.setChildProcessModifier([] {
+        if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+            ::_exit(3);
+    });
+    first.start(holder, {name});
+    QVERIFY(first.waitForReadyRead(10000));
+    QThread::msleep(100);
+    const QStringList found = QString::fromLocal8Bit(first.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(!found.isEmpty());
+    if (outcome == u"first") {
+        QCOMPARE(found.first(), u"first"_qs);
+        QCOMPARE(RunAsNobody(holder, env, name).value(0), u"running"_qs); // the second copy finds the same place
+    } else {
+        QCOMPARE(found.value(0), u"cannot"_qs);
+        QVERIFY2(found.value(1).contains(h.Path(outcome)), qPrintable(found.value(1)));
+    }
+    first.kill();
+    first.waitForFinished();
+    if (lockHeld >= 0)
+        ::close(lockHeld);
+    // Nothing of root's or the other user's was taken over through a link.
+    if (hostile == u"shared-cache-link")
+        QVERIFY(QDir(h.Path(u"elsewhere"_qs)).isEmpty());
 }
 
 void TestInstanceGuard::incorrectParameters()

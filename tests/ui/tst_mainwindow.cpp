@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -37,6 +38,7 @@
 #include <QTreeView>
 #include <limits>
 #include <memory>
+#include <sys/mount.h>
 
 using namespace kovr;
 
@@ -64,6 +66,8 @@ private slots:
     void overflowIsAnnouncedAndNoRowIsStale();
     void overflowAndStripesLook();
     void settingsSurviveARestart();
+    void failedSaveAtClosingIsToldOnce_data();
+    void failedSaveAtClosingIsToldOnce();
     void escapeAsksFirst();
     void windowKeysWhereverTheFocusIs_data();
     void windowKeysWhereverTheFocusIs();
@@ -363,6 +367,74 @@ void TestMainWindow::settingsSurviveARestart()
     QCOMPARE(CurrentCategory(window.get()), int(catBulk));
     QCOMPARE(Page(catBulk).Edit->text(), Localised("2.5"));
     QCOMPARE(Page(catBulk).List->currentIndex().row(), 300);
+}
+
+void TestMainWindow::failedSaveAtClosingIsToldOnce_data()
+{
+    QTest::addColumn<QString>("disk");
+    QTest::addColumn<bool>("bySignal"); // ended by the session, not closed
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << u"full"_qs << false << u"свободного места"_qs;
+    QTest::newRow("read-only folder") << u"read-only"_qs << false << u"только для чтения"_qs;
+    QTest::newRow("full disk at the session's end") << u"full"_qs << true << u"свободного места"_qs;
+}
+
+void TestMainWindow::failedSaveAtClosingIsToldOnce()
+{
+    QFETCH(QString, disk);
+    QFETCH(bool, bySignal);
+    QFETCH(QString, reason);
+    // The record's folder on a small tmpfs of its own; the log beside it.
+    const QString folder = dir->filePath(u"config"_qs);
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray mountPoint = QFile::encodeName(folder);
+    if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k,mode=0700") != 0)
+        QSKIP("cannot mount a tmpfs here (needs root outside a locked-down container)");
+    struct Unmount {
+        QByteArray at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{mountPoint};
+    path = folder + u"/kovrantel.ini"_qs;
+    tSettings old = DefaultSettings(Area);
+    old.Pages[catBulk].LastValue = 42;
+    QVERIFY(SaveSettings(path, old));
+    const QString log = dir->filePath(u"kovrantel.log"_qs);
+    OpenWindow(LoadSettings(path, Area));
+    window->SetLogPath(log);
+    window->SelectCategory(catBulk);
+    Type(Localised("7"));
+    if (disk == u"full") {
+        QFile filler(folder + u"/filler"_qs);
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    } else {
+        QCOMPARE(::mount(nullptr, mountPoint.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    }
+    messages->Shown.clear();
+    if (bySignal)
+        window->EndSession();
+    window->close();
+    window->close();
+
+    // The old record stays, the log has its line, and the user is told once
+    // unless the session is ending, when no window may hold it up.
+    QCOMPARE(LoadSettings(path, Area).Record.Pages[catBulk].LastValue, 42.0);
+    QFile logFile(log);
+    QVERIFY(logFile.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(logFile.readAll());
+    QCOMPARE(logged.count(u'\r'), 1);
+    QVERIFY2(logged.contains(path) && logged.contains(reason), qPrintable(logged));
+    if (bySignal) {
+        QVERIFY(messages->Shown.isEmpty());
+        return;
+    }
+    QCOMPARE(messages->Shown.size(), 1);
+    const MessageRequest &told = messages->Shown.first();
+    QCOMPARE(told.Kind, MsgKind::Error);
+    QVERIFY2(told.Text.contains(reason) && told.Text.contains(path) && told.Text.contains(u"сохранённые ранее"_qs),
+             qPrintable(told.Text));
 }
 
 void TestMainWindow::escapeAsksFirst()

@@ -11,6 +11,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -45,28 +46,45 @@ QByteArray TemporaryPattern(const QFileInfo &info)
 
 } // namespace
 
-bool ReplaceFileContents(const QString &path, const QByteArray &bytes) noexcept
+bool ReplaceFileContents(const QString &path, const QByteArray &bytes, int *error) noexcept
 {
+    int failure = 0;
+    // The first failing step's error is the one worth telling.
+    const auto check = [&failure](bool ok) {
+        if (!ok && failure == 0)
+            failure = errno != 0 ? errno : EIO;
+        return ok;
+    };
     try {
         const QByteArray target = QFile::encodeName(path);
         const QFileInfo info(path);
         QByteArray temp = TemporaryPattern(info);
+        errno = 0;
         const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-        if (fd < 0)
+        if (!check(fd >= 0)) {
+            if (error)
+                *error = failure;
             return false;
+        }
+        // Held while the file is written, so that the clean-up of an earlier
+        // run's leftovers (RemoveLeftoverTemporaries) never takes a live one.
+        (void)::flock(fd, LOCK_EX | LOCK_NB);
         // The new file keeps the permissions of the one it replaces, never
         // those of a link's target; a new one is the user's alone (mkostemp).
         struct stat old;
         bool ok = true;
         if (::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode))
-            ok = ::fchmod(fd, old.st_mode & 0777) == 0;
+            ok = check(::fchmod(fd, old.st_mode & 0777) == 0);
         // Buffered writes report a full disk only at the flush; each step is
         // checked here, and the old file is replaced only after all of them.
-        ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-        ok = ::close(fd) == 0 && ok;
-        ok = ok && ::rename(temp.constData(), target.constData()) == 0;
+        errno = 0;
+        ok = ok && check(WriteAll(fd, bytes)) && check(::fsync(fd) == 0);
+        ok = check(::close(fd) == 0) && ok;
+        ok = ok && check(::rename(temp.constData(), target.constData()) == 0);
         if (!ok) {
             ::unlink(temp.constData());
+            if (error)
+                *error = failure;
             return false;
         }
         const QByteArray folder = QFile::encodeName(info.absolutePath());
@@ -74,9 +92,42 @@ bool ReplaceFileContents(const QString &path, const QByteArray &bytes) noexcept
             ::fsync(dir); // the rename itself; a folder that cannot be synced is no failure of the save
             ::close(dir);
         }
+        if (error)
+            *error = 0;
         return true;
     } catch (...) {
+        if (error)
+            *error = EIO;
         return false;
+    }
+}
+
+int RemoveLeftoverTemporaries(const QString &path) noexcept
+{
+    try {
+        const QFileInfo info(path);
+        const QDir folder(info.absolutePath());
+        int removed = 0;
+        const QStringList names = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        for (const QString &name : names) {
+            if (!IsTemporaryNameFor(name, info.fileName()))
+                continue;
+            const QByteArray file = QFile::encodeName(folder.filePath(name));
+            const int fd = ::open(file.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            struct stat opened {
+            }, named{};
+            // A save running now holds its lock; a killed one holds none.
+            if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == ::geteuid() &&
+                ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(file.constData(), &named) == 0 &&
+                named.st_ino == opened.st_ino && named.st_dev == opened.st_dev && ::unlink(file.constData()) == 0)
+                ++removed;
+            ::close(fd);
+        }
+        return removed;
+    } catch (...) {
+        return 0;
     }
 }
 
@@ -105,7 +156,13 @@ bool MakePrivateFolders(const QString &folder) noexcept
         if (parent == clean || !MakePrivateFolders(parent))
             return false;
         // Another process may make it in between; then it is there all the same.
-        return ::mkdir(QFile::encodeName(clean).constData(), 0700) == 0 || QFileInfo(clean).isDir();
+        if (::mkdir(QFile::encodeName(clean).constData(), 0700) == 0)
+            return true;
+        const int failure = errno;
+        if (QFileInfo(clean).isDir())
+            return true;
+        errno = failure; // the caller may tell why
+        return false;
     } catch (...) {
         return false;
     }
@@ -175,8 +232,10 @@ NewFileResult CreateNewFile(const QString &path, const QByteArray &bytes) noexce
     }
 }
 
-bool ReplaceFileContents(const QString &path, const QByteArray &bytes) noexcept
+bool ReplaceFileContents(const QString &path, const QByteArray &bytes, int *error) noexcept
 {
+    if (error)
+        *error = EIO; // the save file names no system error; one for all
     try {
         QSaveFile file(path);
         // Unbuffered, so that a failed write is seen at the write and commit refuses.
@@ -186,10 +245,19 @@ bool ReplaceFileContents(const QString &path, const QByteArray &bytes) noexcept
             file.cancelWriting();
             return false;
         }
-        return file.commit();
+        if (!file.commit())
+            return false;
+        if (error)
+            *error = 0;
+        return true;
     } catch (...) {
         return false;
     }
+}
+
+int RemoveLeftoverTemporaries(const QString &) noexcept
+{
+    return 0; // the save file there removes its own
 }
 
 bool CanReplaceFile(const QString &path) noexcept
@@ -232,6 +300,19 @@ bool AppendToFile(const QString &path, const QByteArray &bytes) noexcept
 }
 
 #endif
+
+bool IsTemporaryNameFor(const QString &candidate, const QString &fileName)
+{
+    const QString stem = u'.' + fileName + u'.';
+    if (fileName.isEmpty() || candidate.size() != stem.size() + 6 || !candidate.startsWith(stem))
+        return false;
+    for (qsizetype i = stem.size(); i < candidate.size(); ++i) {
+        const char16_t c = candidate[i].unicode();
+        if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')))
+            return false;
+    }
+    return true;
+}
 
 QString WriteFreshFile(const QString &folder, const QString &prefix, const QString &suffix, const QDateTime &now,
                        const QByteArray &bytes)

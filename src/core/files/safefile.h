@@ -11,8 +11,19 @@ namespace kovr {
 // Replaces the file with exactly these bytes: written to a new file beside
 // it, flushed to the disk and renamed over the name, so a link standing
 // there is replaced, not followed. On any failure the old file stays as it
-// was and the result is false.
-bool ReplaceFileContents(const QString &path, const QByteArray &bytes) noexcept;
+// was and the result is false, with the system's error code of the step
+// that failed in error (when given).
+bool ReplaceFileContents(const QString &path, const QByteArray &bytes, int *error = nullptr) noexcept;
+
+// The temporary files that ReplaceFileContents left beside this path when
+// the program was killed between the write and the rename: hidden names of
+// its own pattern (".<name>.XXXXXX"), regular files of this user's, not in
+// use by a save running now. Removes them; the number removed.
+int RemoveLeftoverTemporaries(const QString &path) noexcept;
+
+// True when the name is one ReplaceFileContents gives its temporary file
+// for a file of this name.
+bool IsTemporaryNameFor(const QString &candidate, const QString &fileName);
 
 // True when ReplaceFileContents could make its temporary file beside this
 // path: tried for real, with the file removed at once, since permissions
@@ -20,7 +31,7 @@ bool ReplaceFileContents(const QString &path, const QByteArray &bytes) noexcept;
 bool CanReplaceFile(const QString &path) noexcept;
 
 // Makes the folder and any missing folder above it, each readable by the
-// user alone; true when the folder exists afterwards.
+// user alone; true when the folder exists afterwards (else errno tells why).
 bool MakePrivateFolders(const QString &folder) noexcept;
 
 // Appends the bytes to a regular file, creating it when missing, never

@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 
@@ -99,6 +101,18 @@ tSettings DefaultSettings(const WorkArea &area)
     return s;
 }
 
+bool StoredWindowFits(const WorkArea &area, int left, int top, int width, int height)
+{
+    // A window above the screen or of no size would be out of reach; one
+    // below the minimum size opens at it, and it is that window that must fit.
+    if (left < 0 || top < 0 || width <= 0 || height <= 0)
+        return false;
+    // 64-bit sums: stored extents are outside input and may be anything.
+    const int64_t w = std::max(width, MainWindowMinWidth);
+    const int64_t h = std::max(height, MainWindowMinHeight);
+    return left + w <= area.Width && top + h <= area.Height;
+}
+
 WorkingSettings ApplySettings(const tSettings &record, bool startMaximized)
 {
     WorkingSettings w;
@@ -147,11 +161,7 @@ std::optional<tSettings> ParseSettings(const QByteArray &bytes, const WorkArea &
     if (std::memcmp(s.Magic, "Vesk", 4) != 0 || s.VersionTag != 5 || s.VersionNumber != 20)
         return std::nullopt;
     const bool maximized = s.WindowLeft < 0;
-    // 64-bit sums: stored extents are outside input and may be anything.
-    // A window above the screen or of no size would be out of reach.
-    const bool fits = maximized || (s.WindowTop >= 0 && s.WindowWidth > 0 && s.WindowHeight > 0 &&
-                                    int64_t(s.WindowLeft) + s.WindowWidth <= area.Width &&
-                                    int64_t(s.WindowTop) + s.WindowHeight <= area.Height);
+    const bool fits = maximized || StoredWindowFits(area, s.WindowLeft, s.WindowTop, s.WindowWidth, s.WindowHeight);
     startMaximized = maximized;
     const tSettings defaults = DefaultSettings(area);
     // A maximized window comes back as the default one, maximized at the
@@ -198,12 +208,55 @@ WindowGeometry MainWindowGeometry(const LoadedSettings &settings, int borderCorr
     return g;
 }
 
-bool SaveSettings(const QString &path, const tSettings &record)
+bool SaveSettings(const QString &path, const tSettings &record, int *error)
 {
     const auto bytes = record.ToBytes();
     // The user's own folder is made at the first save, private as XDG asks.
-    return MakePrivateFolders(QFileInfo(path).absolutePath()) &&
-           ReplaceFileContents(path, QByteArray(reinterpret_cast<const char *>(bytes.data()), SettingsSize));
+    if (!MakePrivateFolders(QFileInfo(path).absolutePath())) {
+        if (error)
+            *error = errno != 0 ? errno : EIO;
+        return false;
+    }
+    return ReplaceFileContents(path, QByteArray(reinterpret_cast<const char *>(bytes.data()), SettingsSize), error);
+}
+
+QString SaveFailureReason(int error)
+{
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("на диске не осталось свободного места");
+#ifdef EDQUOT
+    case EDQUOT:
+        return QStringLiteral("исчерпана дисковая квота пользователя");
+#endif
+    case EROFS:
+        return QStringLiteral("диск с папкой настроек доступен только для чтения");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("нет права на запись в папку настроек");
+    case EFBIG:
+        return QStringLiteral("превышен допустимый размер файла");
+    case EIO:
+        return QStringLiteral("ошибка ввода-вывода при записи на диск");
+    case ENOENT:
+    case ENOTDIR:
+        return QStringLiteral("папка настроек не найдена");
+    case EISDIR:
+        return QStringLiteral("на месте файла настроек находится папка");
+    case ENAMETOOLONG:
+        return QStringLiteral("слишком длинное имя файла");
+    default:
+        return QStringLiteral("системная ошибка %1 (%2)").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+QString SaveFailureText(const QString &path, int error, bool oldRecordKept)
+{
+    QString text = QStringLiteral("Настройки программы не сохранены:\r\n%1.\r\n\r\nФайл настроек: %2")
+                       .arg(SaveFailureReason(error), QDir::toNativeSeparators(path));
+    text += oldRecordKept ? QStringLiteral("\r\nВ нём остались настройки, сохранённые ранее.")
+                          : QStringLiteral("\r\nПри следующем запуске будут настройки по умолчанию.");
+    return text;
 }
 
 QString SettingsPathFor(const QString &executable)

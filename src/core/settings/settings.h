@@ -46,6 +46,13 @@ struct tSettings {
 
 constexpr int DefaultWindowWidth = 545;
 constexpr int DefaultWindowHeight = 323;
+// The main window is never smaller: a stored size below it opens at it.
+constexpr int MainWindowMinWidth = 272;
+constexpr int MainWindowMinHeight = 181;
+
+// Whether a stored (not maximized) window opens on the work area: whole, at
+// the size it will really have, so that its title bar is there to take hold of.
+bool StoredWindowFits(const WorkArea &area, int left, int top, int width, int height);
 
 tSettings DefaultSettings(const WorkArea &area);
 
@@ -95,8 +102,16 @@ LoadedSettings LoadSettings(const QString &path, const WorkArea &area, int scree
 
 // Replaces the file atomically, a link in its place included, making its
 // folder (0700) when missing; false, with the old record intact, when it
-// could not be written whole.
-bool SaveSettings(const QString &path, const tSettings &record);
+// could not be written whole;
+// error (when given) gets the system's error code of the failed step.
+bool SaveSettings(const QString &path, const tSettings &record, int *error = nullptr);
+
+// What the user is told when the record could not be written at closing:
+// which file, why (from the system's error code) and that the record saved
+// before, when there is one, is still in force.
+QString SaveFailureText(const QString &path, int error, bool oldRecordKept);
+// The reason alone, as that text gives it.
+QString SaveFailureReason(int error);
 
 // The settings file beside an executable: its path with the extension ".ini".
 QString SettingsPathFor(const QString &executable);
