@@ -18,6 +18,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -128,6 +129,25 @@ bool CanMountOverInstallFolder()
             {u"--mount"_qs, u"mount"_qs, u"--bind"_qs, probe.path(), QStringLiteral(KOVR_INSTALL_BINDIR)});
     return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
 }
+
+// The names in a folder as bytes (QDir leaves out what it cannot decode).
+QList<QByteArray> Entries(const QString &folder)
+{
+    QList<QByteArray> names;
+    if (DIR *d = ::opendir(QFile::encodeName(folder).constData())) {
+        while (const dirent *e = ::readdir(d))
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                names << QByteArray(e->d_name);
+        ::closedir(d);
+    }
+    return names;
+}
+
+// Removes what it holds, bytes and all, before QTemporaryDir tries.
+struct RemovedAtEnd {
+    QString Folder;
+    ~RemovedAtEnd() { QProcess::execute(u"rm"_qs, {u"-rf"_qs, u"--"_qs, Folder}); }
+};
 
 tSettings Parsed(const QByteArray &bytes)
 {
@@ -247,6 +267,7 @@ void TestInstalledRecord::startsFromAFolderNamedInAnyEncoding()
     QVERIFY(QString::fromUtf8(name).contains(QChar::ReplacementCharacter)); // not UTF-8 at all
 
     QTemporaryDir parent, config;
+    const RemovedAtEnd removed{parent.path()};
     const QByteArray folder = QFile::encodeName(parent.path()) + '/' + name;
     QVERIFY(::mkdir(folder.constData(), 0700) == 0);
     const QByteArray program = folder + "/kovrantel";
@@ -286,7 +307,7 @@ void TestInstalledRecord::startsFromAFolderNamedInAnyEncoding()
     QVERIFY(st.st_mtime > old[1].tv_sec);
     QCOMPARE(Parsed(ReadBytes(record)).Category, 14);
     QVERIFY(!QFileInfo::exists(config.filePath(u"kovrantel"_qs)));
-    QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
+    QCOMPARE(Entries(parent.path()), QList<QByteArray>{name}); // nothing under a decoded name
 }
 
 QTEST_GUILESS_MAIN(TestInstalledRecord)
