@@ -233,8 +233,8 @@ void TestPackage::changedCodeIsRefused()
     QVERIFY(!mainWindow);
     for (QSize s : windows)
         QVERIFY2(!x11::IsMainWindow(s), "the changed program started");
-    if (ended)
-        QCOMPARE(p.exitCode(), 1);
+    QVERIFY2(ended, "the message did not close on Escape");
+    QCOMPARE(p.exitCode(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestPackage)
