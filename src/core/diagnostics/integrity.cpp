@@ -133,7 +133,7 @@ public:
                     continue;
                 const quint64 offset = offsetOf(s), size = sizeOf(s);
                 const bool inSegment = std::any_of(l.Loaded.begin(), l.Loaded.end(), [&](const Range &r) {
-                    return offset >= r.Begin && offset + size <= r.End;
+                    return offset >= r.Begin && offset <= r.End && r.End - offset >= size;
                 });
                 if (ok && size == DigestSize && Field(s + 4, 4, ok) != 8 /* SHT_NOBITS */ && inSegment) {
                     l.Slot = Range{offset, offset + size};
