@@ -74,6 +74,7 @@ class TestPackage : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void buildDependenciesAreInstalledBySetup();
     void namesItsVersionAndDependencies();
     void holdsTheInstalledFilesUnderUsrOnly();
     void lintianFindsNoError();
@@ -125,6 +126,13 @@ void TestPackage::initTestCase()
     root = work.filePath(u"root"_qs);
     const Run unpack = Command(u"dpkg-deb"_qs, {u"-x"_qs, deb, root});
     QVERIFY2(unpack.Exit == 0, qPrintable(unpack.Out));
+}
+
+void TestPackage::buildDependenciesAreInstalledBySetup()
+{
+    // CI installs what scripts/setup.sh lists: that must be enough for dpkg-buildpackage.
+    const Run check = Command(u"dpkg-checkbuilddeps"_qs, {}, QStringLiteral(SOURCE_DIR));
+    QVERIFY2(check.Exit == 0, qPrintable(check.Out));
 }
 
 void TestPackage::namesItsVersionAndDependencies()
