@@ -30,4 +30,6 @@ if(CMAKE_LIBRARY_ARCHITECTURE AND CMAKE_INSTALL_LIBDIR STREQUAL "lib")
 endif()
 file(RELATIVE_PATH KOVR_MODULE_DIR ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
      ${CMAKE_INSTALL_PREFIX}/${KOVR_MODULE_INSTALL_DIR})
+# KOVR_INSTALL_BINDIR: the installed program's folder. The program run from
+# there keeps its record and log in the user's folders, never beside itself.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/buildsettings.h.in ${CMAKE_BINARY_DIR}/generated/buildsettings.h @ONLY)

@@ -1,7 +1,7 @@
-// stamp-digest FILE: appends or renews the digest trailer that the program
-// checks at start. Run by the build after linking the program, and by the
-// install step after stripping it.
-// stamp-digest --check FILE: exit 0 when the file's trailer matches it.
+// stamp-digest FILE: writes the digest that the program checks at start into
+// its digest section (a trailer for a file that is not ELF). Run by the build
+// after linking the program; stripping it afterwards keeps the digest valid.
+// stamp-digest --check FILE: exit 0 when the file matches its digest.
 #include "core/diagnostics/integrity.h"
 
 #include <cstdio>
@@ -10,12 +10,12 @@
 int main(int argc, char **argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--check") == 0)
-        return kovr::CheckDigest(QString::fromLocal8Bit(argv[2])) == kovr::IntegrityResult::Intact ? 0 : 1;
+        return kovr::CheckDigest(QFile::decodeName(argv[2])) == kovr::IntegrityResult::Intact ? 0 : 1;
     if (argc != 2) {
         std::fputs("usage: stamp-digest [--check] FILE\n", stderr);
         return 2;
     }
-    if (!kovr::StampDigest(QString::fromLocal8Bit(argv[1]))) {
+    if (!kovr::StampDigest(QFile::decodeName(argv[1]))) {
         std::fprintf(stderr, "stamp-digest: cannot stamp %s\n", argv[1]);
         return 1;
     }

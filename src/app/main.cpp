@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     // its outcome is looked at in its place in the sequence below. The file is
     // mapped here, on the main thread: the hashing thread touches only bytes,
     // never a Qt object, which would make Qt take it for the main thread.
-    const QString launched = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteFilePath();
+    const QString launched = ProgramFileToCheck(argv[0]);
     const MappedFile program(launched);
     std::future<IntegrityResult> integrity =
         std::async(std::launch::async, [&program] { return CheckDigest(program); });
@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     RegisterLookAlikeFonts();
     InitSystemInfo();
     InstallCursors();
-    const QString executable = QCoreApplication::applicationFilePath();
+    const QString executable = RunningProgramPath();
 
     ProgramName = QStringLiteral("Kovrantel");
     const StorePlaces places = FindStorePlaces(executable);

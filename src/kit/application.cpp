@@ -89,7 +89,7 @@ void TKovrApplication::HandleException(const std::exception_ptr &error) noexcept
 {
     try {
         const Described d = Describe(error);
-        const QString exe = QCoreApplication::applicationFilePath();
+        const QString exe = RunningProgramPath();
         const QString module = QFileInfo(exe).fileName();
         const QString standard = ExceptionStandardText(d.ClassName, module, RelativeAddress(d.Address), d.Message);
         AppendExceptionLog(FindStorePlaces(exe).Log, ExceptionLogLine(module, LogDateTime(QDateTime::currentDateTime()),

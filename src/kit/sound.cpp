@@ -1,5 +1,6 @@
 #include "kit/sound.h"
 
+#include "core/settings/storeplaces.h"
 #include "kit/soundmodule.h"
 
 #include "buildsettings.h"
@@ -57,9 +58,11 @@ const WaveModule &Module()
         if (!ModuleFile().isEmpty()) {
             candidates << ModuleFile();
         } else {
-            const QString folder = QCoreApplication::applicationDirPath();
+            const QString folder = QFileInfo(RunningProgramPath()).absolutePath();
+            // Not cleaned: ".." must be taken by the system, after the
+            // folder (which may be a handle's link) is reached.
             candidates << folder + QStringLiteral("/kovrantel-sound")
-                       << QDir::cleanPath(folder + QStringLiteral("/" KOVR_MODULE_DIR "/kovrantel-sound"));
+                       << folder + QStringLiteral("/" KOVR_MODULE_DIR "/kovrantel-sound");
         }
         for (const QString &file : candidates) {
             QLibrary library(file);

@@ -1,5 +1,6 @@
-// Where the record and the log go: beside a program whose folder takes
-// files, in the user's XDG folders when it does not.
+// Where the record and the log go: an installed program keeps them in the
+// user's XDG folders, whoever runs it; any other copy beside itself when its
+// folder takes files, in the user's folders when it does not.
 #include "core/settings/settings.h"
 #include "core/settings/storeplaces.h"
 
@@ -39,6 +40,7 @@ private slots:
     void choice();
     void foldersFromTheEnvironment();
     void writableFolderIsFoundByTrying();
+    void installedProgramIsKnownByItsCanonicalFolder();
     void firstSaveMakesPrivateFolders();
 };
 
@@ -46,6 +48,7 @@ void TestStorePlaces::choice_data()
 {
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QStringList>("xdg"); // XDG_CONFIG_HOME, XDG_STATE_HOME, HOME
+    QTest::addColumn<bool>("installed");
     QTest::addColumn<bool>("writable");
     QTest::addColumn<bool>("beside");
     QTest::addColumn<bool>("own");
@@ -54,31 +57,49 @@ void TestStorePlaces::choice_data()
     const QStringList home{{}, {}, u"/home/ivan"_qs};
     const QString cfg = u"/home/ivan/.config/kovrantel/kovrantel.ini"_qs;
     const QString log = u"/home/ivan/.local/state/kovrantel/kovrantel.log"_qs;
+    const QString root = u"/root/.config/kovrantel/kovrantel.ini"_qs;
+    const QString rootLog = u"/root/.local/state/kovrantel/kovrantel.log"_qs;
+    const QStringList rootHome{{}, {}, u"/root"_qs};
+    // The installed program: its folder is never written, writable or not.
+    QTest::newRow("installed, run by root (the folder takes files)")
+        << u"/usr/bin/kovrantel"_qs << rootHome << true << true << false << false << QStringList{root, root, rootLog};
+    QTest::newRow("installed, run by a user")
+        << u"/usr/bin/kovrantel"_qs << home << true << false << false << false << QStringList{cfg, cfg, log};
+    QTest::newRow("installed in the home (~/.local/bin takes files)")
+        << u"/home/ivan/.local/bin/kovrantel"_qs << home << true << true << false << false
+        << QStringList{cfg, cfg, log};
+    QTest::newRow("installed, a record an older version left beside: read until the user has one")
+        << u"/usr/bin/kovrantel"_qs << rootHome << true << true << true << false
+        << QStringList{u"/usr/bin/kovrantel.ini"_qs, root, rootLog};
+    QTest::newRow("installed without any user folder: nothing saved, nothing logged")
+        << u"/usr/bin/kovrantel"_qs << QStringList{{}, {}, {}} << true << true << false << false
+        << QStringList{u"/usr/bin/kovrantel.ini"_qs, {}, {}};
+    // Any other copy: beside itself while its folder takes files.
     QTest::newRow("writable folder: beside, own record or not")
-        << u"/opt/kov/kovrantel"_qs << home << true << false << true
+        << u"/opt/kov/kovrantel"_qs << home << false << true << false << true
         << QStringList{u"/opt/kov/kovrantel.ini"_qs, u"/opt/kov/kovrantel.ini"_qs, u"/opt/kov/kovrantel.log"_qs};
-    QTest::newRow("system folder: the user's, under HOME")
-        << u"/usr/bin/kovrantel"_qs << home << false << false << false << QStringList{cfg, cfg, log};
+    QTest::newRow("a copy in a read-only folder: the user's, under HOME")
+        << u"/usr/bin/kovrantel"_qs << home << false << false << false << false << QStringList{cfg, cfg, log};
     QTest::newRow("a renamed program keeps the program's names")
-        << u"/usr/bin/kovrantel-1.20"_qs << home << false << false << false << QStringList{cfg, cfg, log};
+        << u"/usr/bin/kovrantel-1.20"_qs << home << false << false << false << false << QStringList{cfg, cfg, log};
     QTest::newRow("record beside and none of the user's: read beside, saved to the user's")
-        << u"/usr/bin/kovrantel"_qs << home << false << true << false
+        << u"/usr/bin/kovrantel"_qs << home << false << false << true << false
         << QStringList{u"/usr/bin/kovrantel.ini"_qs, cfg, log};
     QTest::newRow("the user's own record comes before the one beside")
-        << u"/usr/bin/kovrantel"_qs << home << false << true << true << QStringList{cfg, cfg, log};
+        << u"/usr/bin/kovrantel"_qs << home << false << false << true << true << QStringList{cfg, cfg, log};
     QTest::newRow("XDG variables come before HOME")
         << u"/usr/bin/kovrantel"_qs << QStringList{u"/cfg"_qs, u"/var/st/"_qs, u"/home/ivan"_qs} << false << false
-        << false
+        << false << false
         << QStringList{u"/cfg/kovrantel/kovrantel.ini"_qs, u"/cfg/kovrantel/kovrantel.ini"_qs,
                        u"/var/st/kovrantel/kovrantel.log"_qs};
     QTest::newRow("relative XDG variables are ignored")
         << u"/usr/bin/kovrantel"_qs << QStringList{u"cfg"_qs, u"./st"_qs, u"/home/ivan"_qs} << false << false << false
-        << QStringList{cfg, cfg, log};
+        << false << QStringList{cfg, cfg, log};
     QTest::newRow("no usable home: each file where its variable allows, else beside")
-        << u"/usr/bin/kovrantel"_qs << QStringList{u"/cfg"_qs, {}, u"ivan"_qs} << false << true << false
+        << u"/usr/bin/kovrantel"_qs << QStringList{u"/cfg"_qs, {}, u"ivan"_qs} << false << false << true << false
         << QStringList{u"/usr/bin/kovrantel.ini"_qs, u"/cfg/kovrantel/kovrantel.ini"_qs, u"/usr/bin/kovrantel.log"_qs};
     QTest::newRow("nothing at all: beside, as before")
-        << u"/usr/bin/kovrantel"_qs << QStringList{{}, {}, {}} << false << false << false
+        << u"/usr/bin/kovrantel"_qs << QStringList{{}, {}, {}} << false << false << false << false
         << QStringList{u"/usr/bin/kovrantel.ini"_qs, u"/usr/bin/kovrantel.ini"_qs, u"/usr/bin/kovrantel.log"_qs};
 }
 
@@ -86,11 +107,12 @@ void TestStorePlaces::choice()
 {
     QFETCH(QString, executable);
     QFETCH(QStringList, xdg);
+    QFETCH(bool, installed);
     QFETCH(bool, writable);
     QFETCH(bool, beside);
     QFETCH(bool, own);
     QFETCH(QStringList, places);
-    const StorePlaces got = ChooseStorePlaces(executable, {xdg[0], xdg[1], xdg[2]}, writable, beside, own);
+    const StorePlaces got = ChooseStorePlaces(executable, {xdg[0], xdg[1], xdg[2]}, installed, writable, beside, own);
     QCOMPARE((QStringList{got.RecordRead, got.RecordWrite, got.Log}), places);
 }
 
@@ -131,6 +153,40 @@ void TestStorePlaces::writableFolderIsFoundByTrying()
     QCOMPARE(FindStorePlaces(stuck, env).RecordRead, SettingsPathFor(stuck));
     QVERIFY(SaveSettings(own, DefaultSettings(Area)));
     QCOMPARE(FindStorePlaces(stuck, env).RecordRead, own);
+}
+
+void TestStorePlaces::installedProgramIsKnownByItsCanonicalFolder()
+{
+    // A prefix whose bin folder takes files, as /usr/bin does for root.
+    QTemporaryDir prefix, config;
+    QVERIFY(QDir(prefix.path()).mkpath(u"usr/bin"_qs));
+    QVERIFY(QDir(prefix.path()).mkpath(u"opt"_qs));
+    QVERIFY(QFile::link(prefix.filePath(u"usr/bin"_qs), prefix.filePath(u"bin"_qs))); // a merged /usr
+    const QString bin = prefix.filePath(u"usr/bin"_qs);
+    QProcessEnvironment env;
+    env.insert(u"XDG_CONFIG_HOME"_qs, config.path());
+    env.insert(u"XDG_STATE_HOME"_qs, config.filePath(u"state"_qs));
+    const StorePlaces own{config.filePath(u"kovrantel/kovrantel.ini"_qs),
+                          config.filePath(u"kovrantel/kovrantel.ini"_qs),
+                          config.filePath(u"state/kovrantel/kovrantel.log"_qs)};
+
+    for (const QString &program : {bin + u"/kovrantel"_qs, prefix.filePath(u"bin/kovrantel"_qs),
+                                   prefix.filePath(u"usr/bin/../bin/kovrantel"_qs)}) {
+        QVERIFY2(RunsFromFolder(program, bin), qPrintable(program));
+        QCOMPARE(FindStorePlaces(program, env, bin), own);
+        QCOMPARE(FindStorePlaces(program, env, prefix.filePath(u"bin"_qs)), own);
+    }
+    QCOMPARE(QDir(bin).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+
+    // A copy elsewhere in the same tree, or in a folder whose name only begins like it, is not installed.
+    for (const QString &program : {prefix.filePath(u"opt/kovrantel"_qs), prefix.filePath(u"usr/kovrantel"_qs)}) {
+        QVERIFY2(!RunsFromFolder(program, bin), qPrintable(program));
+        QCOMPARE(FindStorePlaces(program, env, bin).RecordWrite, SettingsPathFor(program));
+    }
+    QVERIFY(!RunsFromFolder(bin + u"2/kovrantel"_qs, bin));
+    // The build's own folder is absolute, and the build tree is not in it.
+    QVERIFY(QDir::isAbsolutePath(InstalledProgramFolder()));
+    QVERIFY(!RunsFromFolder(QCoreApplication::applicationFilePath(), InstalledProgramFolder()));
 }
 
 void TestStorePlaces::firstSaveMakesPrivateFolders()

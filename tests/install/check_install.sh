@@ -6,7 +6,8 @@ build=$1
 stamp=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+# Stripped as it installs: the program's digest must survive that.
+cmake --install "$build" --prefix "$prefix" --strip >/dev/null
 
 id=org.kovrantel.Kovrantel
 status=0
@@ -30,7 +31,8 @@ grep -qx "Categories=Utility;Calculator;" "$prefix/share/applications/$id.deskto
 desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || status=1
 
-# The installed program still carries its own digest, and the converter runs from there.
+# The installed, stripped program still passes its own check, and the converter runs from there.
+if readelf -S "$prefix/bin/kovrantel" | grep -q '\.symtab'; then echo "installed program not stripped"; status=1; fi
 "$stamp" --check "$prefix/bin/kovrantel" || { echo "installed program fails its integrity check"; status=1; }
 out=$(LC_ALL=C.UTF-8 "$prefix/bin/kovrantel-convert" 3 аршин метр)
 [ "$out" = "2.1336" ] || { echo "installed converter printed: $out"; status=1; }

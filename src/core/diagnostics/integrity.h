@@ -1,6 +1,15 @@
 #pragma once
-// The program file carries a digest of itself, appended after linking; at
+// The program file carries a digest of itself, stamped after linking; at
 // start the program recomputes it to notice a damaged or altered file.
+//
+// An ELF program keeps the digest in a section of its own (.kovr_digest),
+// and the digest covers what the loader maps: the bytes of every loadable
+// segment, with the digest's own bytes and the ELF header's fields that
+// describe the section table taken as zeros. Stripping, debug links and
+// compressed debug data change only what is never mapped, so a packaged
+// program still passes; a changed byte of code or data does not. Any other
+// file (a Windows program) carries the digest as a trailer after its bytes,
+// covering all of them.
 
 #include <QByteArray>
 #include <QFile>
@@ -10,8 +19,14 @@ namespace kovr {
 
 enum class IntegrityResult { Intact, Altered, Unstamped, Unreadable };
 
-// Appends (or renews) the digest trailer of a file; false when it cannot.
+// Writes (or renews) the digest of a file: into its digest section when it
+// is an ELF program that has one, else as a trailer. False when it cannot.
 bool StampDigest(const QString &path);
+
+// The running program's own file, as the check opens it: the system's link
+// to it where there is one (it reaches the file whatever bytes the folders'
+// names hold), else argv[0] made absolute.
+QString ProgramFileToCheck(const char *argv0);
 
 // A file mapped into memory. Open it on the thread that owns Qt's objects:
 // checking it afterwards touches only its bytes, so that may run on any

@@ -210,6 +210,8 @@ WindowGeometry MainWindowGeometry(const LoadedSettings &settings, int borderCorr
 
 bool SaveSettings(const QString &path, const tSettings &record, int *error)
 {
+    if (path.isEmpty())
+        return false; // no place to keep it
     const auto bytes = record.ToBytes();
     // The user's own folder is made at the first save, private as XDG asks.
     if (!MakePrivateFolders(QFileInfo(path).absolutePath())) {

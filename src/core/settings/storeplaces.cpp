@@ -4,10 +4,16 @@
 #include "core/files/safefile.h"
 #include "core/settings/settings.h"
 
+#include "buildsettings.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 #endif
@@ -45,15 +51,18 @@ QString UserLogPath(const UserFolders &user)
                        QStringLiteral("kovrantel.log"));
 }
 
-StorePlaces ChooseStorePlaces(const QString &executable, const UserFolders &user, bool folderWritable,
+StorePlaces ChooseStorePlaces(const QString &executable, const UserFolders &user, bool installed, bool folderWritable,
                               bool recordBeside, bool userRecordExists)
 {
     StorePlaces beside{SettingsPathFor(executable), SettingsPathFor(executable), LogPathFor(executable)};
-    if (folderWritable)
+    if (folderWritable && !installed)
         return beside;
-    // Without a user folder there is no better place than the old one, where
-    // saving fails as it always did.
+    // Without a user folder a copy of its own has no better place than the
+    // old one, where saving fails as it always did; an installed program
+    // never writes into its folder, so it saves nothing then.
     StorePlaces places = beside;
+    if (installed)
+        places.RecordWrite = places.Log = QString();
     if (const QString record = UserRecordPath(user); !record.isEmpty()) {
         places.RecordWrite = record;
         places.RecordRead = userRecordExists || !recordBeside ? record : beside.RecordRead;
@@ -76,13 +85,61 @@ UserFolders UserFoldersFrom(const QProcessEnvironment &env)
     return user;
 }
 
-StorePlaces FindStorePlaces(const QString &executable, const QProcessEnvironment &env)
+QString InstalledProgramFolder()
+{
+    return QStringLiteral(KOVR_INSTALL_BINDIR);
+}
+
+bool RunsFromFolder(const QString &executable, const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    const auto canonical = [](const QString &path) {
+        char resolved[PATH_MAX];
+        return ::realpath(QFile::encodeName(path).constData(), resolved) ? QByteArray(resolved) : QByteArray();
+    };
+    const QByteArray program = canonical(QFileInfo(executable).absolutePath());
+    return !program.isEmpty() && program == canonical(folder);
+#else
+    const QString program = QFileInfo(QFileInfo(executable).absolutePath()).canonicalFilePath();
+    return !program.isEmpty() && program.compare(QFileInfo(folder).canonicalFilePath(), Qt::CaseInsensitive) == 0;
+#endif
+}
+
+StorePlaces FindStorePlaces(const QString &executable, const QProcessEnvironment &env, const QString &installedFolder)
 {
     const QString beside = SettingsPathFor(executable);
     const UserFolders user = UserFoldersFrom(env);
     const QString own = UserRecordPath(user);
-    return ChooseStorePlaces(executable, user, CanReplaceFile(beside), QFileInfo(beside).isFile(),
-                             !own.isEmpty() && QFileInfo(own).isFile());
+    const bool installed = RunsFromFolder(executable, installedFolder);
+    // An installed program does not even try a file in its folder.
+    return ChooseStorePlaces(executable, user, installed, !installed && CanReplaceFile(beside),
+                             QFileInfo(beside).isFile(), !own.isEmpty() && QFileInfo(own).isFile());
+}
+
+QString RunningProgramPath()
+{
+#ifdef Q_OS_LINUX
+    static const QString path = [] {
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t n = ::readlink("/proc/self/exe", target.data(), size_t(target.size()));
+        if (n <= 0 || n >= target.size())
+            return QCoreApplication::applicationFilePath();
+        target.truncate(n);
+        const QString decoded = QFile::decodeName(target);
+        if (QFile::encodeName(decoded) == target)
+            return decoded;
+        const qsizetype slash = target.lastIndexOf('/');
+        const QByteArray folder = slash > 0 ? target.first(slash) : QByteArray("/");
+        // Held for the run: every path beside the program goes through it.
+        const int fd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            return decoded;
+        return QStringLiteral("/proc/self/fd/%1/").arg(fd) + QFile::decodeName(target.sliced(slash + 1));
+    }();
+    return path;
+#else
+    return QCoreApplication::applicationFilePath();
+#endif
 }
 
 } // namespace kovr

@@ -1,8 +1,10 @@
 #pragma once
-// Where the settings record and the error log live: beside the program when
-// its folder takes files, as a portable copy always had them; otherwise in
-// the user's own folders by the XDG rules, so that a program installed in a
-// system folder keeps its settings.
+// Where the settings record and the error log live. A program installed by
+// the build's install rules keeps them in the user's own folders by the XDG
+// rules, whoever runs it (root too, who could write into its folder); any
+// other copy (unpacked, portable, the build tree) keeps them beside itself
+// when its folder takes files, as a portable copy always had them, and in
+// the user's folders when it does not.
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -29,22 +31,41 @@ struct StorePlaces {
 QString UserRecordPath(const UserFolders &user);
 QString UserLogPath(const UserFolders &user);
 
-// The choice itself. folderWritable: a file can be saved beside the program.
+// The choice itself. installed: the program runs from the installed
+// programs' folder; folderWritable: a file can be saved beside the program.
 // A record of the user's own is read before one beside the program, which
 // is read only until the first save has made the user's own: otherwise each
 // start would bring back the record found beside the program.
-StorePlaces ChooseStorePlaces(const QString &executable, const UserFolders &user, bool folderWritable,
+// An installed program without any user folder saves nothing.
+StorePlaces ChooseStorePlaces(const QString &executable, const UserFolders &user, bool installed, bool folderWritable,
                               bool recordBeside, bool userRecordExists);
 
 // The folders named by the environment; a missing or relative HOME is taken
 // from the password database.
 UserFolders UserFoldersFrom(const QProcessEnvironment &env);
 
+// The folder the build installs the program into (its install prefix and
+// bin folder), absolute.
+QString InstalledProgramFolder();
+
+// True when the program's file lies in the folder: canonical paths compared
+// byte for byte, so links and "/bin" for "/usr/bin" do not deceive it.
+bool RunsFromFolder(const QString &executable, const QString &folder);
+
 // Looks at the disk and the environment, then chooses. The program's folder
 // counts as writable only when a temporary file of the record's save can
 // really be made there (root passes every permission test but not a
 // read-only mount).
 StorePlaces FindStorePlaces(const QString &executable,
-                            const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
+                            const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(),
+                            const QString &installedFolder = InstalledProgramFolder());
+
+// The running program's file by a name that reaches it. Normally its real
+// path; when a folder's name on the way holds bytes that are not text in
+// the system's encoding (no QString can carry them), the program's folder
+// through a handle held open for the run ("/proc/self/fd/N/kovrantel"), so
+// that every path built from it (record, log, sound module) names the real
+// folder byte for byte.
+QString RunningProgramPath();
 
 } // namespace kovr
