@@ -234,23 +234,69 @@ Unit UnitOf(Place start)
     return unit;
 }
 
-// The units of the rows that match, in page order.
-template <typename Test> std::vector<Unit> UnitsWhere(const Test &test)
+// The units of the rows, in page order; rows of one unit count once.
+std::vector<Unit> UnitsAt(std::vector<Place> places)
 {
+    std::sort(places.begin(), places.end(),
+              [](Place a, Place b) { return a.Category != b.Category ? a.Category < b.Category : a.Row < b.Row; });
     std::vector<Unit> found;
-    for (int c = 0; c < CategoryCount; ++c) {
-        for (int r = 0; r < RowCount(c); ++r) {
-            const Place p{c, r};
-            if (!test(RowNameUtf8(c, r)))
-                continue;
-            const bool known = std::any_of(found.begin(), found.end(), [&](const Unit &u) {
-                return std::find(u.Places.begin(), u.Places.end(), p) != u.Places.end();
-            });
-            if (!known)
-                found.push_back(UnitOf(p));
-        }
+    for (const Place &p : places) {
+        const bool known = std::any_of(found.begin(), found.end(), [&](const Unit &u) {
+            return std::find(u.Places.begin(), u.Places.end(), p) != u.Places.end();
+        });
+        if (!known)
+            found.push_back(UnitOf(p));
     }
     return found;
+}
+
+// The rows whose stored name passes the test.
+template <typename Test> std::vector<Place> RowsWhere(const Test &test)
+{
+    std::vector<Place> rows;
+    for (int c = 0; c < CategoryCount; ++c)
+        for (int r = 0; r < RowCount(c); ++r)
+            if (test(RowNameUtf8(c, r)))
+                rows.push_back({c, r});
+    return rows;
+}
+
+// The rows one of whose Latin names passes the test.
+template <typename Test> std::vector<Place> LatinRowsWhere(const Test &test)
+{
+    std::vector<Place> rows;
+    for (const LatinName &n : LatinNames())
+        if (test(n))
+            rows.push_back(n.At);
+    return rows;
+}
+
+// The longest folded stored name, in characters.
+qsizetype LongestStoredName()
+{
+    static const qsizetype longest = [] {
+        qsizetype most = 0;
+        for (int c = 0; c < CategoryCount; ++c) {
+            for (int r = 0; r < RowCount(c); ++r) {
+                qsizetype n = 0;
+                Folded(RowNameUtf8(c, r), true, None, None, [&n](char16_t) { return ++n, true; });
+                most = std::max(most, n);
+            }
+        }
+        return most;
+    }();
+    return longest;
+}
+
+qsizetype LongestLatinName()
+{
+    static const qsizetype longest = [] {
+        qsizetype most = 0;
+        for (const LatinName &n : LatinNames())
+            most = std::max(most, n.Text.size());
+        return most;
+    }();
+    return longest;
 }
 
 int Distance(QStringView a, QStringView b)
@@ -270,12 +316,39 @@ int Distance(QStringView a, QStringView b)
     return row.back();
 }
 
+// The distance of a typed text to a name, a longer name also compared, word
+// by word, by its part as long as the text.
+int NameDistance(const QString &folded, QStringView name)
+{
+    int best = Distance(folded, name);
+    qsizetype at = 0;
+    while (true) {
+        best = std::min(best, Distance(folded, name.mid(at).left(folded.size())) + 1);
+        at = name.indexOf(u' ', at);
+        if (at < 0)
+            break;
+        ++at;
+    }
+    return best;
+}
+
+struct Near {
+    int Distance;
+    QString Name;
+};
+
+QStringList Closest(std::vector<Near> &near, int count)
+{
+    std::stable_sort(near.begin(), near.end(), [](const Near &a, const Near &b) { return a.Distance < b.Distance; });
+    QStringList names;
+    for (size_t i = 0; i < near.size() && names.size() < count; ++i)
+        if (!names.contains(near[i].Name))
+            names << near[i].Name;
+    return names;
+}
+
 QStringList Nearest(const QString &folded, int count)
 {
-    struct Near {
-        int Distance;
-        QString Name;
-    };
     std::vector<Near> near;
     QStringList seen;
     for (int c = 0; c < CategoryCount; ++c) {
@@ -286,24 +359,30 @@ QStringList Nearest(const QString &folded, int count)
             seen << display;
             const std::string_view stored = RowNameUtf8(c, r);
             const Symbol symbol = FindSymbol(stored);
-            const QString name = Fold(stored, true, symbol.From, symbol.To);
-            // A longer name is also compared, word by word, by its part as long as the query.
-            int best = Distance(folded, name);
-            qsizetype at = 0;
-            while (true) {
-                best = std::min(best, Distance(folded, QStringView(name).mid(at).left(folded.size())) + 1);
-                at = name.indexOf(u' ', at);
-                if (at < 0)
-                    break;
-                ++at;
-            }
-            near.push_back({best, display});
+            near.push_back({NameDistance(folded, Fold(stored, true, symbol.From, symbol.To)), display});
         }
     }
-    std::stable_sort(near.begin(), near.end(), [](const Near &a, const Near &b) { return a.Distance < b.Distance; });
-    QStringList names;
-    for (size_t i = 0; i < near.size() && names.size() < count; ++i)
-        names << near[i].Name;
+    return Closest(near, count);
+}
+
+// For a Latin text: the nearest Latin names, each with the unit's own name.
+QStringList NearestLatin(const QString &folded, int count)
+{
+    std::vector<Near> near;
+    for (const LatinName &n : LatinNames()) {
+        if (n.CaseSensitive)
+            continue;
+        near.push_back({NameDistance(folded, n.Text), n.Text});
+    }
+    QStringList names = Closest(near, count);
+    for (QString &name : names) {
+        for (const LatinName &n : LatinNames()) {
+            if (!n.CaseSensitive && n.Text == name) {
+                name += QStringLiteral(" (%1)").arg(UnitDisplayName(n.At.Category, n.At.Row));
+                break;
+            }
+        }
+    }
     return names;
 }
 
@@ -317,6 +396,19 @@ QString FoldName(QStringView text)
 QString UnitDisplayName(int category, int row)
 {
     return RowName(category, row).replace(u'*', u' ').simplified();
+}
+
+FoldedRowName FoldRowName(int category, int row)
+{
+    const std::string_view stored = RowNameUtf8(category, row);
+    const Symbol symbol = FindSymbol(stored);
+    FoldedRowName name;
+    name.Full = Fold(stored, true);
+    if (symbol.From != None) {
+        name.Bare = Fold(stored, true, symbol.From, symbol.To);
+        name.Symbol = SymbolAsWritten(symbol.Text);
+    }
+    return name;
 }
 
 QString CategoryTitle(int category)
@@ -348,6 +440,12 @@ UnitLookup FindUnit(QStringView query)
     const QString folded = FoldName(text);
     if (folded.isEmpty())
         return out;
+    const bool latin = !HasCyrillic(folded);
+    // Checked before anything is compared: a long text would take long to rank.
+    if (folded.size() > LongestStoredName() && (!latin || folded.size() > LongestLatinName())) {
+        out.Result = UnitLookup::TooLong;
+        return out;
+    }
     const QString written = YoAsYe(text.toString());
 
     auto symbolIs = [&](std::string_view name, bool anyCase) {
@@ -356,25 +454,64 @@ UnitLookup FindUnit(QStringView query)
             return false;
         return anyCase ? FoldedMatches(s.Text, None, None, folded, Match::Whole) : SymbolAsWritten(s.Text) == written;
     };
-    auto nameIs = [&](std::string_view name, Match how) {
-        if (FoldedMatches(name, None, None, folded, how))
+    auto nameIs = [](std::string_view name, const QString &typed, Match how) {
+        if (FoldedMatches(name, None, None, typed, how))
             return true;
         const Symbol s = FindSymbol(name);
-        return s.From != None && FoldedMatches(name, s.From, s.To, folded, how);
+        return s.From != None && FoldedMatches(name, s.From, s.To, typed, how);
     };
+    // The text with its variant spellings written as the catalogue spells them.
+    QStringList respelled;
+    for (const SpellingVariant &v : SpellingVariants())
+        if (folded.contains(QStringView(v.Variant)))
+            respelled << QString(folded).replace(QString::fromUtf16(v.Variant), QString::fromUtf16(v.Catalogue));
+    auto anyNameIs = [&](const QStringList &typed, Match how) {
+        std::vector<Place> rows;
+        for (const QString &t : typed) {
+            const auto more = RowsWhere([&](std::string_view name) { return nameIs(name, t, how); });
+            rows.insert(rows.end(), more.begin(), more.end());
+        }
+        return rows;
+    };
+    const QString key = latin ? LatinKey(folded) : QString();
+    auto latinWord = [](const LatinName &n) { return !n.CaseSensitive && !n.Key.isEmpty(); };
 
     std::vector<Unit> found;
     if (!symbolOnly)
-        found = UnitsWhere([&](std::string_view name) { return nameIs(name, Match::Whole); });
-    if (found.empty())
-        found = UnitsWhere([&](std::string_view name) { return symbolIs(name, false); });
-    if (found.empty())
-        found = UnitsWhere([&](std::string_view name) { return symbolIs(name, true); });
+        found = UnitsAt(anyNameIs({folded}, Match::Whole));
+    if (found.empty() && !symbolOnly && !respelled.isEmpty())
+        found = UnitsAt(anyNameIs(respelled, Match::Whole));
+    if (found.empty() && latin && !symbolOnly)
+        found = UnitsAt(LatinRowsWhere([&](const LatinName &n) {
+            return n.How == LatinName::English && (n.CaseSensitive ? n.Text == written : n.Text == folded);
+        }));
+    if (found.empty()) {
+        auto rows = RowsWhere([&](std::string_view name) { return symbolIs(name, false); });
+        if (latin) {
+            const auto more =
+                LatinRowsWhere([&](const LatinName &n) { return n.How == LatinName::Symbol && n.Text == written; });
+            rows.insert(rows.end(), more.begin(), more.end());
+        }
+        found = UnitsAt(rows);
+    }
+    if (found.empty()) {
+        auto rows = RowsWhere([&](std::string_view name) { return symbolIs(name, true); });
+        if (latin) {
+            const auto more =
+                LatinRowsWhere([&](const LatinName &n) { return n.CaseSensitive && FoldName(n.Text) == folded; });
+            rows.insert(rows.end(), more.begin(), more.end());
+        }
+        found = UnitsAt(rows);
+    }
+    if (found.empty() && latin && !symbolOnly && !key.isEmpty())
+        found = UnitsAt(LatinRowsWhere([&](const LatinName &n) { return latinWord(n) && n.Key == key; }));
     if (found.empty() && !symbolOnly)
-        found = UnitsWhere([&](std::string_view name) { return nameIs(name, Match::Beginning); });
+        found = UnitsAt(anyNameIs(QStringList{folded} + respelled, Match::Beginning));
+    if (found.empty() && latin && !symbolOnly && !key.isEmpty())
+        found = UnitsAt(LatinRowsWhere([&](const LatinName &n) { return latinWord(n) && n.Key.startsWith(key); }));
 
     if (found.empty()) {
-        out.Suggestions = Nearest(folded, 5);
+        out.Suggestions = latin ? NearestLatin(folded, 5) : Nearest(folded, 5);
         return out;
     }
     out.Result = found.size() == 1 ? UnitLookup::Found : UnitLookup::Ambiguous;
