@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <iterator>
 
 namespace kovr {
 
@@ -171,85 +173,41 @@ bool IsLatinLetter(QChar c)
            (c.unicode() >= 0xC0 && c.unicode() <= 0x24F && c.isLetter());
 }
 
-// Latin SI symbols from the catalogue's Cyrillic ones: prefix and unit,
-// powers and "per" kept ("мкм" µm, "км/ч" km/h, "дм^3" dm^3).
+// SI symbols in Latin letters read as the catalogue's Cyrillic ones: prefix
+// and unit, powers and "per" kept ("µm" мкм, "km/h" км/ч, "dm3" дм^3).
 struct SymbolPart {
+    const char16_t *Latin;
     const char16_t *Cyrillic;
-    std::initializer_list<const char16_t *> Latin;
 };
 const SymbolPart SiPrefixes[] = {
-    {u"да", {u"da"}}, {u"мк", {u"µ", u"μ", u"u"}},
-    {u"и", {u"y"}},   {u"з", {u"z"}},
-    {u"а", {u"a"}},   {u"ф", {u"f"}},
-    {u"п", {u"p"}},   {u"н", {u"n"}},
-    {u"м", {u"m"}},   {u"с", {u"c"}},
-    {u"д", {u"d"}},   {u"г", {u"h"}},
-    {u"к", {u"k"}},   {u"М", {u"M"}},
-    {u"Г", {u"G"}},   {u"Т", {u"T"}},
-    {u"П", {u"P"}},   {u"Э", {u"E"}},
-    {u"З", {u"Z"}},   {u"И", {u"Y"}},
+    {u"da", u"да"}, {u"µ", u"мк"}, {u"μ", u"мк"}, {u"u", u"мк"}, {u"y", u"и"}, {u"z", u"з"}, {u"a", u"а"}, {u"f", u"ф"},
+    {u"p", u"п"},   {u"n", u"н"},  {u"m", u"м"},  {u"c", u"с"},  {u"d", u"д"}, {u"h", u"г"}, {u"k", u"к"}, {u"M", u"М"},
+    {u"G", u"Г"},   {u"T", u"Т"},  {u"P", u"П"},  {u"E", u"Э"},  {u"Z", u"З"}, {u"Y", u"И"},
 };
 const SymbolPart SiUnits[] = {
-    {u"мин", {u"min"}}, {u"пк", {u"pc"}}, {u"м", {u"m"}}, {u"г", {u"g"}}, {u"л", {u"l", u"L"}},
-    {u"с", {u"s"}},     {u"т", {u"t"}},   {u"а", {u"a"}}, {u"ч", {u"h"}},
+    {u"min", u"мин"}, {u"pc", u"пк"}, {u"m", u"м"}, {u"g", u"г"}, {u"l", u"л"},
+    {u"L", u"л"},     {u"s", u"с"},   {u"t", u"т"}, {u"a", u"а"}, {u"h", u"ч"},
 };
 
-QStringList LatinUnit(QStringView s)
+QString CyrillicUnit(QStringView s)
 {
     for (const SymbolPart &u : SiUnits)
-        if (s == QStringView(u.Cyrillic)) {
-            QStringList out;
-            for (const char16_t *l : u.Latin)
-                out << QString::fromUtf16(l);
-            return out;
-        }
+        if (s == QStringView(u.Latin))
+            return QString::fromUtf16(u.Cyrillic);
     return {};
 }
 
-QStringList LatinPrefixed(QStringView s)
+QStringList CyrillicPrefixed(QStringView s)
 {
-    if (QStringList whole = LatinUnit(s); !whole.isEmpty())
-        return whole;
-    for (const SymbolPart &p : SiPrefixes) {
-        const QStringView prefix(p.Cyrillic);
-        if (!s.startsWith(prefix))
-            continue;
-        const QStringList units = LatinUnit(s.mid(prefix.size()));
-        if (units.isEmpty())
-            continue;
-        QStringList out;
-        for (const char16_t *l : p.Latin)
-            for (const QString &u : units)
-                out << QString::fromUtf16(l) + u;
-        return out;
-    }
-    return {};
-}
-
-QStringList LatinSymbols(const QString &symbol)
-{
-    QString base = symbol;
-    QStringList powers{QString()};
-    if (base.endsWith(u"^2") || base.endsWith(u"^3")) {
-        const QChar n = base.back();
-        powers = {u'^' + QString(n), QString(n), QString(n == u'2' ? u'²' : u'³')};
-        base.chop(2);
-    }
-    QStringList forms;
-    const qsizetype slash = base.indexOf(u'/');
-    if (slash >= 0) {
-        const QStringList top = LatinPrefixed(QStringView(base).left(slash));
-        const QStringList bottom = LatinUnit(QStringView(base).mid(slash + 1));
-        for (const QString &t : top)
-            for (const QString &b : bottom)
-                forms << t + u'/' + b;
-    } else {
-        forms = LatinPrefixed(base);
-    }
     QStringList out;
-    for (const QString &f : forms)
-        for (const QString &p : powers)
-            out << f + p;
+    if (const QString whole = CyrillicUnit(s); !whole.isEmpty())
+        out << whole;
+    for (const SymbolPart &p : SiPrefixes) {
+        const QStringView prefix(p.Latin);
+        if (s.size() > prefix.size() && s.startsWith(prefix))
+            if (const QString unit = CyrillicUnit(s.mid(prefix.size())); !unit.isEmpty())
+                out << QString::fromUtf16(p.Cyrillic) + unit;
+    }
     return out;
 }
 
@@ -272,25 +230,6 @@ const NamePart SiUnitNames[] = {
     {u"литр", {u"litre", u"liter"}},
     {u"секунда", {u"second"}},
 };
-
-QStringList EnglishMetricNames(const QString &bare)
-{
-    QStringList out;
-    for (const NamePart &u : SiUnitNames) {
-        const QString unit = QString::fromUtf16(u.Russian);
-        if (!bare.endsWith(unit))
-            continue;
-        const QStringView prefix = QStringView(bare).left(bare.size() - unit.size());
-        for (const NamePart &p : SiPrefixNames) {
-            if (prefix != QStringView(p.Russian))
-                continue;
-            for (const char16_t *pe : p.English)
-                for (const char16_t *ue : u.English)
-                    out << QString::fromUtf16(pe) + QString::fromUtf16(ue);
-        }
-    }
-    return out;
-}
 
 // Latin words a name carries in round brackets: "(square rod)", "(li, 1/100 му)".
 QStringList BracketedLatin(const QString &folded)
@@ -322,78 +261,117 @@ bool SameFactor(double a, double b)
     return a == b || std::fabs(a - b) <= 1e-9 * std::max(std::fabs(a), std::fabs(b));
 }
 
-using FoldedPages = std::array<std::vector<FoldedRowName>, CategoryCount>;
-
-// The row of the page with that folded name and size, or -1.
-int RowNamed(const FoldedPages &pages, int category, const QString &folded, double value)
+void AddName(std::vector<LatinName> &names, const QString &text, Place at, LatinName::Kind how, bool caseSensitive)
 {
-    const auto table = CategoryTable(category);
-    const auto &names = pages[size_t(category)];
-    for (int r = 0; r < int(names.size()); ++r) {
-        const FoldedRowName &name = names[size_t(r)];
-        if (name.Full != folded && name.Bare != folded)
-            continue;
-        if (table.empty() || SameFactor(table[size_t(r)].Value, value))
-            return r;
-    }
-    return -1;
+    const QString folded = caseSensitive ? text : FoldName(text);
+    names.push_back({folded, LatinKey(caseSensitive ? FoldName(text) : folded), at, how, caseSensitive});
 }
 
-struct Built {
+struct English {
     std::vector<LatinName> Names;
     QStringList Unresolved;
 };
 
-void AddName(std::vector<LatinName> &names, const QString &text, Place at, LatinName::Kind how, bool caseSensitive)
+constexpr size_t EnglishCount = std::size(EnglishNames);
+
+// An entry's row, found by comparing folded names as they stream and kept:
+// the first Latin lookup of a run pays only for the entries it matches.
+int EnglishRow(size_t entry)
 {
-    const QString folded = caseSensitive ? text : FoldName(text);
-    names.push_back({folded, LatinKey(FoldName(text)), at, how, caseSensitive});
+    static std::array<int, EnglishCount> rows = [] {
+        std::array<int, EnglishCount> unknown;
+        unknown.fill(-2);
+        return unknown;
+    }();
+    int &row = rows[entry];
+    if (row == -2) {
+        const EnglishEntry &e = EnglishNames[entry];
+        const QString russian = QString::fromUtf16(e.Russian);
+        const auto table = CategoryTable(e.Category);
+        row = -1;
+        for (int r = 0; r < RowCount(e.Category) && row < 0; ++r)
+            if (RowNameIs(e.Category, r, russian) && (table.empty() || SameFactor(table[size_t(r)].Value, e.Value)))
+                row = r;
+    }
+    return row;
 }
 
-Built Build()
+// Calls take(form, caseSensitive) for each form of the entry until it returns true.
+template <typename Take> bool AnyForm(const EnglishEntry &e, const Take &take)
 {
-    Built b;
-    FoldedPages pages;
-    for (int c = 0; c < CategoryCount; ++c)
-        for (int r = 0; r < RowCount(c); ++r)
-            pages[size_t(c)].push_back(FoldRowName(c, r));
-    for (const EnglishEntry &e : EnglishNames) {
-        const int row = RowNamed(pages, e.Category, QString::fromUtf16(e.Russian), e.Value);
+    QStringView forms(e.Forms);
+    while (!forms.isEmpty()) {
+        const qsizetype bar = forms.indexOf(u'|');
+        QStringView form = bar < 0 ? forms : forms.left(bar);
+        forms = bar < 0 ? QStringView() : forms.mid(bar + 1);
+        const bool exact = form.startsWith(u'=');
+        if (take(exact ? form.mid(1) : form, exact))
+            return true;
+    }
+    return false;
+}
+
+English BuildEnglish()
+{
+    English e;
+    for (size_t i = 0; i < EnglishCount; ++i) {
+        const EnglishEntry &entry = EnglishNames[i];
+        const int row = EnglishRow(i);
         if (row < 0) {
-            b.Unresolved << QString::fromUtf16(e.Forms);
+            e.Unresolved << QString::fromUtf16(entry.Forms);
             continue;
         }
-        for (const QString &form : QString::fromUtf16(e.Forms).split(u'|')) {
-            if (form.startsWith(u'='))
-                AddName(b.Names, form.mid(1), {e.Category, row}, LatinName::English, true);
-            else
-                AddName(b.Names, form, {e.Category, row}, LatinName::English, false);
-        }
+        AnyForm(entry, [&](QStringView form, bool exact) {
+            AddName(e.Names, form.toString(), {entry.Category, row}, LatinName::English, exact);
+            return false;
+        });
     }
-    for (int c = 0; c < CategoryCount; ++c) {
-        for (int r = 0; r < RowCount(c); ++r) {
-            const Place at{c, r};
-            const FoldedRowName &name = pages[size_t(c)][size_t(r)];
-            if (!name.Symbol.isEmpty())
-                for (const QString &s : LatinSymbols(name.Symbol))
-                    AddName(b.Names, s, at, LatinName::Symbol, true);
-            const QString full = Transliterate(name.Full);
-            AddName(b.Names, full, at, LatinName::Transliteration, false);
-            if (!name.Bare.isEmpty() && name.Bare != name.Full)
-                AddName(b.Names, Transliterate(name.Bare), at, LatinName::Transliteration, false);
-            for (const QString &english : EnglishMetricNames(name.Bare.isEmpty() ? name.Full : name.Bare))
-                AddName(b.Names, english, at, LatinName::English, false);
-            for (const QString &word : BracketedLatin(name.Full))
-                AddName(b.Names, word, at, LatinName::Bracketed, false);
-        }
-    }
-    return b;
+    return e;
 }
 
-const Built &BuiltNames()
+const English &EnglishTable()
 {
-    static const Built built = Build();
+    static const English built = BuildEnglish();
     return built;
+}
+
+std::vector<LatinName> BuildBracketed()
+{
+    std::vector<LatinName> names;
+    for (int c = 0; c < CategoryCount; ++c) {
+        for (int r = 0; r < RowCount(c); ++r) {
+            const std::string_view stored = RowNameUtf8(c, r);
+            const size_t open = stored.find('(');
+            if (open == std::string_view::npos ||
+                std::none_of(stored.begin() + open, stored.end(), [](char ch) { return std::isalpha(uchar(ch)); }))
+                continue;
+            for (const QString &word : BracketedLatin(FoldRowName(c, r).Full))
+                AddName(names, word, {c, r}, LatinName::Bracketed, false);
+        }
+    }
+    return names;
+}
+
+std::vector<LatinName> BuildAllWords()
+{
+    std::vector<LatinName> names;
+    for (const LatinName &n : EnglishTable().Names)
+        if (!n.CaseSensitive)
+            names.push_back(n);
+    for (int c = 0; c < CategoryCount; ++c) {
+        for (int r = 0; r < RowCount(c); ++r) {
+            const FoldedRowName name = FoldRowName(c, r);
+            const QString full = Transliterate(name.Full);
+            names.push_back({full, LatinKey(full), {c, r}, LatinName::Transliteration, false});
+            if (!name.Bare.isEmpty()) {
+                const QString bare = Transliterate(name.Bare);
+                names.push_back({bare, LatinKey(bare), {c, r}, LatinName::Transliteration, false});
+            }
+        }
+    }
+    const auto &bracketed = LatinBracketedNames();
+    names.insert(names.end(), bracketed.begin(), bracketed.end());
+    return names;
 }
 
 } // namespace
@@ -416,19 +394,40 @@ QString Transliterate(QStringView folded)
 
 QString LatinKey(QStringView foldedLatin)
 {
-    QString s;
-    s.reserve(foldedLatin.size());
+    // Apostrophes dropped and "j" read as "y" first, then one pass from the left.
+    QString in;
+    in.resize(foldedLatin.size());
+    QChar *w = in.data();
     for (const QChar c : foldedLatin) {
-        if (c == u'\'' || c == u'’' || c == u'ʹ' || c == u'ʼ' || c == u'`')
-            continue;
-        s += c == u'j' ? QChar(u'y') : c;
+        if (c != u'\'' && c != u'’' && c != u'ʹ' && c != u'ʼ' && c != u'`')
+            *w++ = c == u'j' ? QChar(u'y') : c;
     }
-    s.replace(u"shch"_qs, u"sc"_qs).replace(u"shh"_qs, u"sc"_qs).replace(u"sch"_qs, u"sc"_qs);
-    s.replace(u"kh"_qs, u"h"_qs);
-    s.replace(u"ts"_qs, u"c"_qs).replace(u"tz"_qs, u"c"_qs).replace(u"cz"_qs, u"c"_qs);
-    s.replace(u"yo"_qs, u"e"_qs).replace(u"ye"_qs, u"e"_qs);
-    s.replace(u"iy"_qs, u"y"_qs).replace(u"yy"_qs, u"y"_qs).replace(u"ii"_qs, u"y"_qs).replace(u"yi"_qs, u"y"_qs);
-    return s;
+    const qsizetype n = w - in.data();
+    const QChar *t = in.constData();
+    QString out;
+    out.resize(n);
+    QChar *o = out.data();
+    auto at = [&](qsizetype i, char16_t c) { return i < n && t[i] == c; };
+    for (qsizetype i = 0; i < n;) {
+        const char16_t c = t[i].unicode();
+        if (c == u's' && at(i + 1, u'h') && at(i + 2, u'c') && at(i + 3, u'h')) { // shch
+            *o++ = u's', *o++ = u'c', i += 4;
+        } else if (c == u's' && ((at(i + 1, u'h') && at(i + 2, u'h')) || (at(i + 1, u'c') && at(i + 2, u'h')))) {
+            *o++ = u's', *o++ = u'c', i += 3; // shh, sch
+        } else if (c == u'k' && at(i + 1, u'h')) {
+            *o++ = u'h', i += 2;
+        } else if ((c == u't' && (at(i + 1, u's') || at(i + 1, u'z'))) || (c == u'c' && at(i + 1, u'z'))) {
+            *o++ = u'c', i += 2;
+        } else if (c == u'y' && (at(i + 1, u'o') || at(i + 1, u'e'))) {
+            *o++ = u'e', i += 2;
+        } else if ((c == u'i' || c == u'y') && (at(i + 1, u'y') || at(i + 1, u'i'))) {
+            *o++ = u'y', i += 2;
+        } else {
+            *o++ = t[i], ++i;
+        }
+    }
+    out.truncate(o - out.data());
+    return out;
 }
 
 std::span<const SpellingVariant> SpellingVariants()
@@ -436,14 +435,80 @@ std::span<const SpellingVariant> SpellingVariants()
     return Variants;
 }
 
-const std::vector<LatinName> &LatinNames()
+const std::vector<LatinName> &EnglishLatinNames()
 {
-    return BuiltNames().Names;
+    return EnglishTable().Names;
+}
+
+std::vector<Place> EnglishRowsWhere(const std::function<bool(QStringView form, bool caseSensitive)> &test)
+{
+    std::vector<Place> rows;
+    for (size_t i = 0; i < EnglishCount; ++i)
+        if (AnyForm(EnglishNames[i], test))
+            if (const int row = EnglishRow(i); row >= 0)
+                rows.push_back({EnglishNames[i].Category, row});
+    return rows;
+}
+
+QStringList CyrillicSymbols(QStringView latin)
+{
+    QStringView base = latin;
+    QString power;
+    for (const auto &[written, stored] :
+         {std::pair{u"^2", u"^2"}, {u"^3", u"^3"}, {u"²", u"^2"}, {u"³", u"^3"}, {u"2", u"^2"}, {u"3", u"^3"}}) {
+        if (base.endsWith(QStringView(written))) {
+            base.chop(QStringView(written).size());
+            power = QString::fromUtf16(stored);
+            break;
+        }
+    }
+    QStringList forms;
+    const qsizetype slash = base.indexOf(u'/');
+    if (slash >= 0) {
+        const QString bottom = CyrillicUnit(base.mid(slash + 1));
+        if (!bottom.isEmpty())
+            for (const QString &top : CyrillicPrefixed(base.left(slash)))
+                forms << top + u'/' + bottom;
+    } else {
+        forms = CyrillicPrefixed(base);
+    }
+    for (QString &f : forms)
+        f += power;
+    return forms;
+}
+
+const std::vector<LatinName> &LatinBracketedNames()
+{
+    static const std::vector<LatinName> names = BuildBracketed();
+    return names;
+}
+
+const std::vector<LatinName> &AllLatinWords()
+{
+    static const std::vector<LatinName> names = BuildAllWords();
+    return names;
 }
 
 QStringList UnresolvedEnglishNames()
 {
-    return BuiltNames().Unresolved;
+    return EnglishTable().Unresolved;
+}
+
+QString RussianOfEnglishMetric(QStringView folded)
+{
+    for (const NamePart &u : SiUnitNames) {
+        for (const char16_t *english : u.English) {
+            const QStringView unit(english);
+            if (!folded.endsWith(unit))
+                continue;
+            const QStringView prefix = folded.left(folded.size() - unit.size());
+            for (const NamePart &p : SiPrefixNames)
+                for (const char16_t *pe : p.English)
+                    if (prefix == QStringView(pe))
+                        return QString::fromUtf16(p.Russian) + QString::fromUtf16(u.Russian);
+        }
+    }
+    return {};
 }
 
 bool HasCyrillic(QStringView text)

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -45,7 +46,6 @@ std::span<const SpellingVariant> SpellingVariants();
 struct LatinName {
     enum Kind {
         English,         // hand-picked English name or abbreviation
-        Symbol,          // an SI symbol in Latin letters, case significant
         Transliteration, // the row's name (with and without its symbol) transliterated
         Bracketed        // a Latin word the name carries in brackets ("rood")
     };
@@ -56,8 +56,26 @@ struct LatinName {
     bool CaseSensitive; // an abbreviation that only counts as written ("K", "Mm")
 };
 
-// Every Latin name of every row, built on first use.
-const std::vector<LatinName> &LatinNames();
+// The Latin names by kind, each list built on first use: the English table,
+// the Latin words in brackets, and for suggestions every Latin word (English
+// names, transliterations of every row, bracketed words). Lookups of a whole
+// name need none of them built: transliterations are made for the few rows
+// whose name could match (see FindUnit), and EnglishRowsWhere finds the row
+// of an English name only when one of its forms matches.
+const std::vector<LatinName> &EnglishLatinNames();
+const std::vector<LatinName> &LatinBracketedNames();
+const std::vector<LatinName> &AllLatinWords();
+
+// The rows of English names with a form that passes test(form, caseSensitive).
+std::vector<Place> EnglishRowsWhere(const std::function<bool(QStringView form, bool caseSensitive)> &test);
+
+// A Latin SI symbol as the catalogue writes it in Cyrillic ("km" км, "µm"
+// мкм, "m/s" м/с, "dm3" дм^3): every reading of prefix and unit, case kept.
+QStringList CyrillicSymbols(QStringView latin);
+
+// The Russian name of an English metric unit name ("kilometre", "kilometer"
+// "километр"); empty when the text is none.
+QString RussianOfEnglishMetric(QStringView folded);
 
 // English names of the table that did not resolve to a row of their page
 // with the expected size (for the tests: empty when the table is sound).

@@ -3,6 +3,7 @@
 #include "core/catalogue/catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <type_traits>
 
@@ -28,7 +29,9 @@ char16_t Lower(char32_t c)
 
 bool IsBlank(char32_t c)
 {
-    return c == U' ' || (c < 0x80 ? c >= U'\t' && c <= U'\r' : QChar::isSpace(c));
+    if (c < 0x80)
+        return c == U' ' || (c >= U'\t' && c <= U'\r');
+    return !(c >= 0x400 && c < 0x500) && QChar::isSpace(c); // Cyrillic letters are never blanks
 }
 
 // Calls take(c) for each character of the folded form of a text: lower case,
@@ -261,25 +264,81 @@ template <typename Test> std::vector<Place> RowsWhere(const Test &test)
     return rows;
 }
 
-// The rows one of whose Latin names passes the test.
-template <typename Test> std::vector<Place> LatinRowsWhere(const Test &test)
+// The rows one of whose Latin names in the list passes the test.
+template <typename Test> std::vector<Place> LatinRowsWhere(const std::vector<LatinName> &names, const Test &test)
 {
     std::vector<Place> rows;
-    for (const LatinName &n : LatinNames())
+    for (const LatinName &n : names)
         if (test(n))
             rows.push_back(n.At);
     return rows;
 }
 
-// The longest folded stored name, in characters.
+// Whether a transliterated name whose folded form starts with this character
+// can have a key starting with k: a cheap test that spares transliterating
+// every name for each lookup. Never false for a name that matches.
+bool MayStartKey(char16_t first, QChar k)
+{
+    if (first < u'а' || first > u'я')
+        return true; // Latin, digits, marks: rare, always looked at
+    switch (first) {
+    case u'т':
+        return k == u't' || k == u'c'; // "ts"
+    case u'й':
+    case u'ы':
+        return k == u'y' || k == u'e'; // "yo", "ye"
+    case u'и':
+        return k == u'i' || k == u'y'; // "iy", "ii"
+    case u'ъ':
+    case u'ь':
+        return true;
+    default: {
+        const QString key = LatinKey(Transliterate(QStringView(&first, 1)));
+        return !key.isEmpty() && key.front() == k;
+    }
+    }
+}
+
+// Rows whose transliterated name (whole or without its symbol) has the key,
+// or begins with it.
+std::vector<Place> RowsWithLatinKey(const QString &key, Match how)
+{
+    std::array<bool, 32> may{};
+    for (int i = 0; i < 32; ++i)
+        may[size_t(i)] = MayStartKey(char16_t(u'а' + i), key.front());
+    std::vector<Place> rows;
+    for (int c = 0; c < CategoryCount; ++c) {
+        for (int r = 0; r < RowCount(c); ++r) {
+            char16_t first = 0;
+            Folded(RowNameUtf8(c, r), true, None, None, [&first](char16_t ch) { return first = ch, false; });
+            if (first >= u'а' && first <= u'я' ? !may[size_t(first - u'а')] : !MayStartKey(first, key.front()))
+                continue;
+            const FoldedRowName name = FoldRowName(c, r);
+            for (const QString *form : {&name.Full, &name.Bare}) {
+                if (form->isEmpty())
+                    continue;
+                const QString k = LatinKey(Transliterate(*form));
+                if (how == Match::Whole ? k == key : k.startsWith(key)) {
+                    rows.push_back({c, r});
+                    break;
+                }
+            }
+        }
+    }
+    return rows;
+}
+
+// The longest stored name, in characters: no folded name is longer (folding
+// only merges blanks). Counted in the UTF-8 text, cheap for every lookup.
 qsizetype LongestStoredName()
 {
     static const qsizetype longest = [] {
         qsizetype most = 0;
         for (int c = 0; c < CategoryCount; ++c) {
-            for (int r = 0; r < RowCount(c); ++r) {
-                qsizetype n = 0;
-                Folded(RowNameUtf8(c, r), true, None, None, [&n](char16_t) { return ++n, true; });
+            qsizetype n = 0;
+            for (int r = 0; r < RowCount(c); ++r, n = 0) {
+                for (const char b : RowNameUtf8(c, r))
+                    n += (uchar(b) & 0xC0) != 0x80;
                 most = std::max(most, n);
             }
         }
@@ -292,8 +351,9 @@ qsizetype LongestLatinName()
 {
     static const qsizetype longest = [] {
         qsizetype most = 0;
-        for (const LatinName &n : LatinNames())
-            most = std::max(most, n.Text.size());
+        for (const auto *list : {&AllLatinWords(), &EnglishLatinNames()})
+            for (const LatinName &n : *list)
+                most = std::max(most, n.Text.size());
         return most;
     }();
     return longest;
@@ -369,14 +429,11 @@ QStringList Nearest(const QString &folded, int count)
 QStringList NearestLatin(const QString &folded, int count)
 {
     std::vector<Near> near;
-    for (const LatinName &n : LatinNames()) {
-        if (n.CaseSensitive)
-            continue;
+    for (const LatinName &n : AllLatinWords())
         near.push_back({NameDistance(folded, n.Text), n.Text});
-    }
     QStringList names = Closest(near, count);
     for (QString &name : names) {
-        for (const LatinName &n : LatinNames()) {
+        for (const LatinName &n : AllLatinWords()) {
             if (!n.CaseSensitive && n.Text == name) {
                 name += QStringLiteral(" (%1)").arg(UnitDisplayName(n.At.Category, n.At.Row));
                 break;
@@ -411,6 +468,15 @@ FoldedRowName FoldRowName(int category, int row)
     return name;
 }
 
+bool RowNameIs(int category, int row, const QString &folded)
+{
+    const std::string_view name = RowNameUtf8(category, row);
+    if (FoldedMatches(name, None, None, folded, Match::Whole))
+        return true;
+    const Symbol s = FindSymbol(name);
+    return s.From != None && FoldedMatches(name, s.From, s.To, folded, Match::Whole);
+}
+
 QString CategoryTitle(int category)
 {
     if (category < 0 || category >= CategoryCount)
@@ -442,17 +508,28 @@ UnitLookup FindUnit(QStringView query)
         return out;
     const bool latin = !HasCyrillic(folded);
     // Checked before anything is compared: a long text would take long to rank.
-    if (folded.size() > LongestStoredName() && (!latin || folded.size() > LongestLatinName())) {
+    // A text of no more characters than a quarter of the longest name's UTF-8
+    // bytes is surely short enough, without counting them.
+    static const size_t longestBytes = [] {
+        size_t most = 0;
+        for (int c = 0; c < CategoryCount; ++c)
+            for (int r = 0; r < RowCount(c); ++r)
+                most = std::max(most, RowNameUtf8(c, r).size());
+        return most;
+    }();
+    if (size_t(folded.size()) > longestBytes / 4 && folded.size() > LongestStoredName() &&
+        (!latin || folded.size() > LongestLatinName())) {
         out.Result = UnitLookup::TooLong;
         return out;
     }
     const QString written = YoAsYe(text.toString());
 
-    auto symbolIs = [&](std::string_view name, bool anyCase) {
+    // The name's symbol is the typed text as written, or in any case (already folded).
+    auto symbolIs = [](std::string_view name, const QString &typed, bool anyCase) {
         const Symbol s = FindSymbol(name);
         if (s.From == None)
             return false;
-        return anyCase ? FoldedMatches(s.Text, None, None, folded, Match::Whole) : SymbolAsWritten(s.Text) == written;
+        return anyCase ? FoldedMatches(s.Text, None, None, typed, Match::Whole) : SymbolAsWritten(s.Text) == typed;
     };
     auto nameIs = [](std::string_view name, const QString &typed, Match how) {
         if (FoldedMatches(name, None, None, typed, how))
@@ -460,6 +537,8 @@ UnitLookup FindUnit(QStringView query)
         const Symbol s = FindSymbol(name);
         return s.From != None && FoldedMatches(name, s.From, s.To, typed, how);
     };
+    // "kilometre" and "kilometer" are read as "километр".
+    const QString metric = latin ? RussianOfEnglishMetric(folded) : QString();
     // The text with its variant spellings written as the catalogue spells them.
     QStringList respelled;
     for (const SpellingVariant &v : SpellingVariants())
@@ -474,41 +553,64 @@ UnitLookup FindUnit(QStringView query)
         return rows;
     };
     const QString key = latin ? LatinKey(folded) : QString();
-    auto latinWord = [](const LatinName &n) { return !n.CaseSensitive && !n.Key.isEmpty(); };
 
     std::vector<Unit> found;
     if (!symbolOnly)
         found = UnitsAt(anyNameIs({folded}, Match::Whole));
     if (found.empty() && !symbolOnly && !respelled.isEmpty())
         found = UnitsAt(anyNameIs(respelled, Match::Whole));
-    if (found.empty() && latin && !symbolOnly)
-        found = UnitsAt(LatinRowsWhere([&](const LatinName &n) {
-            return n.How == LatinName::English && (n.CaseSensitive ? n.Text == written : n.Text == folded);
-        }));
-    if (found.empty()) {
-        auto rows = RowsWhere([&](std::string_view name) { return symbolIs(name, false); });
-        if (latin) {
-            const auto more =
-                LatinRowsWhere([&](const LatinName &n) { return n.How == LatinName::Symbol && n.Text == written; });
+    if (found.empty() && latin && !symbolOnly) {
+        auto rows = EnglishRowsWhere([&](QStringView form, bool exact) {
+            return exact ? form == written : form.compare(folded, Qt::CaseInsensitive) == 0;
+        });
+        if (!metric.isEmpty()) {
+            const auto more = anyNameIs({metric}, Match::Whole);
             rows.insert(rows.end(), more.begin(), more.end());
         }
         found = UnitsAt(rows);
     }
     if (found.empty()) {
-        auto rows = RowsWhere([&](std::string_view name) { return symbolIs(name, true); });
+        auto rows = RowsWhere([&](std::string_view name) { return symbolIs(name, written, false); });
         if (latin) {
-            const auto more =
-                LatinRowsWhere([&](const LatinName &n) { return n.CaseSensitive && FoldName(n.Text) == folded; });
+            for (const QString &cyrillic : CyrillicSymbols(written)) {
+                const auto more = RowsWhere([&](std::string_view name) { return symbolIs(name, cyrillic, false); });
+                rows.insert(rows.end(), more.begin(), more.end());
+            }
+        }
+        found = UnitsAt(rows);
+    }
+    if (found.empty()) {
+        auto rows = RowsWhere([&](std::string_view name) { return symbolIs(name, folded, true); });
+        if (latin) {
+            for (const QString &cyrillic : CyrillicSymbols(folded)) {
+                const QString lower = FoldName(cyrillic);
+                const auto more = RowsWhere([&](std::string_view name) { return symbolIs(name, lower, true); });
+                rows.insert(rows.end(), more.begin(), more.end());
+            }
+            const auto more = EnglishRowsWhere(
+                [&](QStringView form, bool exact) { return exact && form.compare(folded, Qt::CaseInsensitive) == 0; });
             rows.insert(rows.end(), more.begin(), more.end());
         }
         found = UnitsAt(rows);
     }
-    if (found.empty() && latin && !symbolOnly && !key.isEmpty())
-        found = UnitsAt(LatinRowsWhere([&](const LatinName &n) { return latinWord(n) && n.Key == key; }));
+    if (found.empty() && latin && !symbolOnly && !key.isEmpty()) {
+        auto rows = RowsWithLatinKey(key, Match::Whole);
+        const auto more = LatinRowsWhere(LatinBracketedNames(), [&](const LatinName &n) { return n.Key == key; });
+        rows.insert(rows.end(), more.begin(), more.end());
+        found = UnitsAt(rows);
+    }
     if (found.empty() && !symbolOnly)
         found = UnitsAt(anyNameIs(QStringList{folded} + respelled, Match::Beginning));
-    if (found.empty() && latin && !symbolOnly && !key.isEmpty())
-        found = UnitsAt(LatinRowsWhere([&](const LatinName &n) { return latinWord(n) && n.Key.startsWith(key); }));
+    if (found.empty() && latin && !symbolOnly && !key.isEmpty()) {
+        auto rows = RowsWithLatinKey(key, Match::Beginning);
+        for (const auto *list : {&LatinBracketedNames(), &EnglishLatinNames()}) {
+            const auto more = LatinRowsWhere(*list, [&](const LatinName &n) {
+                return !n.CaseSensitive && !n.Key.isEmpty() && n.Key.startsWith(key);
+            });
+            rows.insert(rows.end(), more.begin(), more.end());
+        }
+        found = UnitsAt(rows);
+    }
 
     if (found.empty()) {
         out.Suggestions = latin ? NearestLatin(folded, 5) : Nearest(folded, 5);
@@ -517,6 +619,12 @@ UnitLookup FindUnit(QStringView query)
     out.Result = found.size() == 1 ? UnitLookup::Found : UnitLookup::Ambiguous;
     out.Units = std::move(found);
     return out;
+}
+
+qsizetype NameLengthBound()
+{
+    // A transliteration is at most four letters a letter ("щ" shch); English names are short.
+    return 4 * LongestStoredName();
 }
 
 int CommonCategory(const Unit &a, const Unit &b)

@@ -26,6 +26,9 @@ struct FoldedRowName {
 };
 FoldedRowName FoldRowName(int category, int row);
 
+// Whether the row's folded name, whole or without its symbol, is the folded text.
+bool RowNameIs(int category, int row, const QString &folded);
+
 // The category's caption with its colour marks dropped ("Длина и расстояние — Дюйм").
 QString CategoryTitle(int category);
 
@@ -51,6 +54,10 @@ struct UnitLookup {
 // "[text]" looks for a symbol only. A text longer than every name is refused
 // (TooLong) without comparing it to any.
 UnitLookup FindUnit(QStringView query);
+
+// No name, Latin ones included, is longer than this once folded: a bound
+// for splitting a text into names without looking each piece up.
+qsizetype NameLengthBound();
 
 // The first page that holds both units; -1 when none does.
 int CommonCategory(const Unit &a, const Unit &b);
