@@ -125,7 +125,7 @@ const EnglishEntry EnglishNames[] = {
     {u"kn|kt|knot|knots", catSpeed, u"узел международный [уз]", 1852.0 / 3600},
     {u"ft/s", catSpeed, u"фут в секунду [fps]", 0.3048},
     {u"mi/h", catSpeed, u"миля в час [mph]", 0.44704},
-    {u"mach", catSpeed, u"мах (у земли, 15 °c)", 340.3},
+    {u"mach", catSpeed, u"мах (у земли, 15 °c)", 340.294},
     // angle
     {u"deg|degree|degrees|=°", catAngle, u"градус", 1},
     {u"rad|radian|radians", catAngle, u"радиан", 57.29577951308232},
@@ -197,13 +197,15 @@ QString CyrillicUnit(QStringView s)
     return {};
 }
 
-QStringList CyrillicPrefixed(QStringView s)
+QStringList CyrillicPrefixed(QStringView s, bool asciiMicro)
 {
     QStringList out;
     if (const QString whole = CyrillicUnit(s); !whole.isEmpty())
         out << whole;
     for (const SymbolPart &p : SiPrefixes) {
         const QStringView prefix(p.Latin);
+        if (!asciiMicro && prefix == u"u")
+            continue;
         if (s.size() > prefix.size() && s.startsWith(prefix))
             if (const QString unit = CyrillicUnit(s.mid(prefix.size())); !unit.isEmpty())
                 out << QString::fromUtf16(p.Cyrillic) + unit;
@@ -450,7 +452,7 @@ std::vector<Place> EnglishRowsWhere(const std::function<bool(QStringView form, b
     return rows;
 }
 
-QStringList CyrillicSymbols(QStringView latin)
+QStringList CyrillicSymbols(QStringView latin, bool asciiMicro)
 {
     QStringView base = latin;
     QString power;
@@ -467,10 +469,10 @@ QStringList CyrillicSymbols(QStringView latin)
     if (slash >= 0) {
         const QString bottom = CyrillicUnit(base.mid(slash + 1));
         if (!bottom.isEmpty())
-            for (const QString &top : CyrillicPrefixed(base.left(slash)))
+            for (const QString &top : CyrillicPrefixed(base.left(slash), asciiMicro))
                 forms << top + u'/' + bottom;
     } else {
-        forms = CyrillicPrefixed(base);
+        forms = CyrillicPrefixed(base, asciiMicro);
     }
     for (QString &f : forms)
         f += power;

@@ -71,7 +71,9 @@ std::vector<Place> EnglishRowsWhere(const std::function<bool(QStringView form, b
 
 // A Latin SI symbol as the catalogue writes it in Cyrillic ("km" км, "µm"
 // мкм, "m/s" м/с, "dm3" дм^3): every reading of prefix and unit, case kept.
-QStringList CyrillicSymbols(QStringView latin);
+// "u" for "µ" ("um") only when asked: read in any case it would make "US" a
+// microsecond.
+QStringList CyrillicSymbols(QStringView latin, bool asciiMicro = true);
 
 // The Russian name of an English metric unit name ("kilometre", "kilometer"
 // "километр"); empty when the text is none.

@@ -582,7 +582,7 @@ UnitLookup FindUnit(QStringView query)
     if (found.empty()) {
         auto rows = RowsWhere([&](std::string_view name) { return symbolIs(name, folded, true); });
         if (latin) {
-            for (const QString &cyrillic : CyrillicSymbols(folded)) {
+            for (const QString &cyrillic : CyrillicSymbols(folded, false)) {
                 const QString lower = FoldName(cyrillic);
                 const auto more = RowsWhere([&](std::string_view name) { return symbolIs(name, lower, true); });
                 rows.insert(rows.end(), more.begin(), more.end());
