@@ -518,15 +518,4 @@ bool HasCyrillic(QStringView text)
     return std::any_of(text.begin(), text.end(), IsCyrillic);
 }
 
-bool IsLatinText(QStringView text)
-{
-    bool latin = false;
-    for (const QChar c : text) {
-        if (IsCyrillic(c))
-            return false;
-        latin = latin || IsLatinLetter(c);
-    }
-    return latin;
-}
-
 } // namespace kovr

@@ -3,6 +3,7 @@
 // catalogue's own rows: variant Russian spellings, the names in Latin letters
 // (a transliteration of every Russian name, Latin words the names carry in
 // brackets, SI symbols in Latin letters, English names and abbreviations).
+// Shared by the converter's lookup and the program's search scan.
 //
 // Transliteration, one scheme for every name (close to BGN/PCGN, without
 // diacritics): а a, б b, в v, г g, д d, е e, ё e, ж zh, з z, и i, й y, к k,
@@ -49,11 +50,11 @@ struct LatinName {
         Transliteration, // the row's name (with and without its symbol) transliterated
         Bracketed        // a Latin word the name carries in brackets ("rood")
     };
-    QString Text; // as shown in suggestions; folded unless Kind is Symbol or English with CaseSensitive
+    QString Text; // as shown in suggestions; folded unless CaseSensitive
     QString Key;  // LatinKey of the folded text
     Place At;
     Kind How;
-    bool CaseSensitive; // an abbreviation that only counts as written ("K", "Mm")
+    bool CaseSensitive; // an abbreviation that first counts as written ("K", "B")
 };
 
 // The Latin names by kind, each list built on first use: the English table,
@@ -83,8 +84,7 @@ QString RussianOfEnglishMetric(QStringView folded);
 // with the expected size (for the tests: empty when the table is sound).
 QStringList UnresolvedEnglishNames();
 
-// Whether the text holds a Latin letter and no Cyrillic one.
-bool IsLatinText(QStringView text);
+// Whether the text holds a Cyrillic letter: Latin names are looked up only for texts without one.
 bool HasCyrillic(QStringView text);
 
 } // namespace kovr
