@@ -253,13 +253,26 @@ std::vector<Unit> UnitsAt(std::vector<Place> places)
     return found;
 }
 
-// The rows whose stored name passes the test.
+// Each row's symbol, found once for the several passes of a lookup.
+const Symbol &RowSymbol(int category, int row)
+{
+    static const auto symbols = [] {
+        std::array<std::vector<Symbol>, CategoryCount> all;
+        for (int c = 0; c < CategoryCount; ++c)
+            for (int r = 0; r < RowCount(c); ++r)
+                all[size_t(c)].push_back(FindSymbol(RowNameUtf8(c, r)));
+        return all;
+    }();
+    return symbols[size_t(category)][size_t(row)];
+}
+
+// The rows whose stored name (and its symbol) passes the test.
 template <typename Test> std::vector<Place> RowsWhere(const Test &test)
 {
     std::vector<Place> rows;
     for (int c = 0; c < CategoryCount; ++c)
         for (int r = 0; r < RowCount(c); ++r)
-            if (test(RowNameUtf8(c, r)))
+            if (test(RowNameUtf8(c, r), RowSymbol(c, r)))
                 rows.push_back({c, r});
     return rows;
 }
@@ -525,16 +538,14 @@ UnitLookup FindUnit(QStringView query)
     const QString written = YoAsYe(text.toString());
 
     // The name's symbol is the typed text as written, or in any case (already folded).
-    auto symbolIs = [](std::string_view name, const QString &typed, bool anyCase) {
-        const Symbol s = FindSymbol(name);
+    auto symbolIs = [](const Symbol &s, const QString &typed, bool anyCase) {
         if (s.From == None)
             return false;
         return anyCase ? FoldedMatches(s.Text, None, None, typed, Match::Whole) : SymbolAsWritten(s.Text) == typed;
     };
-    auto nameIs = [](std::string_view name, const QString &typed, Match how) {
+    auto nameIs = [](std::string_view name, const Symbol &s, const QString &typed, Match how) {
         if (FoldedMatches(name, None, None, typed, how))
             return true;
-        const Symbol s = FindSymbol(name);
         return s.From != None && FoldedMatches(name, s.From, s.To, typed, how);
     };
     // "kilometre" and "kilometer" are read as "километр".
@@ -547,7 +558,8 @@ UnitLookup FindUnit(QStringView query)
     auto anyNameIs = [&](const QStringList &typed, Match how) {
         std::vector<Place> rows;
         for (const QString &t : typed) {
-            const auto more = RowsWhere([&](std::string_view name) { return nameIs(name, t, how); });
+            const auto more =
+                RowsWhere([&](std::string_view name, const Symbol &s) { return nameIs(name, s, t, how); });
             rows.insert(rows.end(), more.begin(), more.end());
         }
         return rows;
@@ -570,21 +582,23 @@ UnitLookup FindUnit(QStringView query)
         found = UnitsAt(rows);
     }
     if (found.empty()) {
-        auto rows = RowsWhere([&](std::string_view name) { return symbolIs(name, written, false); });
+        auto rows = RowsWhere([&](std::string_view, const Symbol &s) { return symbolIs(s, written, false); });
         if (latin) {
             for (const QString &cyrillic : CyrillicSymbols(written)) {
-                const auto more = RowsWhere([&](std::string_view name) { return symbolIs(name, cyrillic, false); });
+                const auto more =
+                    RowsWhere([&](std::string_view, const Symbol &s) { return symbolIs(s, cyrillic, false); });
                 rows.insert(rows.end(), more.begin(), more.end());
             }
         }
         found = UnitsAt(rows);
     }
     if (found.empty()) {
-        auto rows = RowsWhere([&](std::string_view name) { return symbolIs(name, folded, true); });
+        auto rows = RowsWhere([&](std::string_view, const Symbol &s) { return symbolIs(s, folded, true); });
         if (latin) {
             for (const QString &cyrillic : CyrillicSymbols(folded, false)) {
                 const QString lower = FoldName(cyrillic);
-                const auto more = RowsWhere([&](std::string_view name) { return symbolIs(name, lower, true); });
+                const auto more =
+                    RowsWhere([&](std::string_view, const Symbol &s) { return symbolIs(s, lower, true); });
                 rows.insert(rows.end(), more.begin(), more.end());
             }
             const auto more = EnglishRowsWhere(
@@ -593,12 +607,10 @@ UnitLookup FindUnit(QStringView query)
         }
         found = UnitsAt(rows);
     }
-    if (found.empty() && latin && !symbolOnly && !key.isEmpty()) {
-        auto rows = RowsWithLatinKey(key, Match::Whole);
-        const auto more = LatinRowsWhere(LatinBracketedNames(), [&](const LatinName &n) { return n.Key == key; });
-        rows.insert(rows.end(), more.begin(), more.end());
-        found = UnitsAt(rows);
-    }
+    if (found.empty() && latin && !symbolOnly && !key.isEmpty())
+        found = UnitsAt(RowsWithLatinKey(key, Match::Whole));
+    if (found.empty() && latin && !symbolOnly && !key.isEmpty())
+        found = UnitsAt(LatinRowsWhere(LatinBracketedNames(), [&](const LatinName &n) { return n.Key == key; }));
     if (found.empty() && !symbolOnly)
         found = UnitsAt(anyNameIs(QStringList{folded} + respelled, Match::Beginning));
     if (found.empty() && latin && !symbolOnly && !key.isEmpty()) {

@@ -48,8 +48,8 @@ struct UnitLookup {
 // Tried in this order, the first step with any hit deciding: the whole name
 // (with or without its symbol); the whole name in a variant spelling; an
 // English name or abbreviation; the symbol as written (Latin SI symbols
-// too); the symbol in any case; the whole name transliterated, or a Latin
-// word it carries in brackets; a beginning of the name; a beginning of a
+// too); the symbol in any case; the whole name transliterated; a Latin word
+// it carries in brackets; a beginning of the name; a beginning of a
 // Latin name. The Latin steps are skipped for a text with Cyrillic letters.
 // "[text]" looks for a symbol only. A text longer than every name is refused
 // (TooLong) without comparing it to any.
