@@ -253,27 +253,37 @@ std::vector<Unit> UnitsAt(std::vector<Place> places)
     return found;
 }
 
-// Each row's symbol, found once for the several passes of a lookup.
-const Symbol &RowSymbol(int category, int row)
+// Every row's stored name and symbol, found once for the several passes of a
+// lookup, in page order.
+struct StoredRow {
+    Place At;
+    std::string_view Name;
+    Symbol Sym;
+};
+
+const std::vector<StoredRow> &StoredRows()
 {
-    static const auto symbols = [] {
-        std::array<std::vector<Symbol>, CategoryCount> all;
-        for (int c = 0; c < CategoryCount; ++c)
-            for (int r = 0; r < RowCount(c); ++r)
-                all[size_t(c)].push_back(FindSymbol(RowNameUtf8(c, r)));
+    static const std::vector<StoredRow> rows = [] {
+        std::vector<StoredRow> all;
+        all.reserve(2100);
+        for (int c = 0; c < CategoryCount; ++c) {
+            for (int r = 0; r < RowCount(c); ++r) {
+                const std::string_view name = RowNameUtf8(c, r);
+                all.push_back({{c, r}, name, name.find('[') == std::string_view::npos ? Symbol() : FindSymbol(name)});
+            }
+        }
         return all;
     }();
-    return symbols[size_t(category)][size_t(row)];
+    return rows;
 }
 
 // The rows whose stored name (and its symbol) passes the test.
 template <typename Test> std::vector<Place> RowsWhere(const Test &test)
 {
     std::vector<Place> rows;
-    for (int c = 0; c < CategoryCount; ++c)
-        for (int r = 0; r < RowCount(c); ++r)
-            if (test(RowNameUtf8(c, r), RowSymbol(c, r)))
-                rows.push_back({c, r});
+    for (const StoredRow &row : StoredRows())
+        if (test(row.Name, row.Sym))
+            rows.push_back(row.At);
     return rows;
 }
 
@@ -320,21 +330,19 @@ std::vector<Place> RowsWithLatinKey(const QString &key, Match how)
     for (int i = 0; i < 32; ++i)
         may[size_t(i)] = MayStartKey(char16_t(u'а' + i), key.front());
     std::vector<Place> rows;
-    for (int c = 0; c < CategoryCount; ++c) {
-        for (int r = 0; r < RowCount(c); ++r) {
-            char16_t first = 0;
-            Folded(RowNameUtf8(c, r), true, None, None, [&first](char16_t ch) { return first = ch, false; });
-            if (first >= u'а' && first <= u'я' ? !may[size_t(first - u'а')] : !MayStartKey(first, key.front()))
+    for (const StoredRow &row : StoredRows()) {
+        char16_t first = 0;
+        Folded(row.Name, true, None, None, [&first](char16_t ch) { return first = ch, false; });
+        if (first >= u'а' && first <= u'я' ? !may[size_t(first - u'а')] : !MayStartKey(first, key.front()))
+            continue;
+        const FoldedRowName name = FoldRowName(row.At.Category, row.At.Row);
+        for (const QString *form : {&name.Full, &name.Bare}) {
+            if (form->isEmpty())
                 continue;
-            const FoldedRowName name = FoldRowName(c, r);
-            for (const QString *form : {&name.Full, &name.Bare}) {
-                if (form->isEmpty())
-                    continue;
-                const QString k = LatinKey(Transliterate(*form));
-                if (how == Match::Whole ? k == key : k.startsWith(key)) {
-                    rows.push_back({c, r});
-                    break;
-                }
+            const QString k = LatinKey(Transliterate(*form));
+            if (how == Match::Whole ? k == key : k.startsWith(key)) {
+                rows.push_back(row.At);
+                break;
             }
         }
     }
@@ -525,9 +533,8 @@ UnitLookup FindUnit(QStringView query)
     // bytes is surely short enough, without counting them.
     static const size_t longestBytes = [] {
         size_t most = 0;
-        for (int c = 0; c < CategoryCount; ++c)
-            for (int r = 0; r < RowCount(c); ++r)
-                most = std::max(most, RowNameUtf8(c, r).size());
+        for (const StoredRow &row : StoredRows())
+            most = std::max(most, row.Name.size());
         return most;
     }();
     if (size_t(folded.size()) > longestBytes / 4 && folded.size() > LongestStoredName() &&
