@@ -71,7 +71,7 @@ void TestUnitLookup::finds_data()
     QTest::newRow("m/s") << u"m/s"_qs << found << int(catSpeed) << u"Метр в секунду [м/с]"_qs << 1;
     QTest::newRow("dm3") << u"dm3"_qs << found << int(catBulk) << u"Дециметр ^3 [дм^3]"_qs << 1;
     QTest::newRow("ha") << u"ha"_qs << found << int(catArea) << u"Гектар [га]"_qs << 1;
-    QTest::newRow("K") << u"K"_qs << found << int(catTemp) << u"Градус Кельвина"_qs << 1;
+    QTest::newRow("K") << u"K"_qs << found << int(catTemp) << UnitDisplayName(catTemp, 2) << 1;
     QTest::newRow("°F") << u"°F"_qs << found << int(catTemp) << u"Градус Фаренгейта"_qs << 1;
     QTest::newRow("inch") << u"inch"_qs << found << int(catSize) << u"Дюйм международный"_qs << 1;
     QTest::newRow("FT, any case") << u"FT"_qs << found << int(catSize) << u"Фут международный"_qs << 1;

@@ -26,8 +26,9 @@ const SpellingVariant Variants[] = {
 
 // English names and abbreviations, "|" between the forms; a form that starts
 // with "=" counts only as written. Each stands for the row of its page with
-// that folded name (whole, or without its symbol) and that size, which the
-// tests hold the table to. US customary where the US and imperial measures
+// that folded name (whole, or without its symbol; the first of the names "|"
+// separates that the page holds) and that size, which the tests hold the
+// table to. US customary where the US and imperial measures
 // differ (gal, qt, pt, cup, fl oz, bu), as in most English-language tools;
 // the imperial ones have their own names.
 struct EnglishEntry {
@@ -114,7 +115,7 @@ const EnglishEntry EnglishNames[] = {
     // temperature
     {u"=°C|=℃|=C|degC|celsius", catTemp, u"градус цельсия", 0},
     {u"=°F|=℉|=F|degF|fahrenheit", catTemp, u"градус фаренгейта", 0},
-    {u"=K|kelvin", catTemp, u"градус кельвина", 0},
+    {u"=K|kelvin", catTemp, u"кельвин|градус кельвина", 0},
     {u"=°R|=°Ra|degR|rankine", catTemp, u"градус ранкина", 0},
     {u"=°Ré|=°Re|reaumur|réaumur", catTemp, u"градус реомюра", 0},
     {u"=°Rø|romer|rømer", catTemp, u"градус ремера", 0},
@@ -288,12 +289,12 @@ int EnglishRow(size_t entry)
     int &row = rows[entry];
     if (row == -2) {
         const EnglishEntry &e = EnglishNames[entry];
-        const QString russian = QString::fromUtf16(e.Russian);
         const auto table = CategoryTable(e.Category);
         row = -1;
-        for (int r = 0; r < RowCount(e.Category) && row < 0; ++r)
-            if (RowNameIs(e.Category, r, russian) && (table.empty() || SameFactor(table[size_t(r)].Value, e.Value)))
-                row = r;
+        for (const QString &russian : QString::fromUtf16(e.Russian).split(u'|'))
+            for (int r = 0; r < RowCount(e.Category) && row < 0; ++r)
+                if (RowNameIs(e.Category, r, russian) && (table.empty() || SameFactor(table[size_t(r)].Value, e.Value)))
+                    row = r;
     }
     return row;
 }
