@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+#include <unistd.h>
 
 namespace {
 
@@ -19,6 +20,48 @@ Run Convert(const QStringList &args, const QString &locale = u"C.UTF-8"_qs)
 
 const QString Ru = u"ru_RU.UTF-8"_qs;
 
+struct Fed {
+    int Exit = -1;
+    QString Out, Err;
+};
+
+// The converter run with an input on its standard input, or with its output
+// going where it cannot be written.
+enum class Output { Read, DevFull, Closed };
+Fed Feed(const QStringList &args, const QByteArray &input, const QString &locale = u"C.UTF-8"_qs,
+         Output output = Output::Read)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"LC_ALL"_qs, locale);
+    env.insert(u"LANG"_qs, locale);
+    p.setProcessEnvironment(env);
+    if (output == Output::DevFull)
+        p.setStandardOutputFile(u"/dev/full"_qs);
+    int pipeEnds[2] = {-1, -1};
+    if (output == Output::Closed) {
+        // A pipe whose reader is gone before anything is written.
+        if (::pipe(pipeEnds) != 0)
+            return {};
+        ::close(pipeEnds[0]);
+        p.setChildProcessModifier([writer = pipeEnds[1]] { ::dup2(writer, STDOUT_FILENO); });
+    }
+    p.start(QStringLiteral(CONVERT), args);
+    if (pipeEnds[1] >= 0)
+        ::close(pipeEnds[1]);
+    if (!p.waitForStarted())
+        return {};
+    p.write(input);
+    p.closeWriteChannel();
+    Fed r;
+    if (!p.waitForFinished(30000))
+        return r;
+    r.Exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.Out = QString::fromUtf8(p.readAllStandardOutput());
+    r.Err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
 } // namespace
 
 class TestConvertCli : public QObject {
@@ -29,6 +72,10 @@ private slots:
     void listsTheWholeCategoryInColumns();
     void listsCategoriesAndUnits();
     void printsJson();
+    void readsStandardInput_data();
+    void readsStandardInput();
+    void reportsFailedWrites_data();
+    void reportsFailedWrites();
 };
 
 void TestConvertCli::commandLines_data()
@@ -64,29 +111,92 @@ void TestConvertCli::commandLines_data()
     QTest::newRow("a name of two units settled by the other")
         << QStringList{u"60"_qs, u"минута"_qs, u"градус"_qs} << c << 0 << u"1\n"_qs << QString();
     QTest::newRow("overflow") << QStringList{u"1e300"_qs, u"Гигаметр"_qs, u"м"_qs} << c << 3 << u"Переполнение\n"_qs
-                              << u"переполнение"_qs;
+                              << u"overflow"_qs;
 
     QTest::newRow("ambiguous name") << QStringList{u"1"_qs, u"минута"_qs, u"секунда"_qs} << c << 2 << QString()
                                     << u"Минута — Угловые меры"_qs;
     QTest::newRow("ambiguous without a target") << QStringList{u"1"_qs, u"Международный"_qs} << c << 2 << QString()
                                                 << u"Международный — Длина и расстояние — Фут"_qs;
     QTest::newRow("unknown name") << QStringList{u"3"_qs, u"аршн"_qs, u"м"_qs} << c << 2 << QString()
-                                  << u"неизвестная единица «аршн»; похожие: Аршин"_qs;
+                                  << u"unknown unit «аршн»; similar: Аршин"_qs;
     QTest::newRow("unknown target") << QStringList{u"3"_qs, u"м"_qs, u"парсекк"_qs} << c << 2 << QString()
-                                    << u"похожие: Парсек [пк]"_qs;
+                                    << u"similar: Парсек [пк]"_qs;
     QTest::newRow("other categories") << QStringList{u"1"_qs, u"кг"_qs, u"м"_qs} << c << 2 << QString()
-                                      << u"в разных категориях"_qs;
+                                      << u"in different categories"_qs;
     QTest::newRow("not a number: other separator") << QStringList{u"3.5"_qs, u"аршин"_qs} << Ru << 2 << QString()
                                                    << u"«3.5» — не число (десятичный разделитель «,»)"_qs;
     QTest::newRow("not a number: beyond the range")
-        << QStringList{u"1e400"_qs, u"аршин"_qs} << c << 2 << QString() << u"не число"_qs;
+        << QStringList{u"1e400"_qs, u"аршин"_qs} << c << 2 << QString() << u"is not a number"_qs;
     QTest::newRow("digits beyond 9") << QStringList{u"--digits"_qs, u"10"_qs, u"1"_qs, u"м"_qs} << c << 2 << QString()
                                      << u"--digits"_qs;
     QTest::newRow("unknown option") << QStringList{u"--fast"_qs, u"1"_qs, u"м"_qs} << c << 2 << QString()
-                                    << u"неизвестный параметр «--fast»"_qs;
-    QTest::newRow("no unit") << QStringList{u"3"_qs} << c << 2 << QString() << u"нужны ЧИСЛО и ЕДИНИЦА"_qs;
+                                    << u"unknown option «--fast»"_qs;
+    QTest::newRow("no unit") << QStringList{u"3"_qs} << c << 2 << QString() << u"VALUE and UNIT needed"_qs;
+    QTest::newRow("result beyond a double") << QStringList{u"1e300"_qs, u"Гигаметр"_qs, u"Иоктометр"_qs} << c << 3
+                                            << u"Переполнение\n"_qs << u"overflow"_qs;
+    QTest::newRow("name longer than any unit's")
+        << QStringList{u"1"_qs, QString(60000, u'ы'), u"м"_qs} << c << 2 << QString() << u"longer than any unit's"_qs;
+    QTest::newRow("version") << QStringList{u"--version"_qs} << c << 0 << u"kovrantel-convert " VERSION "\n"_qs
+                             << QString();
+
+    // Messages in the locale's language.
+    QTest::newRow("Russian: unknown name") << QStringList{u"3"_qs, u"аршн"_qs, u"м"_qs} << Ru << 2 << QString()
+                                           << u"неизвестная единица «аршн»; похожие: Аршин"_qs;
+    QTest::newRow("Russian: no unit") << QStringList{u"3"_qs} << Ru << 2 << QString() << u"нужны ЧИСЛО и ЕДИНИЦА"_qs;
+    QTest::newRow("Russian: unknown option")
+        << QStringList{u"--fast"_qs, u"1"_qs, u"м"_qs} << Ru << 2 << QString() << u"неизвестный параметр «--fast»"_qs;
+    QTest::newRow("Russian: overflow") << QStringList{u"1e300"_qs, u"Гигаметр"_qs, u"м"_qs} << Ru << 3
+                                       << u"Переполнение\n"_qs << u"переполнение"_qs;
+    QTest::newRow("Russian: other categories")
+        << QStringList{u"1"_qs, u"кг"_qs, u"м"_qs} << Ru << 2 << QString() << u"в разных категориях"_qs;
+    QTest::newRow("Latin suggestions for a Latin name")
+        << QStringList{u"3"_qs, u"arshn"_qs, u"m"_qs} << c << 2 << QString() << u"similar: arshin (Аршин)"_qs;
+
+    // Its own grouped output read back.
+    QTest::newRow("groups apart by blanks")
+        << QStringList{u"1 000 000"_qs, u"мм"_qs, u"км"_qs} << c << 0 << u"1\n"_qs << QString();
+    QTest::newRow("groups apart by no-break spaces")
+        << QStringList{u"1\u00A0000\u00A0000,5"_qs, u"мм"_qs, u"м"_qs} << Ru << 0 << u"1000,0005\n"_qs << QString();
+    QTest::newRow("groups apart by narrow no-break spaces")
+        << QStringList{u"-2\u202F500"_qs, u"м"_qs, u"км"_qs} << Ru << 0 << u"-2,5\n"_qs << QString();
+    QTest::newRow("groups apart by the C thousands separator")
+        << QStringList{u"1,024"_qs, u"байт"_qs, u"Килобайт 1024^01"_qs} << c << 0 << u"1\n"_qs << QString();
+    QTest::newRow("a group of two is no group")
+        << QStringList{u"1 00"_qs, u"м"_qs, u"км"_qs} << c << 2 << QString() << u"is not a number"_qs;
+    QTest::newRow("a first group of four is no group")
+        << QStringList{u"1000 000"_qs, u"м"_qs, u"км"_qs} << c << 2 << QString() << u"is not a number"_qs;
+
+    // Latin names: symbols, English names and abbreviations, transliterations.
+    const QList<std::tuple<const char *, QStringList, QString>> latin = {
+        {"inch", {u"3"_qs, u"inch"_qs, u"cm"_qs}, u"7.62"_qs},
+        {"in", {u"1"_qs, u"in"_qs, u"mm"_qs}, u"25.4"_qs},
+        {"ft, foot", {u"1"_qs, u"ft"_qs, u"foot"_qs}, u"1"_qs},
+        {"yd", {u"1"_qs, u"yd"_qs, u"m"_qs}, u"0.9144"_qs},
+        {"mi: the statute mile", {u"1"_qs, u"mi"_qs, u"km"_qs}, u"1.609344"_qs},
+        {"nmi", {u"1"_qs, u"nmi"_qs, u"m"_qs}, u"1852"_qs},
+        {"km", {u"1"_qs, u"km"_qs, u"m"_qs}, u"1000"_qs},
+        {"kilometre, kilometer", {u"1"_qs, u"kilometre"_qs, u"kilometer"_qs}, u"1"_qs},
+        {"lb: the avoirdupois pound", {u"1"_qs, u"lb"_qs, u"kg"_qs}, u"0.45359237"_qs},
+        {"oz", {u"1"_qs, u"oz"_qs, u"g"_qs}, u"28.349523125"_qs},
+        {"gal: the US gallon", {u"1"_qs, u"gal"_qs, u"l"_qs}, u"3.785411784"_qs},
+        {"imperial gallon", {u"1"_qs, u"imperial gallon"_qs, u"L"_qs}, u"4.54609"_qs},
+        {"s, min, h", {u"2"_qs, u"h"_qs, u"min"_qs}, u"120"_qs},
+        {"°C, °F", {u"100"_qs, u"°C"_qs, u"°F"_qs}, u"212"_qs},
+        {"K", {u"0"_qs, u"K"_qs, u"°C"_qs}, u"-273.15"_qs},
+        {"km/h, m/s", {u"36"_qs, u"km/h"_qs, u"m/s"_qs}, u"10"_qs},
+        {"µm, um, nm", {u"2"_qs, u"µm"_qs, u"nm"_qs}, u"2000"_qs},
+        {"verst", {u"1"_qs, u"verst"_qs, u"m"_qs}, u"1066.8"_qs},
+        {"arshin", {u"3"_qs, u"arshin"_qs, u"м"_qs}, u"2.1336"_qs},
+        {"vershok", {u"1"_qs, u"vershok"_qs, u"cm"_qs}, u"4.445"_qs},
+        {"sazhen'", {u"1"_qs, u"sazhen'"_qs, u"arshin"_qs}, u"3"_qs},
+        {"pud, funt", {u"1"_qs, u"pud"_qs, u"funt"_qs}, u"40"_qs},
+        {"Latin word of a name", {u"1"_qs, u"rood"_qs, u"m2"_qs}, u"1011.7141056"_qs},
+    };
+    for (const auto &[row, args, out] : latin)
+        QTest::newRow(row) << args << c << 0 << out + u'\n' << QString();
+
     QTest::newRow("unquoted words") << QStringList{u"3"_qs, u"морская"_qs, u"миля"_qs, u"м"_qs} << c << 2 << QString()
-                                    << u"в кавычки"_qs;
+                                    << u"quote names of several words"_qs;
 }
 
 void TestConvertCli::commandLines()
@@ -171,8 +281,96 @@ void TestConvertCli::printsJson()
     QVERIFY(results[0][u"overflow"_qs].toBool());
     QVERIFY(results[0][u"value"_qs].isNull());
 
+    // A result a double cannot hold is an overflow, not a null value.
+    r = Convert({u"--json"_qs, u"1e300"_qs, u"Гигаметр"_qs, u"Иоктометр"_qs});
+    QCOMPARE(r.Exit, 3);
+    results = QJsonDocument::fromJson(r.Out.toUtf8()).object()[u"results"_qs].toArray();
+    QCOMPARE(results.size(), 1);
+    QVERIFY(results[0][u"overflow"_qs].toBool());
+    QVERIFY(results[0][u"value"_qs].isNull());
+    QCOMPARE(results[0][u"result"_qs].toString(), u"Переполнение"_qs);
+
     r = Convert({u"--json"_qs, u"--list"_qs});
     QCOMPARE(QJsonDocument::fromJson(r.Out.toUtf8()).object()[u"categories"_qs].toArray().size(), 20);
+}
+
+void TestConvertCli::readsStandardInput_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exit");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("errPart");
+
+    const QString c = u"C.UTF-8"_qs;
+    QTest::newRow("piped, no arguments") << QStringList() << c << "3 аршин метр\n1 km m\n"_qba << 0
+                                         << u"2.1336\n1000\n"_qs << QString();
+    QTest::newRow("\"-\"") << QStringList{u"-"_qs} << c << "3 аршин метр\n"_qba << 0 << u"2.1336\n"_qs << QString();
+    QTest::newRow("options apply") << QStringList{u"--digits"_qs, u"2"_qs, u"-"_qs} << c << "1 фут м\n"_qba << 0
+                                   << u"0.3\n"_qs << QString();
+    QTest::newRow("names of several words, unquoted")
+        << QStringList() << c << "100 градус цельсия градус фаренгейта\n3 морская миля международная км\n"_qba << 0
+        << u"212\n5.556\n"_qs << QString();
+    QTest::newRow("quoted names") << QStringList() << c << "100 'градус цельсия' «градус фаренгейта»\n"_qba << 0
+                                  << u"212\n"_qs << QString();
+    QTest::newRow("grouped value") << QStringList() << c << "1 000 000 мм км\n"_qba << 0 << u"1\n"_qs << QString();
+    QTest::newRow("blank line, CR LF, no last end of line")
+        << QStringList() << c << "3 аршин м\r\n\n1 km m"_qba << 0 << u"2.1336\n\n1000\n"_qs << QString();
+    QTest::newRow("a failed line: an empty answer, exit 2")
+        << QStringList() << c << "3 аршин м\nfoo bar baz\n3 аршн м\n1 km m\n"_qba << 2 << u"2.1336\n\n\n1000\n"_qs
+        << u"line 3: unknown unit «аршн»"_qs;
+    QTest::newRow("a line without a target") << QStringList() << c << "3 аршин\n"_qba << 2 << u"\n"_qs
+                                             << u"line 1: a line needs VALUE, UNIT and TARGET_UNIT"_qs;
+    QTest::newRow("overflow: exit 3") << QStringList() << c << "1e300 Гигаметр Иоктометр\n1 km m\n"_qba << 3
+                                      << u"Переполнение\n1000\n"_qs << u"line 1: overflow"_qs;
+    QTest::newRow("Russian messages") << QStringList() << Ru << "3 аршн м\n"_qba << 2 << u"\n"_qs
+                                      << u"строка 1: неизвестная единица «аршн»"_qs;
+    QTest::newRow("no input") << QStringList() << c << QByteArray() << 0 << QString() << QString();
+}
+
+void TestConvertCli::readsStandardInput()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, input);
+    QFETCH(int, exit);
+    QFETCH(QString, out);
+    QFETCH(QString, errPart);
+    const Fed r = Feed(args, input, locale);
+    QCOMPARE(r.Exit, exit);
+    QCOMPARE(r.Out, out);
+    if (errPart.isEmpty())
+        QCOMPARE(r.Err, QString());
+    else
+        QVERIFY2(r.Err.contains(errPart), qPrintable(r.Err));
+}
+
+void TestConvertCli::reportsFailedWrites_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("output");
+    QTest::addColumn<QString>("errPart");
+    QTest::newRow("full disk") << QStringList{u"3"_qs, u"аршин"_qs} << QByteArray() << int(Output::DevFull)
+                               << u"could not write the output: no space left"_qs;
+    QTest::newRow("full disk, from standard input")
+        << QStringList() << "3 аршин м\n"_qba << int(Output::DevFull) << u"no space left"_qs;
+    QTest::newRow("closed pipe") << QStringList{u"3"_qs, u"аршин"_qs} << QByteArray() << int(Output::Closed)
+                                 << u"the pipe was closed"_qs;
+    QTest::newRow("closed pipe, from standard input")
+        << QStringList() << "3 аршин м\n1 km m\n"_qba << int(Output::Closed) << u"the pipe was closed"_qs;
+}
+
+void TestConvertCli::reportsFailedWrites()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(int, output);
+    QFETCH(QString, errPart);
+    const Fed r = Feed(args, input, u"C.UTF-8"_qs, Output(output));
+    QCOMPARE(r.Exit, 1);
+    QVERIFY2(r.Err.contains(errPart), qPrintable(r.Err));
 }
 
 QTEST_GUILESS_MAIN(TestConvertCli)

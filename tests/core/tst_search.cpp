@@ -2,6 +2,7 @@
 // and where the on-screen keyboard opens.
 #include "core/catalogue/catalogue.h"
 #include "core/layout/layout.h"
+#include "core/lookup/altnames.h"
 #include "core/search/search.h"
 
 #include <QTest>
@@ -80,6 +81,14 @@ void TestSearch::matching_data()
     QTest::newRow("blank kept") << u" [м"_qs << int(catSizeD) << u"Метр [м]"_qs << true;
     QTest::newRow("blank kept, no blank in text") << u"р[м"_qs << int(catSizeD) << u"Метр [м]"_qs << false;
     QTest::newRow("пуд") << u"пуд"_qs << int(catMass) << u"Пуд"_qs << true;
+    // Variant spellings find the catalogue's, as a piece of a name too.
+    QTest::newRow("квинкункс, volume") << u"квинкункс"_qs << int(catBulk) << u"Квинкунс"_qs << true;
+    QTest::newRow("квинкункс, mass") << u"Квинкункс"_qs << int(catMass) << u"Квинкунс"_qs << true;
+    QTest::newRow("септункс") << u"септункс"_qs << int(catMass) << u"Септунс"_qs << true;
+    QTest::newRow("деункс") << u"деункс"_qs << int(catBulk) << u"Деунс"_qs << true;
+    QTest::newRow("piece of a variant") << u"кункс"_qs << int(catBulk) << u"Квинкунс"_qs << true;
+    QTest::newRow("unified spelling still") << u"квинкунс"_qs << int(catBulk) << u"Квинкунс"_qs << true;
+    QTest::newRow("variant finds no other name") << u"деункс"_qs << int(catBulk) << u"Квинкунс"_qs << false;
 }
 
 void TestSearch::matching()
@@ -93,8 +102,14 @@ void TestSearch::matching()
         return UnitRef::Unpack(h.Ref).Category == category && h.Text.contains(unit);
     });
     QCOMPARE(has, found);
-    for (const SearchHit &h : hits)
-        QVERIFY2(SearchLower(h.Text).contains(SearchLower(typed)), qPrintable(h.Text));
+    // Every hit holds the text, as written or in a variant spelling.
+    for (const SearchHit &h : hits) {
+        QString variants = SearchLower(h.Text);
+        for (const SpellingVariant &v : SpellingVariants())
+            variants.replace(QString::fromUtf16(v.Catalogue), QString::fromUtf16(v.Variant));
+        QVERIFY2(SearchLower(h.Text).contains(SearchLower(typed)) || variants.contains(SearchLower(typed)),
+                 qPrintable(h.Text));
+    }
 }
 
 void TestSearch::scanVisitsEveryRowInPageOrder()

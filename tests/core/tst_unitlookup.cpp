@@ -15,6 +15,8 @@ private slots:
     void finds();
     void sameUnitOnSeveralPages();
     void suggestsNearestNames();
+    void refusesNamesLongerThanAny();
+    void latinTables();
     void findsCategories_data();
     void findsCategories();
     void terminalWidth();
@@ -57,7 +59,39 @@ void TestUnitLookup::finds_data()
     QTest::newRow("one name, two units") << u"Международный"_qs << ambiguous << int(catSizeA) << u"Международный"_qs
                                          << 2;
     QTest::newRow("beginning of several") << u"верш"_qs << ambiguous << int(catSize) << u"Вершок"_qs << 3;
-    QTest::newRow("country mark is no symbol") << u"US"_qs << unknown << -1 << QString() << 0;
+    // Variant spellings find the unit of the catalogue's spelling.
+    QTest::newRow("квинкункс") << u"квинкункс"_qs << found << int(catBulk) << u"Квинкунс"_qs << 1;
+    QTest::newRow("септункс") << u"Септункс"_qs << found << int(catBulk) << u"Септунс"_qs << 1;
+    QTest::newRow("деункс") << u"деункс"_qs << found << int(catBulk) << u"Деунс"_qs << 1;
+
+    // Latin: SI symbols (case kept first), English names, transliterations.
+    QTest::newRow("km") << u"km"_qs << found << int(catSize) << u"Километр [км]"_qs << 1;
+    QTest::newRow("Mm, case kept") << u"Mm"_qs << found << int(catSize) << u"Мегаметр [Мм]"_qs << 1;
+    QTest::newRow("MM, any case: two") << u"MM"_qs << ambiguous << int(catSize) << u"Миллиметр [мм]"_qs << 2;
+    QTest::newRow("m/s") << u"m/s"_qs << found << int(catSpeed) << u"Метр в секунду [м/с]"_qs << 1;
+    QTest::newRow("dm3") << u"dm3"_qs << found << int(catBulk) << u"Дециметр ^3 [дм^3]"_qs << 1;
+    QTest::newRow("ha") << u"ha"_qs << found << int(catArea) << u"Гектар [га]"_qs << 1;
+    QTest::newRow("K") << u"K"_qs << found << int(catTemp) << UnitDisplayName(catTemp, 2) << 1;
+    QTest::newRow("°F") << u"°F"_qs << found << int(catTemp) << u"Градус Фаренгейта"_qs << 1;
+    QTest::newRow("inch") << u"inch"_qs << found << int(catSize) << u"Дюйм международный"_qs << 1;
+    QTest::newRow("FT, any case") << u"FT"_qs << found << int(catSize) << u"Фут международный"_qs << 1;
+    QTest::newRow("mi") << u"mi"_qs << found << int(catSize) << u"Миля статутная"_qs << 1;
+    QTest::newRow("lb before the stored [lb]") << u"lb"_qs << found << int(catMass) << u"Фунт Авердюпуа"_qs << 1;
+    QTest::newRow("stored Latin symbol") << u"mph"_qs << found << int(catSpeed) << u"Миля в час [mph]"_qs << 1;
+    QTest::newRow("gal") << u"gal"_qs << found << int(catBulk) << u"Галлон американский"_qs << 1;
+    QTest::newRow("kilometer") << u"Kilometer"_qs << found << int(catSize) << u"Километр [км]"_qs << 1;
+    QTest::newRow("verst") << u"verst"_qs << found << int(catSize) << u"Верста"_qs << 1;
+    QTest::newRow("arshin") << u"arshin"_qs << found << int(catSize) << u"Аршин"_qs << 1;
+    QTest::newRow("sazhen'") << u"sazhen'"_qs << found << int(catSize) << u"Сажень"_qs << 1;
+    QTest::newRow("pud: whole before beginnings") << u"pud"_qs << found << int(catMass) << u"Пуд"_qs << 1;
+    QTest::newRow("tselkovyy, celkovyj: variants of one transliteration")
+        << u"rubl (celkovyj)"_qs << found << int(catMoney) << u"Рубль (целковый)"_qs << 1;
+    QTest::newRow("Latin word in brackets")
+        << u"quincunx"_qs << found << int(catMass) << u"Квинкунс (quincunx)"_qs << 1;
+    QTest::newRow("beginning of a transliteration")
+        << u"sazhen chetyrekharsh"_qs << found << int(catSize) << u"Сажень четырёхаршинная"_qs << 1;
+    QTest::newRow("Cyrillic text skips the Latin names") << u"ьы"_qs << unknown << -1 << QString() << 0;
+    QTest::newRow("country mark is no symbol") << u"[US]"_qs << unknown << -1 << QString() << 0;
     QTest::newRow("blank") << u"   "_qs << unknown << -1 << QString() << 0;
 }
 
@@ -115,6 +149,55 @@ void TestUnitLookup::suggestsNearestNames()
     QCOMPARE(typo.Suggestions.front(), u"Аршин"_qs);
     // A word inside a longer name counts too.
     QCOMPARE(FindUnit(u"цельсий").Suggestions.front(), u"Градус Цельсия"_qs);
+    // A Latin text is offered Latin names, each with its unit's name.
+    const UnitLookup latin = FindUnit(u"arshn");
+    QCOMPARE(latin.Result, UnitLookup::Unknown);
+    QCOMPARE(latin.Suggestions.front(), u"arshin (Аршин)"_qs);
+    QVERIFY(FindUnit(u"kilomter").Suggestions.contains(u"kilometr (Километр [км])"_qs));
+}
+
+void TestUnitLookup::refusesNamesLongerThanAny()
+{
+    QCOMPARE(FindUnit(QString(60000, u'a')).Result, UnitLookup::TooLong);
+    QCOMPARE(FindUnit(QString(60000, u'ы')).Result, UnitLookup::TooLong);
+    QVERIFY(FindUnit(QString(60000, u'ы')).Suggestions.isEmpty());
+    // The longest name itself, and its transliteration, are still looked up.
+    QString longest;
+    int category = 0;
+    for (int c = 0; c < CategoryCount; ++c)
+        for (int r = 0; r < RowCount(c); ++r)
+            if (UnitDisplayName(c, r).size() > longest.size())
+                longest = UnitDisplayName(c, r), category = c;
+    QVERIFY(FindUnit(longest).Result != UnitLookup::TooLong);
+    QVERIFY(FindUnit(Transliterate(FoldName(longest))).Result != UnitLookup::TooLong);
+    QCOMPARE(FindUnit(longest).Units.front().Places.front().Category, category);
+}
+
+void TestUnitLookup::latinTables()
+{
+    // Every English name stands for a row of its page with the size it claims.
+    QCOMPARE(UnresolvedEnglishNames(), QStringList());
+    QCOMPARE(Transliterate(u"щука, ёж и хвощ: съезд в юрте"), u"shchuka, ezh i khvoshch: sezd v yurte"_qs);
+    // Common variants of one transliteration compare equal.
+    const QList<QStringList> same = {
+        {u"sazhen"_qs, u"sazhen'"_qs, u"sazhen’"_qs},
+        {u"tselkovyy"_qs, u"celkovyj"_qs, u"tzelkovyi"_qs, u"tselkovy"_qs},
+        {u"khvoshch"_qs, u"hvoshch"_qs, u"hvosch"_qs, u"khvoshh"_qs},
+        {u"yozh"_qs, u"ezh"_qs, u"jozh"_qs},
+    };
+    for (const QStringList &forms : same)
+        for (const QString &form : forms)
+            QCOMPARE(LatinKey(form), LatinKey(forms.front()));
+    QVERIFY(LatinKey(u"arshin") != LatinKey(u"arshn"));
+    // Latin SI symbols read as the catalogue's Cyrillic ones.
+    QCOMPARE(CyrillicSymbols(u"km"), QStringList{u"км"_qs});
+    QCOMPARE(CyrillicSymbols(u"µm"), QStringList{u"мкм"_qs});
+    QCOMPARE(CyrillicSymbols(u"um"), QStringList{u"мкм"_qs});
+    QCOMPARE(CyrillicSymbols(u"Ms"), QStringList{u"Мс"_qs});
+    QCOMPARE(CyrillicSymbols(u"dm³"), QStringList{u"дм^3"_qs});
+    QCOMPARE(CyrillicSymbols(u"km/h"), QStringList{u"км/ч"_qs});
+    QCOMPARE(CyrillicSymbols(u"dal"), QStringList{u"дал"_qs});
+    QVERIFY(CyrillicSymbols(u"inch").isEmpty());
 }
 
 void TestUnitLookup::findsCategories_data()

@@ -3,6 +3,7 @@
 #include "core/catalogue/catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <type_traits>
 
@@ -28,7 +29,9 @@ char16_t Lower(char32_t c)
 
 bool IsBlank(char32_t c)
 {
-    return c == U' ' || (c < 0x80 ? c >= U'\t' && c <= U'\r' : QChar::isSpace(c));
+    if (c < 0x80)
+        return c == U' ' || (c >= U'\t' && c <= U'\r');
+    return !(c >= 0x400 && c < 0x500) && QChar::isSpace(c); // Cyrillic letters are never blanks
 }
 
 // Calls take(c) for each character of the folded form of a text: lower case,
@@ -234,23 +237,147 @@ Unit UnitOf(Place start)
     return unit;
 }
 
-// The units of the rows that match, in page order.
-template <typename Test> std::vector<Unit> UnitsWhere(const Test &test)
+// The units of the rows, in page order; rows of one unit count once.
+std::vector<Unit> UnitsAt(std::vector<Place> places)
 {
+    std::sort(places.begin(), places.end(),
+              [](Place a, Place b) { return a.Category != b.Category ? a.Category < b.Category : a.Row < b.Row; });
     std::vector<Unit> found;
-    for (int c = 0; c < CategoryCount; ++c) {
-        for (int r = 0; r < RowCount(c); ++r) {
-            const Place p{c, r};
-            if (!test(RowNameUtf8(c, r)))
-                continue;
-            const bool known = std::any_of(found.begin(), found.end(), [&](const Unit &u) {
-                return std::find(u.Places.begin(), u.Places.end(), p) != u.Places.end();
-            });
-            if (!known)
-                found.push_back(UnitOf(p));
-        }
+    for (const Place &p : places) {
+        const bool known = std::any_of(found.begin(), found.end(), [&](const Unit &u) {
+            return std::find(u.Places.begin(), u.Places.end(), p) != u.Places.end();
+        });
+        if (!known)
+            found.push_back(UnitOf(p));
     }
     return found;
+}
+
+// Every row's stored name and symbol, found once for the several passes of a
+// lookup, in page order.
+struct StoredRow {
+    Place At;
+    std::string_view Name;
+    Symbol Sym;
+};
+
+const std::vector<StoredRow> &StoredRows()
+{
+    static const std::vector<StoredRow> rows = [] {
+        std::vector<StoredRow> all;
+        all.reserve(2100);
+        for (int c = 0; c < CategoryCount; ++c) {
+            for (int r = 0; r < RowCount(c); ++r) {
+                const std::string_view name = RowNameUtf8(c, r);
+                all.push_back({{c, r}, name, name.find('[') == std::string_view::npos ? Symbol() : FindSymbol(name)});
+            }
+        }
+        return all;
+    }();
+    return rows;
+}
+
+// The rows whose stored name (and its symbol) passes the test.
+template <typename Test> std::vector<Place> RowsWhere(const Test &test)
+{
+    std::vector<Place> rows;
+    for (const StoredRow &row : StoredRows())
+        if (test(row.Name, row.Sym))
+            rows.push_back(row.At);
+    return rows;
+}
+
+// The rows one of whose Latin names in the list passes the test.
+template <typename Test> std::vector<Place> LatinRowsWhere(const std::vector<LatinName> &names, const Test &test)
+{
+    std::vector<Place> rows;
+    for (const LatinName &n : names)
+        if (test(n))
+            rows.push_back(n.At);
+    return rows;
+}
+
+// Whether a transliterated name whose folded form starts with this character
+// can have a key starting with k: a cheap test that spares transliterating
+// every name for each lookup. Never false for a name that matches.
+bool MayStartKey(char16_t first, QChar k)
+{
+    if (first < u'а' || first > u'я')
+        return true; // Latin, digits, marks: rare, always looked at
+    switch (first) {
+    case u'т':
+        return k == u't' || k == u'c'; // "ts"
+    case u'й':
+    case u'ы':
+        return k == u'y' || k == u'e'; // "yo", "ye"
+    case u'и':
+        return k == u'i' || k == u'y'; // "iy", "ii"
+    case u'ъ':
+    case u'ь':
+        return true;
+    default: {
+        const QString key = LatinKey(Transliterate(QStringView(&first, 1)));
+        return !key.isEmpty() && key.front() == k;
+    }
+    }
+}
+
+// Rows whose transliterated name (whole or without its symbol) has the key,
+// or begins with it.
+std::vector<Place> RowsWithLatinKey(const QString &key, Match how)
+{
+    std::array<bool, 32> may{};
+    for (int i = 0; i < 32; ++i)
+        may[size_t(i)] = MayStartKey(char16_t(u'а' + i), key.front());
+    std::vector<Place> rows;
+    for (const StoredRow &row : StoredRows()) {
+        char16_t first = 0;
+        Folded(row.Name, true, None, None, [&first](char16_t ch) { return first = ch, false; });
+        if (first >= u'а' && first <= u'я' ? !may[size_t(first - u'а')] : !MayStartKey(first, key.front()))
+            continue;
+        const FoldedRowName name = FoldRowName(row.At.Category, row.At.Row);
+        for (const QString *form : {&name.Full, &name.Bare}) {
+            if (form->isEmpty())
+                continue;
+            const QString k = LatinKey(Transliterate(*form));
+            if (how == Match::Whole ? k == key : k.startsWith(key)) {
+                rows.push_back(row.At);
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// The longest stored name, in characters: no folded name is longer (folding
+// only merges blanks). Counted in the UTF-8 text, cheap for every lookup.
+qsizetype LongestStoredName()
+{
+    static const qsizetype longest = [] {
+        qsizetype most = 0;
+        for (int c = 0; c < CategoryCount; ++c) {
+            qsizetype n = 0;
+            for (int r = 0; r < RowCount(c); ++r, n = 0) {
+                for (const char b : RowNameUtf8(c, r))
+                    n += (uchar(b) & 0xC0) != 0x80;
+                most = std::max(most, n);
+            }
+        }
+        return most;
+    }();
+    return longest;
+}
+
+qsizetype LongestLatinName()
+{
+    static const qsizetype longest = [] {
+        qsizetype most = 0;
+        for (const auto *list : {&AllLatinWords(), &EnglishLatinNames()})
+            for (const LatinName &n : *list)
+                most = std::max(most, n.Text.size());
+        return most;
+    }();
+    return longest;
 }
 
 int Distance(QStringView a, QStringView b)
@@ -270,12 +397,39 @@ int Distance(QStringView a, QStringView b)
     return row.back();
 }
 
+// The distance of a typed text to a name, a longer name also compared, word
+// by word, by its part as long as the text.
+int NameDistance(const QString &folded, QStringView name)
+{
+    int best = Distance(folded, name);
+    qsizetype at = 0;
+    while (true) {
+        best = std::min(best, Distance(folded, name.mid(at).left(folded.size())) + 1);
+        at = name.indexOf(u' ', at);
+        if (at < 0)
+            break;
+        ++at;
+    }
+    return best;
+}
+
+struct Near {
+    int Distance;
+    QString Name;
+};
+
+QStringList Closest(std::vector<Near> &near, int count)
+{
+    std::stable_sort(near.begin(), near.end(), [](const Near &a, const Near &b) { return a.Distance < b.Distance; });
+    QStringList names;
+    for (size_t i = 0; i < near.size() && names.size() < count; ++i)
+        if (!names.contains(near[i].Name))
+            names << near[i].Name;
+    return names;
+}
+
 QStringList Nearest(const QString &folded, int count)
 {
-    struct Near {
-        int Distance;
-        QString Name;
-    };
     std::vector<Near> near;
     QStringList seen;
     for (int c = 0; c < CategoryCount; ++c) {
@@ -286,24 +440,27 @@ QStringList Nearest(const QString &folded, int count)
             seen << display;
             const std::string_view stored = RowNameUtf8(c, r);
             const Symbol symbol = FindSymbol(stored);
-            const QString name = Fold(stored, true, symbol.From, symbol.To);
-            // A longer name is also compared, word by word, by its part as long as the query.
-            int best = Distance(folded, name);
-            qsizetype at = 0;
-            while (true) {
-                best = std::min(best, Distance(folded, QStringView(name).mid(at).left(folded.size())) + 1);
-                at = name.indexOf(u' ', at);
-                if (at < 0)
-                    break;
-                ++at;
-            }
-            near.push_back({best, display});
+            near.push_back({NameDistance(folded, Fold(stored, true, symbol.From, symbol.To)), display});
         }
     }
-    std::stable_sort(near.begin(), near.end(), [](const Near &a, const Near &b) { return a.Distance < b.Distance; });
-    QStringList names;
-    for (size_t i = 0; i < near.size() && names.size() < count; ++i)
-        names << near[i].Name;
+    return Closest(near, count);
+}
+
+// For a Latin text: the nearest Latin names, each with the unit's own name.
+QStringList NearestLatin(const QString &folded, int count)
+{
+    std::vector<Near> near;
+    for (const LatinName &n : AllLatinWords())
+        near.push_back({NameDistance(folded, n.Text), n.Text});
+    QStringList names = Closest(near, count);
+    for (QString &name : names) {
+        for (const LatinName &n : AllLatinWords()) {
+            if (!n.CaseSensitive && n.Text == name) {
+                name += QStringLiteral(" (%1)").arg(UnitDisplayName(n.At.Category, n.At.Row));
+                break;
+            }
+        }
+    }
     return names;
 }
 
@@ -317,6 +474,28 @@ QString FoldName(QStringView text)
 QString UnitDisplayName(int category, int row)
 {
     return RowName(category, row).replace(u'*', u' ').simplified();
+}
+
+FoldedRowName FoldRowName(int category, int row)
+{
+    const std::string_view stored = RowNameUtf8(category, row);
+    const Symbol symbol = FindSymbol(stored);
+    FoldedRowName name;
+    name.Full = Fold(stored, true);
+    if (symbol.From != None) {
+        name.Bare = Fold(stored, true, symbol.From, symbol.To);
+        name.Symbol = SymbolAsWritten(symbol.Text);
+    }
+    return name;
+}
+
+bool RowNameIs(int category, int row, const QString &folded)
+{
+    const std::string_view name = RowNameUtf8(category, row);
+    if (FoldedMatches(name, None, None, folded, Match::Whole))
+        return true;
+    const Symbol s = FindSymbol(name);
+    return s.From != None && FoldedMatches(name, s.From, s.To, folded, Match::Whole);
 }
 
 QString CategoryTitle(int category)
@@ -348,38 +527,123 @@ UnitLookup FindUnit(QStringView query)
     const QString folded = FoldName(text);
     if (folded.isEmpty())
         return out;
+    const bool latin = !HasCyrillic(folded);
+    // Checked before anything is compared: a long text would take long to rank.
+    // A text of no more characters than a quarter of the longest name's UTF-8
+    // bytes is surely short enough, without counting them.
+    static const size_t longestBytes = [] {
+        size_t most = 0;
+        for (const StoredRow &row : StoredRows())
+            most = std::max(most, row.Name.size());
+        return most;
+    }();
+    if (size_t(folded.size()) > longestBytes / 4 && folded.size() > LongestStoredName() &&
+        (!latin || folded.size() > LongestLatinName())) {
+        out.Result = UnitLookup::TooLong;
+        return out;
+    }
     const QString written = YoAsYe(text.toString());
 
-    auto symbolIs = [&](std::string_view name, bool anyCase) {
-        const Symbol s = FindSymbol(name);
+    // The name's symbol is the typed text as written, or in any case (already folded).
+    auto symbolIs = [](const Symbol &s, const QString &typed, bool anyCase) {
         if (s.From == None)
             return false;
-        return anyCase ? FoldedMatches(s.Text, None, None, folded, Match::Whole) : SymbolAsWritten(s.Text) == written;
+        return anyCase ? FoldedMatches(s.Text, None, None, typed, Match::Whole) : SymbolAsWritten(s.Text) == typed;
     };
-    auto nameIs = [&](std::string_view name, Match how) {
-        if (FoldedMatches(name, None, None, folded, how))
+    auto nameIs = [](std::string_view name, const Symbol &s, const QString &typed, Match how) {
+        if (FoldedMatches(name, None, None, typed, how))
             return true;
-        const Symbol s = FindSymbol(name);
-        return s.From != None && FoldedMatches(name, s.From, s.To, folded, how);
+        return s.From != None && FoldedMatches(name, s.From, s.To, typed, how);
     };
+    // "kilometre" and "kilometer" are read as "километр".
+    const QString metric = latin ? RussianOfEnglishMetric(folded) : QString();
+    // The text with its variant spellings written as the catalogue spells them.
+    QStringList respelled;
+    for (const SpellingVariant &v : SpellingVariants())
+        if (folded.contains(QStringView(v.Variant)))
+            respelled << QString(folded).replace(QString::fromUtf16(v.Variant), QString::fromUtf16(v.Catalogue));
+    auto anyNameIs = [&](const QStringList &typed, Match how) {
+        std::vector<Place> rows;
+        for (const QString &t : typed) {
+            const auto more =
+                RowsWhere([&](std::string_view name, const Symbol &s) { return nameIs(name, s, t, how); });
+            rows.insert(rows.end(), more.begin(), more.end());
+        }
+        return rows;
+    };
+    const QString key = latin ? LatinKey(folded) : QString();
 
     std::vector<Unit> found;
     if (!symbolOnly)
-        found = UnitsWhere([&](std::string_view name) { return nameIs(name, Match::Whole); });
-    if (found.empty())
-        found = UnitsWhere([&](std::string_view name) { return symbolIs(name, false); });
-    if (found.empty())
-        found = UnitsWhere([&](std::string_view name) { return symbolIs(name, true); });
+        found = UnitsAt(anyNameIs({folded}, Match::Whole));
+    if (found.empty() && !symbolOnly && !respelled.isEmpty())
+        found = UnitsAt(anyNameIs(respelled, Match::Whole));
+    if (found.empty() && latin && !symbolOnly) {
+        auto rows = EnglishRowsWhere([&](QStringView form, bool exact) {
+            return exact ? form == written : form.compare(folded, Qt::CaseInsensitive) == 0;
+        });
+        if (!metric.isEmpty()) {
+            const auto more = anyNameIs({metric}, Match::Whole);
+            rows.insert(rows.end(), more.begin(), more.end());
+        }
+        found = UnitsAt(rows);
+    }
+    if (found.empty()) {
+        auto rows = RowsWhere([&](std::string_view, const Symbol &s) { return symbolIs(s, written, false); });
+        if (latin) {
+            for (const QString &cyrillic : CyrillicSymbols(written)) {
+                const auto more =
+                    RowsWhere([&](std::string_view, const Symbol &s) { return symbolIs(s, cyrillic, false); });
+                rows.insert(rows.end(), more.begin(), more.end());
+            }
+        }
+        found = UnitsAt(rows);
+    }
+    if (found.empty()) {
+        auto rows = RowsWhere([&](std::string_view, const Symbol &s) { return symbolIs(s, folded, true); });
+        if (latin) {
+            for (const QString &cyrillic : CyrillicSymbols(folded, false)) {
+                const QString lower = FoldName(cyrillic);
+                const auto more =
+                    RowsWhere([&](std::string_view, const Symbol &s) { return symbolIs(s, lower, true); });
+                rows.insert(rows.end(), more.begin(), more.end());
+            }
+            const auto more = EnglishRowsWhere(
+                [&](QStringView form, bool exact) { return exact && form.compare(folded, Qt::CaseInsensitive) == 0; });
+            rows.insert(rows.end(), more.begin(), more.end());
+        }
+        found = UnitsAt(rows);
+    }
+    if (found.empty() && latin && !symbolOnly && !key.isEmpty())
+        found = UnitsAt(RowsWithLatinKey(key, Match::Whole));
+    if (found.empty() && latin && !symbolOnly && !key.isEmpty())
+        found = UnitsAt(LatinRowsWhere(LatinBracketedNames(), [&](const LatinName &n) { return n.Key == key; }));
     if (found.empty() && !symbolOnly)
-        found = UnitsWhere([&](std::string_view name) { return nameIs(name, Match::Beginning); });
+        found = UnitsAt(anyNameIs(QStringList{folded} + respelled, Match::Beginning));
+    if (found.empty() && latin && !symbolOnly && !key.isEmpty()) {
+        auto rows = RowsWithLatinKey(key, Match::Beginning);
+        for (const auto *list : {&LatinBracketedNames(), &EnglishLatinNames()}) {
+            const auto more = LatinRowsWhere(*list, [&](const LatinName &n) {
+                return !n.CaseSensitive && !n.Key.isEmpty() && n.Key.startsWith(key);
+            });
+            rows.insert(rows.end(), more.begin(), more.end());
+        }
+        found = UnitsAt(rows);
+    }
 
     if (found.empty()) {
-        out.Suggestions = Nearest(folded, 5);
+        out.Suggestions = latin ? NearestLatin(folded, 5) : Nearest(folded, 5);
         return out;
     }
     out.Result = found.size() == 1 ? UnitLookup::Found : UnitLookup::Ambiguous;
     out.Units = std::move(found);
     return out;
+}
+
+qsizetype NameLengthBound()
+{
+    // A transliteration is at most four letters a letter ("щ" shch); English names are short.
+    return 4 * LongestStoredName();
 }
 
 int CommonCategory(const Unit &a, const Unit &b)

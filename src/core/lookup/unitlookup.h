@@ -4,6 +4,8 @@
 // its symbol. Rows on several pages that carry the same name and value are
 // one unit.
 
+#include "core/lookup/altnames.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -11,17 +13,21 @@
 
 namespace kovr {
 
-struct Place {
-    int Category = 0;
-    int Row = 0;
-    friend bool operator==(const Place &, const Place &) = default;
-};
-
 // Lower case, "ё" as "е", runs of blanks as one blank, no blanks at the ends.
 QString FoldName(QStringView text);
 
 // The unit's name with its layout marks dropped and blanks collapsed, case kept.
 QString UnitDisplayName(int category, int row);
+
+// A row's name folded whole ("*" read as a blank) and without its symbol, and
+// the symbol as written with "ё" as "е" (empty when the name has none).
+struct FoldedRowName {
+    QString Full, Bare, Symbol;
+};
+FoldedRowName FoldRowName(int category, int row);
+
+// Whether the row's folded name, whole or without its symbol, is the folded text.
+bool RowNameIs(int category, int row, const QString &folded);
 
 // The category's caption with its colour marks dropped ("Длина и расстояние — Дюйм").
 QString CategoryTitle(int category);
@@ -33,16 +39,25 @@ struct Unit {
 };
 
 struct UnitLookup {
-    enum Status { Found, Ambiguous, Unknown };
+    enum Status { Found, Ambiguous, Unknown, TooLong };
     Status Result = Unknown;
     std::vector<Unit> Units; // one when found, the candidates when ambiguous
-    QStringList Suggestions; // nearest names when unknown
+    QStringList Suggestions; // nearest names when unknown: Latin ones for a Latin query
 };
 
 // Tried in this order, the first step with any hit deciding: the whole name
-// (with or without its symbol), the symbol as written, the symbol in any case,
-// a beginning of the name. "[text]" looks for a symbol only.
+// (with or without its symbol); the whole name in a variant spelling; an
+// English name or abbreviation; the symbol as written (Latin SI symbols
+// too); the symbol in any case; the whole name transliterated; a Latin word
+// it carries in brackets; a beginning of the name; a beginning of a
+// Latin name. The Latin steps are skipped for a text with Cyrillic letters.
+// "[text]" looks for a symbol only. A text longer than every name is refused
+// (TooLong) without comparing it to any.
 UnitLookup FindUnit(QStringView query);
+
+// No name, Latin ones included, is longer than this once folded: a bound
+// for splitting a text into names without looking each piece up.
+qsizetype NameLengthBound();
 
 // The first page that holds both units; -1 when none does.
 int CommonCategory(const Unit &a, const Unit &b);

@@ -1,6 +1,7 @@
 #include "core/search/search.h"
 
 #include "core/catalogue/catalogue.h"
+#include "core/lookup/altnames.h"
 #include "core/text/helpers.h"
 
 #include <QLocale>
@@ -29,6 +30,15 @@ int SearchTotal()
 std::vector<SearchHit> ScanSelectors(const SearchSource &source, const QString &pattern,
                                      const std::function<void()> &step)
 {
+    // Names people also spell otherwise ("квинкункс" for "квинкунс") are
+    // searched in that spelling too.
+    struct Respelling {
+        QString Catalogue, Variant;
+    };
+    std::vector<Respelling> respellings;
+    for (const SpellingVariant &v : SpellingVariants())
+        respellings.push_back(
+            {SearchLower(QString::fromUtf16(v.Catalogue)), SearchLower(QString::fromUtf16(v.Variant))});
     std::vector<SearchHit> hits;
     for (int k = 0; k < CategoryCount; ++k) {
         const int rows = source.Rows(k);
@@ -36,7 +46,12 @@ std::vector<SearchHit> ScanSelectors(const SearchSource &source, const QString &
             if (step)
                 step();
             const QString text = source.Text(k, row);
-            if (SearchLower(text).contains(pattern))
+            const QString lower = SearchLower(text);
+            bool hit = lower.contains(pattern);
+            for (size_t i = 0; i < respellings.size() && !hit; ++i)
+                hit = lower.contains(respellings[i].Catalogue) &&
+                      QString(lower).replace(respellings[i].Catalogue, respellings[i].Variant).contains(pattern);
+            if (hit)
                 hits.push_back({text, source.Ref(k, row)});
         }
     }

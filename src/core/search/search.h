@@ -39,8 +39,9 @@ bool CanSearch(const QString &text);
 int SearchTotal();
 
 // Every item, categories 0 to 19 and rows in page order, whose lower-cased
-// text holds the pattern (already lower-cased). step runs once per row
-// before the row is tested.
+// text holds the pattern (already lower-cased), or holds it once a spelling
+// with a common variant is written in the variant ("квинкункс" finds
+// "Квинкунс"). step runs once per row before the row is tested.
 std::vector<SearchHit> ScanSelectors(const SearchSource &source, const QString &pattern,
                                      const std::function<void()> &step = {});
 
