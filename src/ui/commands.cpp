@@ -106,7 +106,7 @@ void TfrmKovr::BuildMenus()
             &QAction::triggered, this, [this] {
                 const OptionsOutcome changed = ShowOptions(this, Working, Record, settingsPath);
                 if (changed.Changes & StripesChanged)
-                    RefreshCurrentList();
+                    RefreshStripes();
                 if (changed.Changes & FormatChanged)
                     Recompute();
             });
