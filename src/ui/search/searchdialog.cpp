@@ -114,6 +114,11 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     cmbFind->setObjectName(QStringLiteral("cmbFind"));
     cmbFind->setEditable(true);
     cmbFind->setInsertPolicy(QComboBox::NoInsert);
+    // The text stays as typed: no completion from the history, whose
+    // case-blind matching would also make the box take an earlier text that
+    // differs in case only when the box loses the focus. The history is in
+    // the drop-down list.
+    cmbFind->setCompleter(nullptr);
     cmbFind->setFont(Font("Tahoma", 15));
     cmbFind->setMinimumHeight(18 + 6);
     SetColor(cmbFind, QPalette::Base, Qt::white);
