@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QToolButton>
 #include <QToolTip>
@@ -23,10 +24,28 @@ namespace kovr {
 
 std::function<void()> AboutHook;
 
-void CallAboutHook()
+namespace {
+QPointer<QWidget> &Origin()
 {
-    if (AboutHook)
-        AboutHook();
+    static QPointer<QWidget> origin;
+    return origin;
+}
+} // namespace
+
+void CallAboutHook(QWidget *from)
+{
+    if (!AboutHook)
+        return;
+    // Restored afterwards: About may be asked for again from a window About opened.
+    const QPointer<QWidget> before = Origin();
+    Origin() = from ? from->window() : nullptr;
+    AboutHook();
+    Origin() = before;
+}
+
+QWidget *AboutOrigin()
+{
+    return Origin();
 }
 
 TVeskCaption::TVeskCaption(QWidget *parent)
@@ -181,7 +200,8 @@ void ReduceSystemMenu(QMenu *menu, bool keepSize)
 void AddAboutToSystemMenu(QMenu *menu)
 {
     menu->addSeparator();
-    QAction *about = menu->addAction(QStringLiteral("&About..."), menu, &CallAboutHook);
+    QAction *about =
+        menu->addAction(QStringLiteral("&About..."), menu, [menu] { CallAboutHook(menu->parentWidget()); });
     about->setData(AboutCommand);
 }
 
@@ -271,7 +291,7 @@ TVeskWindow::TVeskWindow(QWidget *parent, bool sizeable, bool fullSystemMenu)
     }
     caption->IconButton()->setMenu(systemMenu);
     connect(caption->CloseButton(), &QToolButton::clicked, this, &QWidget::close);
-    connect(caption, &TVeskCaption::DoubleClicked, this, &CallAboutHook);
+    connect(caption, &TVeskCaption::DoubleClicked, this, [this] { CallAboutHook(this); });
     auto *column = new QVBoxLayout(this);
     const int frame = SystemMetrics.ThinBorder;
     column->setContentsMargins(frame, frame, frame, frame);
@@ -304,9 +324,23 @@ bool TVeskWindow::IsWindowKey(const QKeyEvent *e) const
 void TVeskWindow::WindowKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F1)
-        CallAboutHook();
+        CallAboutHook(this);
     else if (e->key() == Qt::Key_Escape)
         reject();
+}
+
+void TVeskWindow::setVisible(bool visible)
+{
+    // exec() marks the window modal just before it shows it. Only a dialog
+    // gets WM_TRANSIENT_FOR from the platform; the type is set while the
+    // window is hidden, so nothing is recreated on screen.
+    const bool modal = isModal() || testAttribute(Qt::WA_ShowModal);
+    if (visible && isHidden() && modal && windowType() == Qt::Window) {
+        const bool moved = testAttribute(Qt::WA_Moved);
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        setAttribute(Qt::WA_Moved, moved);
+    }
+    QDialog::setVisible(visible);
 }
 
 void TVeskWindow::keyPressEvent(QKeyEvent *e)
