@@ -107,6 +107,14 @@ QSize TVeskCaption::sizeHint() const
     return {100, h};
 }
 
+int TVeskCaption::WidthToShow(const QString &t) const
+{
+    // The margins and gaps that paintEvent leaves around the text.
+    const QMargins m = layout()->contentsMargins();
+    return m.left() + iconButton->sizeHint().width() + 6 + QFontMetrics(captionFont).horizontalAdvance(t) + 4 +
+           closeButton->sizeHint().width() + m.right() + 1;
+}
+
 void TVeskCaption::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -116,10 +124,18 @@ void TVeskCaption::paintEvent(QPaintEvent *)
     p.fillRect(rect(), gradient);
     p.setFont(captionFont);
     p.setPen(textColor);
+    p.drawText(TextArea(), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, ShownText());
+}
+
+QRect TVeskCaption::TextArea() const
+{
     const int left = iconButton->geometry().right() + 6;
-    const QRect area(left, 0, closeButton->geometry().left() - left - 4, height());
-    p.drawText(area, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-               QFontMetrics(captionFont).elidedText(text, Qt::ElideRight, area.width()));
+    return {left, 0, closeButton->geometry().left() - left - 4, height()};
+}
+
+QString TVeskCaption::ShownText() const
+{
+    return QFontMetrics(captionFont).elidedText(text, Qt::ElideRight, TextArea().width());
 }
 
 void TVeskCaption::mousePressEvent(QMouseEvent *e)

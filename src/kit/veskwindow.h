@@ -40,6 +40,10 @@ public:
     QToolButton *IconButton() const { return iconButton; }
     QToolButton *CloseButton() const { return closeButton; }
     QSize sizeHint() const override;
+    // The narrowest bar that shows the text whole, between its two buttons.
+    int WidthToShow(const QString &text) const;
+    // The text as the bar shows it now: cut with an ellipsis when too long.
+    QString ShownText() const;
 
 signals:
     void DoubleClicked();
@@ -53,6 +57,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *) override;
 
 private:
+    QRect TextArea() const;
+
     std::optional<QPoint> pressedAt;
     QString text;
     QColor start, end, textColor;
