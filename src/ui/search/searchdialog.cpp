@@ -344,9 +344,10 @@ void TfrmFndDlg::btnVirtualClick()
                                   keyboard->DesignHeight());
     if (!keyboard->IsOpen())
         keyboard->SetPosition(QPoint(p.X, p.Y));
-    if (keyboard->isVisible())
-        keyboard->raise();
     keyboard->show();
+    // Raised at every opening, the first included: without a window manager
+    // nothing else puts a newly shown window above the others.
+    keyboard->raise();
 }
 
 bool TfrmFndDlg::IsWindowKey(const QKeyEvent *e) const
