@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QStyle>
 
 namespace kovr {
@@ -24,18 +25,27 @@ class WindowPresenter : public MessagePresenter {
 public:
     bool Show(const MessageRequest &request) override
     {
-        TfrmVeskMsg window(request);
-        window.exec();
-        return window.Confirmed();
+        // On the heap: the window it was opened from owns it and may go first.
+        QPointer<TfrmVeskMsg> window = new TfrmVeskMsg(request, request.From);
+        window->exec();
+        const bool confirmed = window && window->Confirmed();
+        delete window.data();
+        return confirmed;
     }
 };
 
-MessageRequest Request(const QString &text, MsgKind kind, bool stayOnTop)
+MessageRequest Request(const QString &text, MsgKind kind, bool stayOnTop, QWidget *form = nullptr)
 {
     MessageRequest r;
     r.Text = text;
     r.Kind = kind;
     r.StayOnTop = stayOnTop;
+    if (form)
+        r.From = form->window();
+    else if (QWidget *modal = QApplication::activeModalWidget())
+        r.From = modal;
+    else
+        r.From = QApplication::activeWindow();
     return r;
 }
 
@@ -88,22 +98,28 @@ bool ShowMsgOverRect(int left, int top, int height, int width, const QString &te
     return Messages().Show(r);
 }
 
-bool ShowMsgOverForm(const QWidget *form, const QString &text, MsgKind kind, bool stayOnTop)
+bool ShowMsgOverForm(QWidget *form, const QString &text, MsgKind kind, bool stayOnTop)
 {
     if (!form)
         return ShowMsg(text, kind, stayOnTop);
     const QRect g = form->frameGeometry();
-    return ShowMsgOverRect(g.left(), g.top(), g.height(), g.width(), text, kind, stayOnTop);
+    MessageRequest r = Request(text, kind, stayOnTop, form);
+    r.HasOwnerRect = g.height() != 0;
+    r.OwnerLeft = g.left();
+    r.OwnerTop = g.top();
+    r.OwnerHeight = g.height();
+    r.OwnerWidth = g.width();
+    return Messages().Show(r);
 }
 
-bool ConfirmExit(const QWidget *mainForm)
+bool ConfirmExit(QWidget *mainForm)
 {
     const TextPair question{u"Are you sure do you want to close this application\r\n\t     and Exit from program?",
                             u"Вы действительно хотите закрыть это приложение\r\n\t        и выйти из программы?"};
     return ShowMsgOverForm(mainForm, question(), MsgKind::Question);
 }
 
-bool ReportAbortIgnored(const QWidget *dialog)
+bool ReportAbortIgnored(QWidget *dialog)
 {
     const TextPair ignored{u"Abort ignored", u"Завершение игнорируется"};
     return ShowMsgOverForm(dialog, ignored(), MsgKind::Warning);

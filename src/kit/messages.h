@@ -14,9 +14,11 @@ namespace kovr {
 bool ShowMsg(const QString &text, MsgKind kind, bool stayOnTop = false);
 bool ShowMsgOverRect(int left, int top, int height, int width, const QString &text, MsgKind kind,
                      bool stayOnTop = false);
-bool ShowMsgOverForm(const QWidget *form, const QString &text, MsgKind kind, bool stayOnTop = false);
-bool ConfirmExit(const QWidget *mainForm);
-bool ReportAbortIgnored(const QWidget *dialog);
+// A message opens in front of the window it was opened from: the form when
+// one is given, else the modal or active window of the moment.
+bool ShowMsgOverForm(QWidget *form, const QString &text, MsgKind kind, bool stayOnTop = false);
+bool ConfirmExit(QWidget *mainForm);
+bool ReportAbortIgnored(QWidget *dialog);
 
 class TfrmVeskMsg : public TVeskWindow {
     Q_OBJECT

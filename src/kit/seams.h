@@ -42,6 +42,8 @@ struct MessageRequest {
     bool StayOnTop = false;
     bool HasOwnerRect = false;
     int OwnerLeft = 0, OwnerTop = 0, OwnerHeight = 0, OwnerWidth = 0;
+    // The window it was opened from: the message opens in front of it.
+    QWidget *From = nullptr;
 };
 
 class MessagePresenter {

@@ -485,7 +485,10 @@ void ShowAbout(QWidget *owner, const QString &version, const QString &year)
         const QRect g = owner->frameGeometry();
         rect = {g.left(), g.top(), g.height(), g.width()};
     }
-    QPointer<TfrmAbout> window = new TfrmAbout(version, year, rect, owner);
+    // Centred over the owner, but in front of the window it was asked from,
+    // which may stay on top of the owner.
+    QWidget *from = AboutOrigin() ? AboutOrigin() : owner;
+    QPointer<TfrmAbout> window = new TfrmAbout(version, year, rect, from);
     window->exec();
     delete window.data();
 }

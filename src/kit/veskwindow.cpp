@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QToolButton>
 #include <QToolTip>
@@ -23,10 +24,28 @@ namespace kovr {
 
 std::function<void()> AboutHook;
 
-void CallAboutHook()
+namespace {
+QPointer<QWidget> &Origin()
 {
-    if (AboutHook)
-        AboutHook();
+    static QPointer<QWidget> origin;
+    return origin;
+}
+} // namespace
+
+void CallAboutHook(QWidget *from)
+{
+    if (!AboutHook)
+        return;
+    // Restored afterwards: About may be asked for again from a window About opened.
+    const QPointer<QWidget> before = Origin();
+    Origin() = from ? from->window() : nullptr;
+    AboutHook();
+    Origin() = before;
+}
+
+QWidget *AboutOrigin()
+{
+    return Origin();
 }
 
 TVeskCaption::TVeskCaption(QWidget *parent)
@@ -88,6 +107,14 @@ QSize TVeskCaption::sizeHint() const
     return {100, h};
 }
 
+int TVeskCaption::WidthToShow(const QString &t) const
+{
+    // The margins and gaps that paintEvent leaves around the text.
+    const QMargins m = layout()->contentsMargins();
+    return m.left() + iconButton->sizeHint().width() + 6 + QFontMetrics(captionFont).horizontalAdvance(t) + 4 +
+           closeButton->sizeHint().width() + m.right() + 1;
+}
+
 void TVeskCaption::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -97,10 +124,18 @@ void TVeskCaption::paintEvent(QPaintEvent *)
     p.fillRect(rect(), gradient);
     p.setFont(captionFont);
     p.setPen(textColor);
+    p.drawText(TextArea(), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, ShownText());
+}
+
+QRect TVeskCaption::TextArea() const
+{
     const int left = iconButton->geometry().right() + 6;
-    const QRect area(left, 0, closeButton->geometry().left() - left - 4, height());
-    p.drawText(area, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
-               QFontMetrics(captionFont).elidedText(text, Qt::ElideRight, area.width()));
+    return {left, 0, closeButton->geometry().left() - left - 4, height()};
+}
+
+QString TVeskCaption::ShownText() const
+{
+    return QFontMetrics(captionFont).elidedText(text, Qt::ElideRight, TextArea().width());
 }
 
 void TVeskCaption::mousePressEvent(QMouseEvent *e)
@@ -181,7 +216,8 @@ void ReduceSystemMenu(QMenu *menu, bool keepSize)
 void AddAboutToSystemMenu(QMenu *menu)
 {
     menu->addSeparator();
-    QAction *about = menu->addAction(QStringLiteral("&About..."), menu, &CallAboutHook);
+    QAction *about =
+        menu->addAction(QStringLiteral("&About..."), menu, [menu] { CallAboutHook(menu->parentWidget()); });
     about->setData(AboutCommand);
 }
 
@@ -271,7 +307,7 @@ TVeskWindow::TVeskWindow(QWidget *parent, bool sizeable, bool fullSystemMenu)
     }
     caption->IconButton()->setMenu(systemMenu);
     connect(caption->CloseButton(), &QToolButton::clicked, this, &QWidget::close);
-    connect(caption, &TVeskCaption::DoubleClicked, this, &CallAboutHook);
+    connect(caption, &TVeskCaption::DoubleClicked, this, [this] { CallAboutHook(this); });
     auto *column = new QVBoxLayout(this);
     const int frame = SystemMetrics.ThinBorder;
     column->setContentsMargins(frame, frame, frame, frame);
@@ -304,9 +340,23 @@ bool TVeskWindow::IsWindowKey(const QKeyEvent *e) const
 void TVeskWindow::WindowKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_F1)
-        CallAboutHook();
+        CallAboutHook(this);
     else if (e->key() == Qt::Key_Escape)
         reject();
+}
+
+void TVeskWindow::setVisible(bool visible)
+{
+    // exec() marks the window modal just before it shows it. Only a dialog
+    // gets WM_TRANSIENT_FOR from the platform; the type is set while the
+    // window is hidden, so nothing is recreated on screen.
+    const bool modal = isModal() || testAttribute(Qt::WA_ShowModal);
+    if (visible && isHidden() && modal && windowType() == Qt::Window) {
+        const bool moved = testAttribute(Qt::WA_Moved);
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        setAttribute(Qt::WA_Moved, moved);
+    }
+    QDialog::setVisible(visible);
 }
 
 void TVeskWindow::keyPressEvent(QKeyEvent *e)

@@ -18,9 +18,12 @@ class QVBoxLayout;
 
 namespace kovr {
 
-// Opens the About window; set by the main window.
+// Opens the About window; set by the main window. from is the window that
+// asks; while the hook runs AboutOrigin() names it (null when not known), so
+// that About opens in front of it, also when it stays on top.
 extern std::function<void()> AboutHook;
-void CallAboutHook();
+void CallAboutHook(QWidget *from = nullptr);
+QWidget *AboutOrigin();
 
 constexpr int AboutCommand = 2024;
 
@@ -37,6 +40,10 @@ public:
     QToolButton *IconButton() const { return iconButton; }
     QToolButton *CloseButton() const { return closeButton; }
     QSize sizeHint() const override;
+    // The narrowest bar that shows the text whole, between its two buttons.
+    int WidthToShow(const QString &text) const;
+    // The text as the bar shows it now: cut with an ellipsis when too long.
+    QString ShownText() const;
 
 signals:
     void DoubleClicked();
@@ -50,6 +57,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *) override;
 
 private:
+    QRect TextArea() const;
+
     std::optional<QPoint> pressedAt;
     QString text;
     QColor start, end, textColor;
@@ -106,6 +115,11 @@ public:
     // window's; WindowKey acts on one.
     virtual bool IsWindowKey(const QKeyEvent *e) const;
     virtual void WindowKey(QKeyEvent *e);
+
+    // A modal window is a dialog to the window manager, transient for the
+    // window it was opened from (its parent), so that it opens in front of
+    // that window even when that one stays on top.
+    void setVisible(bool visible) override;
 
 protected:
     void keyPressEvent(QKeyEvent *) override;

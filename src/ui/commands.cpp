@@ -106,7 +106,7 @@ void TfrmKovr::BuildMenus()
             &QAction::triggered, this, [this] {
                 const OptionsOutcome changed = ShowOptions(this, Working, Record, settingsPath);
                 if (changed.Changes & StripesChanged)
-                    RefreshCurrentList();
+                    RefreshStripes();
                 if (changed.Changes & FormatChanged)
                     Recompute();
             });
@@ -133,7 +133,7 @@ void TfrmKovr::BuildMenus()
             [this] { ShowTextViewer(this, 0, 13); });
     connect(Item(help, "mnNotation", "Условные обозначения", 5), &QAction::triggered, this,
             [this] { ShowNotationLegend(this, Working.StripedRows); });
-    connect(Item(help, "mnAbout", "О программе...", 1), &QAction::triggered, this, &CallAboutHook);
+    connect(Item(help, "mnAbout", "О программе...", 1), &QAction::triggered, this, [] { CallAboutHook(); });
     for (QMenu *menu : {file, go, tools, help})
         addActions(menu->actions()); // shortcuts work while the menus are closed
 

@@ -46,7 +46,7 @@ public:
     void Invert();
     void FirstAid();
     void ButtonHelpClick();
-    void RefreshCurrentList();
+    void RefreshStripes();
 
     QMenuBar *MainMenu() const { return mainMenu; }
     QMenu *PasteMenu() const { return pmEditing; }

@@ -262,9 +262,12 @@ void TfrmKovr::ComputeShownPage()
     Page(CategoryIndex)->Recompute(InputValue, settings, temperature);
 }
 
-void TfrmKovr::RefreshCurrentList()
+void TfrmKovr::RefreshStripes()
 {
-    Page(CategoryIndex)->SetStriped(Working.StripedRows);
+    // Every page built so far takes the switch; one built later reads it when built.
+    for (CategoryPage *page : pages)
+        if (page)
+            page->SetStriped(Working.StripedRows);
 }
 
 void TfrmKovr::FocusInput()

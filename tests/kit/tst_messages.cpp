@@ -49,6 +49,7 @@ void TestMessages::callsReachTheSeam()
     QCOMPARE(messages.Shown.last().Text, u"Завершение игнорируется"_qs);
     QVERIFY(messages.Shown.last().HasOwnerRect);
     QCOMPARE(messages.Shown.last().OwnerWidth, owner.frameGeometry().width());
+    QCOMPARE(messages.Shown.last().From, &owner); // it opens in front of the dialog
     messages.Answer = false;
     QVERIFY(!ShowMsg(u"x"_qs, MsgKind::Error));
     QVERIFY(!messages.Shown.last().HasOwnerRect && !messages.Shown.last().StayOnTop);

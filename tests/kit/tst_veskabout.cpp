@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <qrencode.h>
 
@@ -120,6 +121,7 @@ private slots:
     void qrPictureReadsBack_data();
     void qrPictureReadsBack();
     void showAboutRunsModally();
+    void opensInFrontOfTheWindowThatAsked();
 };
 
 void TestVeskAbout::initTestCase()
@@ -507,6 +509,48 @@ void TestVeskAbout::showAboutRunsModally()
     QCOMPARE(where.x(), owner.frameGeometry().x() + (owner.frameGeometry().width() - where.width()) / 2);
     const QWidgetList windows = QApplication::topLevelWidgets();
     QVERIFY(std::none_of(windows.begin(), windows.end(), [](QWidget *w) { return w->objectName() == u"frmAbout"; }));
+}
+
+// F1 in a window that stays on top (the integer division, say): About is a
+// dialog transient for that window, still centred over the main window.
+void TestVeskAbout::opensInFrontOfTheWindowThatAsked()
+{
+    RecordingSounds sounds;
+    AboutClock = [] { return AtSecond(20); };
+    QWidget owner;
+    owner.setGeometry(BigOwner().Left, BigOwner().Top, BigOwner().Width, BigOwner().Height);
+    owner.show();
+    TVeskWindow onTop;
+    onTop.setWindowFlag(Qt::WindowStaysOnTopHint);
+    onTop.setGeometry(700, 50, 200, 100);
+    onTop.show();
+    AboutHook = [&owner] { ShowAbout(&owner, u"1.20"_qs, u"2015"_qs); };
+    struct Seen {
+        Qt::WindowType Type = Qt::Widget;
+        QWindow *TransientFor = nullptr;
+        QRect Where;
+    };
+    auto open = [](const std::function<void()> &ask) {
+        Seen seen;
+        OnNextModal([&seen](QWidget *w) {
+            seen.Type = w->windowType();
+            seen.TransientFor = w->windowHandle()->transientParent();
+            seen.Where = w->frameGeometry();
+        });
+        ask();
+        return seen;
+    };
+    const Seen fromF1 = open([&onTop] { QTest::keyClick(&onTop, Qt::Key_F1); });
+    QCOMPARE(fromF1.Type, Qt::Dialog);
+    QCOMPARE(fromF1.TransientFor, onTop.windowHandle());
+    QVERIFY(qAbs(fromF1.Where.center().x() - owner.frameGeometry().center().x()) <= 1);
+    const Seen fromCaption = open([&onTop] { emit onTop.Caption()->DoubleClicked(); });
+    QCOMPARE(fromCaption.TransientFor, onTop.windowHandle());
+    // Asked for without a window (the main window's menu): over the owner.
+    const Seen fromMenu = open([] { CallAboutHook(); });
+    QCOMPARE(fromMenu.TransientFor, owner.windowHandle());
+    QVERIFY(!AboutOrigin());
+    AboutHook = nullptr;
 }
 
 QTEST_MAIN(TestVeskAbout)

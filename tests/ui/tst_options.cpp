@@ -47,6 +47,8 @@ private slots:
     void copiesHintsAndTheSaveButton();
     void digitListLook();
     void stripesRepaintWithoutRecomputing();
+    void stripesReachEveryPage_data();
+    void stripesReachEveryPage();
     void groupingAndDigitsRecomputeAndSurviveARestart();
     void placement();
     void keysAndAssistiveTech();
@@ -227,6 +229,38 @@ void TestOptions::stripesRepaintWithoutRecomputing()
     QVERIFY(resets.isEmpty());
     QVERIFY(QFile::exists(path));
     QCOMPARE(LoadSettings(path, Area).Record.Options, uint8_t(OneInstanceBit | ThousandsGroupingBit));
+}
+
+void TestOptions::stripesReachEveryPage_data()
+{
+    QTest::addColumn<bool>("startStriped");
+    QTest::newRow("switched off") << true;
+    QTest::newRow("switched on") << false;
+}
+
+// Pages built before the change and those built after it alike; the page on
+// screen is not the only one.
+void TestOptions::stripesReachEveryPage()
+{
+    QFETCH(bool, startStriped);
+    LoadedSettings settings = LoadSettings(path, Area);
+    settings.Working.StripedRows = startStriped;
+    window.reset();
+    OpenWindow(settings);
+    const int shown = CurrentCategory(window.get());
+    const int other = shown == 0 ? 1 : 0;
+    QVERIFY(ControlsOf(window.get(), other).Model); // built, not visited
+    WithDialog([&](TfrmOption *d) {
+        Click(Child<QLabel>(d, "lblLine"));
+        Click(Child<QPushButton>(d, "btnSave"));
+    });
+    QCOMPARE(CurrentCategory(window.get()), shown);
+    for (int k = 0; k < CategoryCount; ++k) {
+        const ResultModel *model = ControlsOf(window.get(), k).Model;
+        QVERIFY(model);
+        const bool tinted = model->index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color() != QColor(Qt::white);
+        QVERIFY2(tinted == !startStriped, qPrintable(QString::fromLatin1(Category(k).Key)));
+    }
 }
 
 void TestOptions::groupingAndDigitsRecomputeAndSurviveARestart()

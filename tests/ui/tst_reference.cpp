@@ -4,6 +4,7 @@
 #include "core/calc/roadslope.h"
 #include "core/catalogue/catalogue.h"
 #include "core/richtext/rtfreader.h"
+#include "core/text/helpers.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
 #include "kit/splash.h"
@@ -34,9 +35,11 @@
 #include <QPolygonF>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -86,6 +89,11 @@ private slots:
     void shortcutKeyColumn();
     void informationLinks();
     void champagnePictureOverItsWindow();
+    void documentsShowWithoutATemporaryFile_data();
+    void documentsShowWithoutATemporaryFile();
+    void champagneKeysAsTheViewer_data();
+    void champagneKeysAsTheViewer();
+    void informationTitleWholeAndFocusMarked();
     void smallMainWindowCentresOnTheWorkArea();
     void pictureLabelsStandClear_data();
     void pictureLabelsStandClear();
@@ -471,6 +479,135 @@ void TestReference::champagnePictureOverItsWindow()
     QVERIFY(w.isVisible()); // back to the champagne window
     w.reject();
     QVERIFY(VeskFiles(dir->path()).isEmpty());
+}
+
+void TestReference::documentsShowWithoutATemporaryFile_data()
+{
+    QTest::addColumn<QString>("folder"); // "taken": every name of the moment is someone else's
+    QTest::addColumn<int>("window");     // 0 rich text, 1 the HTML page, 2 champagne
+    QTest::addColumn<QString>("shown");
+    for (const char *folder : {"missing", "taken"}) {
+        QTest::addRow("%s, rich text", folder) << folder << 0 << "Березозол";
+        QTest::addRow("%s, web page", folder) << folder << 1 << "кветта";
+        QTest::addRow("%s, champagne", folder) << folder << 2 << "Навуходоносор";
+    }
+}
+
+// No file can be made (a missing, full or read-only folder, or every name
+// taken): the document is shown from memory all the same.
+void TestReference::documentsShowWithoutATemporaryFile()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, window);
+    QFETCH(QString, shown);
+    const QDateTime now(QDate(2024, 5, 17), QTime(13, 45, 30, 0));
+    DocumentClock = [now] { return now; };
+    const QString suffix = window == 1 ? QStringLiteral(".html") : QStringLiteral(".rtf");
+    if (folder == u"taken") {
+        for (int ms = 0; ms < 1000; ++ms) {
+            QFile taken(dir->filePath(TimeStampName(QStringLiteral("Vesk"), suffix, now.addMSecs(ms))));
+            QVERIFY(taken.open(QIODevice::WriteOnly));
+        }
+    } else {
+        DocumentFolder = [this] { return dir->filePath(QStringLiteral("missing")); };
+    }
+    const qsizetype before = VeskFiles(dir->path()).size();
+    QString text;
+    if (window == 2) {
+        TfrmChampagne w(this->window.get());
+        QVERIFY(w.FileName().isEmpty());
+        w.show();
+        text = w.RichEdit()->toPlainText();
+    } else {
+        TfrmRtfHtm w(window, window == 1 ? -1 : 0, this->window.get());
+        QVERIFY(w.FileName().isEmpty());
+        w.show();
+        text = window == 1 ? w.WebBrowser()->toPlainText() : w.RichEdit()->toPlainText();
+    }
+    QVERIFY2(text.contains(shown), qPrintable(text.left(200)));
+    QCOMPARE(VeskFiles(dir->path()).size(), before); // nobody's file touched
+}
+
+void TestReference::champagneKeysAsTheViewer_data()
+{
+    QTest::addColumn<bool>("champagne");
+    QTest::newRow("text viewer") << false;
+    QTest::newRow("champagne") << true;
+}
+
+// Ctrl+End and Ctrl+Home go to the end and the start of the text, End and
+// Home to the end and the start of the line, scrolling the text with them.
+void TestReference::champagneKeysAsTheViewer()
+{
+    QFETCH(bool, champagne);
+    std::unique_ptr<TVeskWindow> w;
+    QTextEdit *edit = nullptr;
+    if (champagne) {
+        auto *c = new TfrmChampagne(window.get());
+        edit = c->RichEdit();
+        w.reset(c);
+    } else {
+        auto *v = new TfrmRtfHtm(0, 13, window.get());
+        edit = v->RichEdit();
+        w.reset(v);
+    }
+    w->show();
+    w->resize(200, 150); // smaller than the text both ways
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    edit->setFocus();
+    QScrollBar *down = edit->verticalScrollBar(), *across = edit->horizontalScrollBar();
+    QVERIFY(down->maximum() > 0 && across->maximum() > 0);
+    QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(edit->textCursor().atEnd());
+    QVERIFY(down->value() > 0);
+    QVERIFY(edit->viewport()->rect().contains(edit->cursorRect()));
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ControlModifier);
+    QVERIFY(edit->textCursor().atStart());
+    QVERIFY(edit->viewport()->rect().contains(edit->cursorRect()));
+    // The longest line: End goes to its end, Home back to its start.
+    QTextBlock longest = edit->document()->begin();
+    for (QTextBlock b = longest; b.isValid(); b = b.next())
+        if (b.length() > longest.length())
+            longest = b;
+    QTextCursor onLine(longest);
+    edit->setTextCursor(onLine);
+    QTest::keyClick(edit, Qt::Key_End);
+    QVERIFY(edit->textCursor().atBlockEnd());
+    QCOMPARE(edit->textCursor().block(), longest);
+    QVERIFY(across->value() > 0);
+    QVERIFY(edit->viewport()->rect().contains(edit->cursorRect()));
+    QTest::keyClick(edit, Qt::Key_Home);
+    QVERIFY(edit->textCursor().atBlockStart());
+    QVERIFY(edit->viewport()->rect().contains(edit->cursorRect()));
+}
+
+void TestReference::informationTitleWholeAndFocusMarked()
+{
+    TfrmInfo w(window.get());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.Caption()->Text(), QStringLiteral("Источники информации"));
+    QCOMPARE(w.Caption()->ShownText(), w.Caption()->Text());
+    // The links keep their place, and the focused one is framed.
+    auto *russian = w.findChild<QLabel *>(QStringLiteral("lblRussian"));
+    auto *english = w.findChild<QLabel *>(QStringLiteral("lblEnglish"));
+    QCOMPARE(russian->x() + russian->contentsMargins().left(), 10);
+    english->setFocus();
+    QTRY_VERIFY(english->hasFocus());
+    const QImage before = russian->grab().toImage();
+    russian->setFocus();
+    QTRY_VERIFY(russian->hasFocus());
+    const QImage focused = russian->grab().toImage();
+    QVERIFY(focused != before);
+    // The frame: the label's edge columns hold ink only while it has the focus.
+    auto edgeInk = [](const QImage &image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            n += image.pixelColor(0, y).lightness() < 200;
+        return n;
+    };
+    QCOMPARE(edgeInk(before), 0);
+    QVERIFY(edgeInk(focused) > 0);
 }
 
 void TestReference::smallMainWindowCentresOnTheWorkArea()

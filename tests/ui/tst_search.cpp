@@ -25,11 +25,13 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <QWindow>
 #include <memory>
 
 using namespace kovr;
@@ -61,10 +63,14 @@ private slots:
     void closingDuringASearchIsRefused();
     void nothingFoundKeepsTheDialogAndTheResults();
     void historyKeepsTheNewerForm();
+    void typedTextStaysAsTyped_data();
+    void typedTextStaysAsTyped();
     void enterMovesTheFocusOn();
     void resultRowsAndTheirLook();
     void clickingAHitShowsTheUnit();
     void resultsWindowComesAndGoes();
+    void aNewSearchStartsAtTheTop();
+    void helpOpensInFrontOfTheResults();
     void keyCaptions_data();
     void keyCaptions();
     void keyClicksType_data();
@@ -282,6 +288,38 @@ void TestSearchWindows::historyKeepsTheNewerForm()
     QVERIFY(Button(dialog.get(), "btnFind")->isEnabled());
 }
 
+void TestSearchWindows::typedTextStaysAsTyped_data()
+{
+    QTest::addColumn<QString>("earlier");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("small after capital") << u"Лтр"_qs << u"лтр"_qs;
+    QTest::newRow("capital after small") << u"литр"_qs << u"Литр"_qs;
+    QTest::newRow("prefix of an earlier text") << u"Литраж"_qs << u"литр"_qs;
+}
+
+// Typed as a user types, key by key, over the newest earlier text; neither
+// the box nor the history takes an earlier text that differs in case only.
+void TestSearchWindows::typedTextStaysAsTyped()
+{
+    QFETCH(QString, earlier);
+    QFETCH(QString, typed);
+    SearchHistory = QStringList{earlier, u"пуд"_qs};
+    auto dialog = OpenDialog();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QLineEdit *box = dialog->FindBox()->lineEdit();
+    box->setFocus();
+    box->selectAll();
+    Type(box, typed);
+    QCOMPARE(box->text(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(dialog->FindBox()->currentText(), typed);
+    Button(dialog.get(), "btnFind")->click();
+    QCOMPARE(dialog->FindBox()->currentText(), typed);
+    QCOMPARE(SearchHistory.first(), typed);
+    QCOMPARE(SearchHistory.size(), typed.compare(earlier, Qt::CaseInsensitive) == 0 ? 2 : 3);
+}
+
 void TestSearchWindows::enterMovesTheFocusOn()
 {
     auto dialog = OpenDialog();
@@ -386,6 +424,53 @@ void TestSearchWindows::resultsWindowComesAndGoes()
     SearchResultsWindow()->FillAndShow();
     window->close();
     QVERIFY(!SearchResultsWindow()->isVisible());
+}
+
+void TestSearchWindows::aNewSearchStartsAtTheTop()
+{
+    std::vector<SearchHit> many;
+    for (int row = 0; row < 200; ++row)
+        many.push_back({u"Единица %1"_qs.arg(row), UnitRef::Of(catBulk, row).Pack()});
+    TfrmFndRslt *results = SearchResultsWindow();
+    results->Fill(many);
+    QTreeView *list = results->ListView();
+    QTest::qWait(0);
+    list->scrollToBottom();
+    QVERIFY(list->verticalScrollBar()->value() > 0);
+    many.front().Text = u"Другая единица"_qs;
+    results->Fill(many);
+    QTest::qWait(0);
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
+    QCOMPARE(list->indexAt(QPoint(2, 2)).row(), 0);
+}
+
+// The results window stays on top; its message is a dialog transient for it,
+// so a window manager keeps the message in front of it.
+void TestSearchWindows::helpOpensInFrontOfTheResults()
+{
+    SearchResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    SearchResultsWindow()->findChild<QToolButton *>(u"btnHelp"_qs)->click();
+    QCOMPARE(messages->Shown.last().From, SearchResultsWindow());
+    // The real message window, closed as soon as it is up.
+    messages.reset();
+    bool seen = false;
+    Qt::WindowType type = Qt::Widget;
+    QWindow *transientFor = nullptr;
+    QTimer::singleShot(0, [&] {
+        QWidget *message = QApplication::activeModalWidget();
+        seen = message && message->objectName() == u"frmVeskMsg"_qs;
+        if (seen) {
+            type = message->windowType();
+            transientFor = message->windowHandle()->transientParent();
+        }
+        if (message)
+            message->close();
+    });
+    SearchResultsWindow()->findChild<QToolButton *>(u"btnHelp"_qs)->click();
+    messages = std::make_unique<RecordingMessages>();
+    QVERIFY(seen);
+    QCOMPARE(type, Qt::Dialog);
+    QCOMPARE(transientFor, SearchResultsWindow()->windowHandle());
 }
 
 void TestSearchWindows::keyCaptions_data()

@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QSizeGrip>
 #include <QTextEdit>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace kovr {
@@ -39,14 +38,7 @@ TfrmChampagne::TfrmChampagne(const QWidget *owner, QWidget *parent) : TVeskWindo
     btnChampagne = button;
     connect(button, &QPushButton::clicked, this, [this] { ShowFigure(this, 3); });
     column->addWidget(button);
-    richEdit = new QTextEdit(Client());
-    richEdit->setObjectName(QStringLiteral("RichEdit"));
-    richEdit->setAccessibleName(QStringLiteral("Бутылки для шампанского"));
-    richEdit->setReadOnly(true);
-    richEdit->setLineWrapMode(QTextEdit::NoWrap);
-    QPalette p = richEdit->palette();
-    p.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
-    richEdit->setPalette(p);
+    richEdit = MakeDocumentView(Client(), QStringLiteral("Бутылки для шампанского"), false);
     pmEditing = AttachEditingPopup(richEdit);
     column->addWidget(richEdit, 1);
     column->addLayout(SizeGripRow(Client(), -7));
@@ -68,9 +60,9 @@ void TfrmChampagne::showEvent(QShowEvent *e)
     const QString title = QStringLiteral("Бутылки для шампанского");
     setWindowTitle(title);
     Caption()->SetText(title);
-    if (!loaded && !tempFileName.isEmpty()) {
+    if (!loaded) {
         loaded = true;
-        LoadRichTextFile(richEdit, tempFileName);
+        ShowRichDocument(richEdit, tempFileName, ReferenceDocument(RefDoc::Champagne));
     }
     TVeskWindow::showEvent(e);
 }

@@ -2,6 +2,7 @@
 #include "buildsettings.h"
 #include "core/text/helpers.h"
 #include "kit/launcher.h"
+#include "kit/metrics.h"
 #include "kit/seams.h"
 #include "kit/splash.h"
 #include "kit/veskcontrols.h"
@@ -10,6 +11,7 @@
 
 #include <QFrame>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace kovr {
 
@@ -49,7 +51,29 @@ protected:
         else
             TVeskLabel::keyPressEvent(e);
     }
+    // The link with the focus is framed by a dotted line, as a focused control is.
+    void paintEvent(QPaintEvent *e) override
+    {
+        TVeskLabel::paintEvent(e);
+        if (!hasFocus())
+            return;
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    void focusInEvent(QFocusEvent *e) override
+    {
+        TVeskLabel::focusInEvent(e);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *e) override
+    {
+        TVeskLabel::focusOutEvent(e);
+        update();
+    }
 };
+
+const char *const Title = "Источники информации";
 
 } // namespace
 
@@ -81,7 +105,9 @@ TfrmInfo::TfrmInfo(const QWidget *owner, QWidget *parent) : TVeskWindow(parent, 
     setModal(true);
     SetCaptionLook(this, 17, Qt::yellow, Qt::cyan, false);
     QWidget *panel = Client();
-    panel->setFixedSize(231, 157);
+    // As wide as designed, or as the title needs where the caption font is wider.
+    const int frame = 2 * SystemMetrics.ThinBorder;
+    panel->setFixedSize(std::max(231, Caption()->WidthToShow(QString::fromUtf8(Title)) - frame), 157);
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(15);
     panel->setFont(font);
@@ -100,8 +126,10 @@ TfrmInfo::TfrmInfo(const QWidget *owner, QWidget *parent) : TVeskWindow(parent, 
         label->setAccessibleName(caption);
         label->setAccessibleDescription(hint);
         label->setFocusPolicy(Qt::StrongFocus);
+        // Room for the focus frame around the text, which stays at 10.
+        label->setContentsMargins(2, 0, 2, 0);
         label->adjustSize();
-        label->move(10, Tops[i++]);
+        label->move(8, Tops[i++]);
         const int tag = link.Tag;
         label->Clicked = [this, tag] { LabelClick(tag); };
         SetCursorSlot(label, crHand3D);
@@ -121,10 +149,10 @@ TfrmInfo::TfrmInfo(const QWidget *owner, QWidget *parent) : TVeskWindow(parent, 
 
 void TfrmInfo::showEvent(QShowEvent *e)
 {
-    const QString title = QStringLiteral("Источники информации");
+    const QString title = QString::fromUtf8(Title);
     setWindowTitle(title);
     Caption()->SetText(title);
-    bevel->resize(lblForAll->width(), 2);
+    bevel->setGeometry(lblForAll->x(), 90, lblForAll->width(), 2);
     TVeskWindow::showEvent(e);
 }
 

@@ -92,10 +92,17 @@ void BuildRichText(QTextDocument *document, const RtfDocument &rtf, double pixel
     }
 }
 
-void LoadRichTextFile(QTextEdit *edit, const QString &path)
+bool LoadRichTextFile(QTextEdit *edit, const QString &path)
 {
     QFile file(path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    LoadRichText(edit, file.readAll());
+    return true;
+}
+
+void LoadRichText(QTextEdit *edit, const QByteArray &bytes)
+{
     BuildRichText(edit->document(), ReadRtf(bytes), edit->logicalDpiY() / 72.0);
     // A 2-point margin on both sides of every paragraph, which keeps its own
     // indents and tab stops: the columns of our documents are set by their

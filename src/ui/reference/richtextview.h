@@ -3,7 +3,10 @@
 
 #include "core/richtext/rtfreader.h"
 
+#include <QByteArray>
+
 class QTextDocument;
+class QString;
 class QTextEdit;
 
 namespace kovr {
@@ -11,8 +14,11 @@ namespace kovr {
 // Replaces the document's content with the description's paragraphs.
 void BuildRichText(QTextDocument *document, const RtfDocument &rtf, double pixelsPerPoint);
 
-// Loads a rich-text file into the edit, every paragraph left-aligned with a
-// 2-point margin on both sides; the selection ends collapsed at the start.
-void LoadRichTextFile(QTextEdit *edit, const QString &path);
+// Loads a rich-text document into the edit, every paragraph left-aligned
+// with a 2-point margin on both sides; the selection ends collapsed at the
+// start.
+void LoadRichText(QTextEdit *edit, const QByteArray &bytes);
+// The same from a file; false, the edit untouched, when it cannot be read.
+bool LoadRichTextFile(QTextEdit *edit, const QString &path);
 
 } // namespace kovr

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QSizeGrip>
@@ -78,7 +79,16 @@ TLocalBrowser::TLocalBrowser(QWidget *parent) : QTextBrowser(parent)
 
 void TLocalBrowser::OpenFile(const QString &path)
 {
+    inMemory.clear();
     allowed = QUrl::fromLocalFile(path);
+    setSource(allowed, QTextDocument::HtmlResource);
+}
+
+void TLocalBrowser::OpenBytes(const QByteArray &page)
+{
+    // Through the same loader as a file, so the page's own charset decodes it.
+    inMemory = page;
+    allowed = QUrl(QStringLiteral("memory:document.html"));
     setSource(allowed, QTextDocument::HtmlResource);
 }
 
@@ -86,6 +96,8 @@ QVariant TLocalBrowser::loadResource(int type, const QUrl &name)
 {
     if (name != allowed || allowed.isEmpty())
         return QVariant();
+    if (!allowed.isLocalFile())
+        return inMemory;
     return QTextBrowser::loadResource(type, name);
 }
 
@@ -108,6 +120,29 @@ QMenu *AttachEditingPopup(QTextEdit *edit)
         menu->popup(edit->viewport()->mapToGlobal(at));
     });
     return menu;
+}
+
+QTextEdit *MakeDocumentView(QWidget *parent, const QString &title, bool wordWrap)
+{
+    auto *edit = new QTextEdit(parent);
+    edit->setObjectName(QStringLiteral("RichEdit"));
+    edit->setAccessibleName(title);
+    edit->setReadOnly(true);
+    edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    edit->setLineWrapMode(wordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QPalette p = edit->palette();
+    p.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
+    edit->setPalette(p);
+    return edit;
+}
+
+void ShowRichDocument(QTextEdit *edit, const QString &file, const QByteArray &bytes)
+{
+    // The file is the document's way on screen; without it the bytes are
+    // still here, and a blank window would tell the user nothing.
+    if (file.isEmpty() || !LoadRichTextFile(edit, file))
+        LoadRichText(edit, bytes);
 }
 
 TfrmRtfHtm::TfrmRtfHtm(int mode, int topic, const QWidget *owner, QWidget *parent)
@@ -134,16 +169,7 @@ TfrmRtfHtm::TfrmRtfHtm(int mode, int topic, const QWidget *owner, QWidget *paren
         webBrowser->setAccessibleName(QString::fromUtf8(t.Title));
         content = webBrowser;
     } else {
-        richEdit = new QTextEdit(panel);
-        richEdit->setObjectName(QStringLiteral("RichEdit"));
-        richEdit->setAccessibleName(QString::fromUtf8(t.Title));
-        richEdit->setReadOnly(true);
-        richEdit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        richEdit->setLineWrapMode(t.WordWrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-        richEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        QPalette p = richEdit->palette();
-        p.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
-        richEdit->setPalette(p);
+        richEdit = MakeDocumentView(panel, QString::fromUtf8(t.Title), t.WordWrap);
         pmEditing = AttachEditingPopup(richEdit);
         content = richEdit;
     }
@@ -177,12 +203,15 @@ void TfrmRtfHtm::showEvent(QShowEvent *e)
     const QString title = QString::fromUtf8(ViewerTopicOf(topic).Title);
     setWindowTitle(title);
     Caption()->SetText(title);
-    if (!loaded && !fileName.isEmpty()) {
+    if (!loaded) {
         loaded = true;
+        const QByteArray document = DocumentOf(mode, topic);
         if (richEdit)
-            LoadRichTextFile(richEdit, fileName);
-        else
+            ShowRichDocument(richEdit, fileName, document);
+        else if (!fileName.isEmpty() && QFileInfo(fileName).isReadable())
             webBrowser->OpenFile(fileName);
+        else
+            webBrowser->OpenBytes(document);
     }
     TVeskWindow::showEvent(e);
 }

@@ -37,15 +37,26 @@ class TLocalBrowser : public QTextBrowser {
 public:
     explicit TLocalBrowser(QWidget *parent = nullptr);
     void OpenFile(const QString &path);
+    // The page from memory, when no file could be made for it.
+    void OpenBytes(const QByteArray &page);
     QVariant loadResource(int type, const QUrl &name) override;
 
 private:
     QUrl allowed;
+    QByteArray inMemory;
 };
 
 // The select-all and copy popup of a read-only text, copy offered only
 // with a selection, painted as the main window's popups are.
 QMenu *AttachEditingPopup(QTextEdit *edit);
+
+// The read-only text of a reference window: selectable by mouse and keys,
+// so that Home, End, Ctrl+Home and Ctrl+End move through it.
+QTextEdit *MakeDocumentView(QWidget *parent, const QString &title, bool wordWrap);
+
+// Shows the rich-text document from its temporary file, or from memory when
+// there is no file or it cannot be read back.
+void ShowRichDocument(QTextEdit *edit, const QString &file, const QByteArray &bytes);
 
 class TfrmRtfHtm : public TVeskWindow {
     Q_OBJECT

@@ -114,6 +114,11 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     cmbFind->setObjectName(QStringLiteral("cmbFind"));
     cmbFind->setEditable(true);
     cmbFind->setInsertPolicy(QComboBox::NoInsert);
+    // The text stays as typed: no completion from the history, whose
+    // case-blind matching would also make the box take an earlier text that
+    // differs in case only when the box loses the focus. The history is in
+    // the drop-down list.
+    cmbFind->setCompleter(nullptr);
     cmbFind->setFont(Font("Tahoma", 15));
     cmbFind->setMinimumHeight(18 + 6);
     SetColor(cmbFind, QPalette::Base, Qt::white);
@@ -339,9 +344,10 @@ void TfrmFndDlg::btnVirtualClick()
                                   keyboard->DesignHeight());
     if (!keyboard->IsOpen())
         keyboard->SetPosition(QPoint(p.X, p.Y));
-    if (keyboard->isVisible())
-        keyboard->raise();
     keyboard->show();
+    // Raised at every opening, the first included: without a window manager
+    // nothing else puts a newly shown window above the others.
+    keyboard->raise();
 }
 
 bool TfrmFndDlg::IsWindowKey(const QKeyEvent *e) const

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSizeGrip>
 #include <QToolButton>
 #include <QTreeView>
@@ -222,6 +223,9 @@ void TfrmFndRslt::Fill(const std::vector<SearchHit> &hits)
     show();
     activateWindow();
     RefreshListViewLayout(listView);
+    // A new search starts at its first row, not where the last one was left.
+    listView->scrollToTop();
+    listView->horizontalScrollBar()->setValue(listView->horizontalScrollBar()->minimum());
 }
 
 void TfrmFndRslt::FillAndShow()

@@ -303,7 +303,7 @@ void TfrmKbdVrtl::WindowKey(QKeyEvent *e)
     else if (e->key() == Qt::Key_Escape)
         close();
     else if (e->key() == Qt::Key_F1)
-        CallAboutHook();
+        CallAboutHook(this);
     shiftDown = e->key() == Qt::Key_Shift || e->modifiers().testFlag(Qt::ShiftModifier);
     RefreshKeyCaptions();
 }
