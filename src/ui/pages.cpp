@@ -269,8 +269,12 @@ void TfrmKovr::RefreshCurrentList()
 
 void TfrmKovr::FocusInput()
 {
-    if (!MainWindowReady)
-        return;
+    if (MainWindowReady)
+        FocusField();
+}
+
+void TfrmKovr::FocusField()
+{
     QLineEdit *edit = Page(CategoryIndex)->Edit();
     edit->selectAll();
     edit->setFocus();
