@@ -1,8 +1,10 @@
 #include "kit/kitstyle.h"
 
+#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOption>
 
 namespace kovr {
 
@@ -64,7 +66,63 @@ QPainterPath Chevrons()
     return path;
 }
 
+// The one palette object kept for these colours; palettes with brushes
+// other than plain colours are used as they are.
+const QPalette &Canonical(const QPalette &palette)
+{
+    static QHash<QByteArray, QPalette> known;
+    QByteArray key;
+    key.reserve(QPalette::NColorGroups * QPalette::NColorRoles * int(sizeof(QRgb)));
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const QBrush &brush = palette.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r));
+            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
+                return palette;
+            const QRgb rgb = brush.color().rgba();
+            key.append(reinterpret_cast<const char *>(&rgb), sizeof rgb);
+        }
+    auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    if (known.size() >= 256) // a bound, should colours ever be made endlessly
+        known.clear();
+    return *known.insert(key, palette);
+}
+
+// Draws with the option's palette replaced by its canonical object for the
+// duration of the call; the caller's option is left as it was.
+template <typename Draw> void WithCanonicalPalette(const QStyleOption *option, Draw draw)
+{
+    if (!option) {
+        draw();
+        return;
+    }
+    auto *o = const_cast<QStyleOption *>(option);
+    const QPalette own = o->palette;
+    o->palette = Canonical(own);
+    draw();
+    o->palette = own;
+}
+
 } // namespace
+
+void TKitStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                              const QWidget *widget) const
+{
+    WithCanonicalPalette(option, [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
+}
+
+void TKitStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                            const QWidget *widget) const
+{
+    WithCanonicalPalette(option, [&] { QProxyStyle::drawControl(element, option, painter, widget); });
+}
+
+void TKitStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                   const QWidget *widget) const
+{
+    WithCanonicalPalette(option, [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
+}
 
 QIcon TKitStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const
 {
