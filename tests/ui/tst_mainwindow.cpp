@@ -513,10 +513,22 @@ void TestMainWindow::firstFrameShowsResults()
     QCOMPARE(edit->selectedText(), edit->text());
     // The first frame is final: the activation's recompute changes no row.
     QSignalSpy changes(Page(catSize).Model, &QAbstractItemModel::dataChanged);
-    // The rest are built while the program is idle.
+    // The rest are built while the program is idle, and repaint nothing of the page on screen.
     window->FirstActivation();
     QCOMPARE(changes.size(), 0);
+    QCoreApplication::processEvents(); // the activation's own repaint
+    struct PaintCounter : QObject {
+        int Paints = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            Paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } header;
+    Page(catSize).List->header()->viewport()->installEventFilter(&header);
     QTRY_COMPARE(window->findChildren<QLineEdit *>(QRegularExpression(u"^ed"_qs)).size(), qsizetype(CategoryCount));
+    QCoreApplication::processEvents();
+    QCOMPARE(header.Paints, 0);
     QVERIFY(messages->Shown.isEmpty());
 }
 
