@@ -1,5 +1,6 @@
 // The main window offscreen: building all twenty pages, a keystroke on the
-// largest page (key event to the list repainted), and resident memory.
+// largest page (key event to the list repainted), resident memory, and the
+// memory that 200 openings of the options dialog leave behind.
 #include "benchwindow.h"
 #include "core/catalogue/catalogue.h"
 #include "kit/application.h"
@@ -9,6 +10,7 @@
 #include "kit/seams.h"
 #include "pagecontrols.h"
 #include "ui/mainwindow.h"
+#include "ui/options.h"
 #include "ui/resultmodel.h"
 
 #include <QComboBox>
@@ -90,6 +92,24 @@ int main(int argc, char **argv)
     }
     std::printf("keystroke on Bulk (%d rows), key event to list repainted: median %.3f ms\n", RowCount(catBulk),
                 Median(keys));
+
+    // Opening and closing the options dialog must cost no memory per opening.
+    WorkingSettings working = settings.Working;
+    tSettings record = settings.Record;
+    const auto openOptions = [&] {
+        TfrmOption dialog(working, record, path, &window);
+        dialog.show();
+        QCoreApplication::processEvents();
+        dialog.close();
+    };
+    for (int i = 0; i < 10; ++i) // caches that fill once
+        openOptions();
+    const long before = ResidentKb();
+    for (int i = 0; i < 200; ++i)
+        openOptions();
+    QCoreApplication::processEvents();
+    std::printf("options dialog opened and closed 200 times: resident memory %+.0f KB (%.1f KB per opening)\n",
+                double(ResidentKb() - before), double(ResidentKb() - before) / 200);
     window.hide();
     return 0;
 }

@@ -1,7 +1,9 @@
-// Opening the largest reference document (the named powers) offscreen: from
-// the menu command to the viewer shown and painted, its document written,
-// read and laid out. With --shots <folder>, also saves a picture of every
-// reference window.
+// Opening the largest reference document (the named powers): from the menu
+// command to the viewer shown and painted, its document written, read and laid
+// out. Offscreen unless a platform is given; under X (xvfb-run -a env
+// QT_QPA_PLATFORM=xcb build/bench/bench_reference) it waits for the server to
+// expose the viewer, as a user does. With --shots <folder>, also saves a
+// picture of every reference window.
 #include "benchwindow.h"
 #include "kit/application.h"
 #include "kit/fonts.h"
@@ -19,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -62,6 +65,9 @@ int main(int argc, char **argv)
     for (int i = 0; i < 31; ++i) {
         const auto start = Clock::now();
         Open(degrees, [&](QWidget *viewer) {
+            // Under X the viewer is painted once the server has exposed it.
+            while (!viewer->windowHandle()->isExposed())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
             viewer->repaint();
             times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         });

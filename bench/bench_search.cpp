@@ -1,6 +1,9 @@
-// The search offscreen: from the click on Find to the results window shown,
-// for "метр" over all 2073 rows, with the gauge painted on every row and
-// with the gauge painted at most once per screen frame; and the bare scan.
+// The search: from the click on Find to the results window shown and
+// painted, for "ий" (479 hits) over all 2073 rows, with the gauge painted as
+// the program paints it (at most once per screen frame) and, beside it, on
+// every row; and the bare scan. Offscreen unless a platform is given: run it
+// under X (xvfb-run -a env QT_QPA_PLATFORM=xcb build/bench/bench_search) to
+// time the path a user sees, where each paint reaches the X server.
 #include "benchwindow.h"
 #include "kit/application.h"
 #include "kit/fonts.h"
@@ -18,6 +21,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -45,22 +49,25 @@ int main(int argc, char **argv)
         selectors[size_t(k)] = ControlsOf(&window, k).Combo;
     const ComboSearchSource source([&selectors](int k) { return selectors[size_t(k)]; });
 
+    const QString query = QStringLiteral("ий");
     std::vector<double> scans;
     for (int i = 0; i < 50; ++i) {
         const auto start = Clock::now();
-        const auto hits = ScanSelectors(source, SearchLower(QStringLiteral("метр")));
+        const auto hits = ScanSelectors(source, SearchLower(query));
         scans.push_back(Ms(start, Clock::now()));
     }
-    std::printf("bare scan of %d selector rows for \"метр\": median %.2f ms\n", SearchTotal(), Median(scans));
+    std::printf("platform %s; bare scan of %d selector rows for \"%s\": median %.2f ms\n",
+                qPrintable(QGuiApplication::platformName()), SearchTotal(), qPrintable(query), Median(scans));
 
-    for (int paintMs : {0, 16}) {
+    const int programPaintMs = TfrmFndDlg::GaugePaintMs;
+    for (int paintMs : {programPaintMs, 0}) {
         TfrmFndDlg::GaugePaintMs = paintMs;
         std::vector<double> runs;
         int paints = 0;
         for (int i = 0; i < 15; ++i) {
             TfrmFndDlg dialog(window.frameGeometry(), source, SearchKeyboard(), &window);
             dialog.show();
-            dialog.FindBox()->setEditText(QStringLiteral("метр"));
+            dialog.FindBox()->setEditText(query);
             QCoreApplication::processEvents();
             int painted = 0;
             struct PaintCounter : QObject {
@@ -78,15 +85,19 @@ int main(int argc, char **argv)
             find->click();
             if (dialog.SearchFound())
                 SearchResultsWindow()->FillAndShow();
+            // Under X the window is painted once the server has exposed it.
+            while (!SearchResultsWindow()->windowHandle() || !SearchResultsWindow()->windowHandle()->isExposed())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
             SearchResultsWindow()->ListView()->viewport()->repaint();
             runs.push_back(Ms(start, Clock::now()));
             paints = painted;
             SearchResultsWindow()->hide();
         }
-        std::printf("search \"метр\" (%zu hits), click on Find to results shown, gauge painted %s: median %.1f ms "
-                    "(%d gauge paints)\n",
-                    SearchResults.size(), paintMs ? "at most once per 16 ms frame" : "on every row", Median(runs),
-                    paints);
+        std::printf("search \"%s\" (%zu hits), click on Find to results painted, gauge painted %s: median %.1f ms "
+                    "(%.1f-%.1f; %d gauge paints)\n",
+                    qPrintable(query), SearchResults.size(),
+                    paintMs == programPaintMs ? "as the program paints it" : "on every row", Median(runs),
+                    *std::min_element(runs.begin(), runs.end()), *std::max_element(runs.begin(), runs.end()), paints);
     }
     return 0;
 }

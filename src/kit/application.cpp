@@ -5,6 +5,7 @@
 #include "core/diagnostics/exceptionlog.h"
 #include "core/engine/errors.h"
 #include "core/settings/storeplaces.h"
+#include "kit/kitstyle.h"
 #include "kit/messages.h"
 
 #include <QFileInfo>
@@ -71,7 +72,10 @@ uintptr_t RelativeAddress(const void *address)
 
 } // namespace
 
-TKovrApplication::TKovrApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+TKovrApplication::TKovrApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setStyle(new TKitStyle);
+}
 
 bool TKovrApplication::notify(QObject *receiver, QEvent *event)
 {

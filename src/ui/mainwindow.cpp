@@ -68,13 +68,14 @@ void TfrmKovr::showEvent(QShowEvent *e)
     Caption()->SetText(QStringLiteral("Преобразование различных единиц измерения"));
     if (!activated) {
         ViewTabSheet();
-        // The first frame already shows the results: they are computed before
-        // the window reaches the screen. An error is announced by the first
-        // activation's recompute, once the window is there.
+        // The first frame is final: the results are computed and the field
+        // focused before the window reaches the screen. An error is announced
+        // by the first activation's recompute, once the window is there.
         try {
             ComputeShownPage();
         } catch (...) {
         }
+        FocusField();
     }
 }
 

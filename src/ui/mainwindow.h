@@ -91,7 +91,9 @@ private:
     void ComputeShownPage();
     void BuildMenus();
     void SetupGotoMenus();
+    // The field focused with its text selected; FocusInput only once the window is ready.
     void FocusInput();
+    void FocusField();
     QAction *ShortcutAction(const QKeyEvent *e) const;
 
     // Input field.

@@ -190,6 +190,10 @@ void TfrmKovr::BuildPage(int k)
     connect(page, &CategoryPage::SourceChanged, this, [this] { Recompute(); });
     connect(page, &CategoryPage::HelpClicked, this, &TfrmKovr::ButtonHelpClick);
     connect(page->Edit(), &QLineEdit::textChanged, this, [this, k] { EditChange(k); });
+    // Adding a page lowers it beneath the shown one, which repaints the
+    // area the new page covers even while it is hidden: with no area yet,
+    // a page built while idle repaints nothing. The stack sizes it later.
+    page->resize(0, 0);
     PanelPageControl->addWidget(page);
     NameControlsByHints(page);
 }
@@ -272,8 +276,12 @@ void TfrmKovr::RefreshStripes()
 
 void TfrmKovr::FocusInput()
 {
-    if (!MainWindowReady)
-        return;
+    if (MainWindowReady)
+        FocusField();
+}
+
+void TfrmKovr::FocusField()
+{
     QLineEdit *edit = Page(CategoryIndex)->Edit();
     edit->selectAll();
     edit->setFocus();

@@ -29,15 +29,24 @@ void ResultModel::SetRows(std::vector<Row> r)
 
 void ResultModel::SetResults(const std::vector<ResultCell> &cells)
 {
+    // Only the rows whose text or mark changed are signalled, so that a
+    // recompute giving the same texts repaints nothing.
     const size_t n = std::min(cells.size(), rows.size());
+    int first = -1, last = -1;
     for (size_t i = 0; i < n; ++i) {
-        rows[i].Result = cells[i].Text;
+        Row &row = rows[i];
         // An overflow mark stays on its row for the rest of the run.
-        if (cells[i].Overflow)
-            rows[i].Data = OverflowMarker;
+        const int32_t data = cells[i].Overflow ? OverflowMarker : row.Data;
+        if (row.Result == cells[i].Text && row.Data == data)
+            continue;
+        row.Result = cells[i].Text;
+        row.Data = data;
+        if (first < 0)
+            first = int(i);
+        last = int(i);
     }
-    if (n > 0)
-        emit dataChanged(index(0, 1), index(int(n) - 1, 1), {Qt::DisplayRole, Qt::FontRole, Qt::ForegroundRole});
+    if (first >= 0)
+        emit dataChanged(index(first, 1), index(last, 1), {Qt::DisplayRole, Qt::FontRole, Qt::ForegroundRole});
 }
 
 void ResultModel::SetStriped(bool on)

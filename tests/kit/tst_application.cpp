@@ -3,10 +3,14 @@
 #include "core/engine/errors.h"
 #include "kit/application.h"
 #include "kit/instanceguard.h"
+#include "kit/kitstyle.h"
 #include "kit/messages.h"
 #include "recorders.h"
 
+#include <QCommonStyle>
 #include <QFile>
+#include <QPainter>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 
@@ -51,6 +55,8 @@ private slots:
     void abortIsSilent();
     void twoErrorsTwoLines();
     void guardTroubleIsToldAndReturned();
+    void styleDrawsWithOnePalettePerColours();
+    void styleDrawsItsOwnStandardIcons();
 };
 
 // The guard's errors are told to the user and handed back: the program's
@@ -109,6 +115,60 @@ void TestApplication::twoErrorsTwoLines()
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[0].endsWith(u"\tfirst line\nsecond line."_qs));
     QVERIFY(messages.Shown[0].Text.startsWith(u"Exception condition: std::runtime_error"_qs));
+}
+
+namespace {
+
+// A base style that notes the identity of each palette it is asked to draw with.
+class PaletteNotingStyle : public QCommonStyle {
+public:
+    QList<qint64> Keys;
+    void drawPrimitive(PrimitiveElement, const QStyleOption *option, QPainter *, const QWidget *) const override
+    {
+        const_cast<PaletteNotingStyle *>(this)->Keys.append(option->palette.cacheKey());
+    }
+};
+
+} // namespace
+
+// A dialog opened anew gives its buttons palettes of their own; the base
+// style, which caches its pictures under the palette's identity, must see
+// one palette for one set of colours, or each opening leaves pictures behind.
+void TestApplication::styleDrawsWithOnePalettePerColours()
+{
+    QVERIFY(dynamic_cast<TKitStyle *>(QApplication::style()));
+    auto *base = new PaletteNotingStyle;
+    TKitStyle style(base);
+    QPixmap canvas(8, 8);
+    QPainter painter(&canvas);
+    const auto draw = [&](const QColor &text) {
+        QStyleOptionButton option;
+        option.palette = QApplication::palette();
+        option.palette.setColor(QPalette::ButtonText, text); // a palette object of its own
+        const qint64 own = option.palette.cacheKey();
+        style.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter);
+        QCOMPARE(option.palette.cacheKey(), own); // the caller's option is left as it was
+    };
+    draw(Qt::darkGreen);
+    draw(Qt::darkGreen);
+    draw(Qt::red);
+    QCOMPARE(base->Keys.size(), 3);
+    QCOMPARE(base->Keys[1], base->Keys[0]);
+    QVERIFY(base->Keys[2] != base->Keys[0]);
+}
+
+// The icons of the first screen are drawn, at any scale, without the image plugins.
+void TestApplication::styleDrawsItsOwnStandardIcons()
+{
+    for (QStyle::StandardPixmap icon : {QStyle::SP_TitleBarCloseButton, QStyle::SP_ToolBarHorizontalExtensionButton}) {
+        const QImage image = QApplication::style()->standardIcon(icon).pixmap(QSize(16, 16), 2.0).toImage();
+        QCOMPARE(image.size(), QSize(32, 32));
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                inked += qAlpha(image.pixel(x, y)) > 128;
+        QVERIFY2(inked > 20 && inked < 32 * 32 / 2, qPrintable(QString::number(inked)));
+    }
 }
 
 int main(int argc, char **argv)

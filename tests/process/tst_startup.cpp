@@ -80,6 +80,8 @@ void TestStartup::soundLibraryOnlyWhenASoundPlays()
         QCOMPARE(mapped.contains("kovrantel-sound"), startSound);
         if (!startSound) // the multimedia library brings it along
             QVERIFY(!mapped.contains("libQt6Network"));
+        // Nothing on the first screen asks the image plugins to guess a format.
+        QVERIFY2(!mapped.contains("/imageformats/"), mapped.constData());
     }
 }
 

@@ -577,11 +577,30 @@ void TestMainWindow::firstFrameShowsResults()
     window = std::make_unique<TfrmKovr>(LoadSettings(path, Area), path);
     QVERIFY(!window->findChild<QLineEdit *>(u"edTime"_qs)); // built when first needed
     window->show();
-    // Before the first activation, as the window first reaches the screen.
+    // Before the first activation, as the window first reaches the screen:
+    // results, and the field focused with its text selected.
     QCOMPARE(Text(catSize, RowNamed(catSize, "Километр [км]")), Localised("0.005"));
-    // The rest are built while the program is idle.
+    QLineEdit *edit = Page(catSize).Edit;
+    QCOMPARE(window->focusWidget(), edit);
+    QCOMPARE(edit->selectedText(), edit->text());
+    // The first frame is final: the activation's recompute changes no row.
+    QSignalSpy changes(Page(catSize).Model, &QAbstractItemModel::dataChanged);
+    // The rest are built while the program is idle, and repaint nothing of the page on screen.
     window->FirstActivation();
+    QCOMPARE(changes.size(), 0);
+    QCoreApplication::processEvents(); // the activation's own repaint
+    struct PaintCounter : QObject {
+        int Paints = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            Paints += e->type() == QEvent::Paint;
+            return false;
+        }
+    } header;
+    Page(catSize).List->header()->viewport()->installEventFilter(&header);
     QTRY_COMPARE(window->findChildren<QLineEdit *>(QRegularExpression(u"^ed"_qs)).size(), qsizetype(CategoryCount));
+    QCoreApplication::processEvents();
+    QCOMPARE(header.Paints, 0);
     QVERIFY(messages->Shown.isEmpty());
 }
 
@@ -842,6 +861,14 @@ void TestMainWindow::modelsPassQtsModelTester()
     QAbstractItemModelTester rebuilt(&fresh, QAbstractItemModelTester::FailureReportingMode::QtTest);
     fresh.SetRows(std::vector<ResultModel::Row>(3));
     fresh.SetResults({ResultCell{u"1"_qs, false}, ResultCell{u"2"_qs, false}});
+    // Only rows whose text or overflow mark changed are signalled.
+    QSignalSpy changes(&fresh, &QAbstractItemModel::dataChanged);
+    fresh.SetResults({ResultCell{u"1"_qs, false}, ResultCell{u"2"_qs, false}});
+    QCOMPARE(changes.size(), 0);
+    fresh.SetResults({ResultCell{u"1"_qs, false}, ResultCell{u"2"_qs, true}, ResultCell{u"3"_qs, false}});
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes[0][0].toModelIndex(), fresh.index(1, 1));
+    QCOMPARE(changes[0][1].toModelIndex(), fresh.index(2, 1));
     fresh.SetRows({});
     QCOMPARE(fresh.rowCount(), 0);
 }

@@ -69,6 +69,8 @@ void BuildRichText(QTextDocument *document, const RtfDocument &rtf, double pixel
     option.setTabStopDistance(36 * pixelsPerPoint);
     document->setDefaultTextOption(option);
     QTextCursor cursor(document);
+    // One edit: the document is laid out once, at its end, not after every run.
+    cursor.beginEditBlock();
     QTextList *list = nullptr;
     bool first = true;
     for (const RtfParagraph &p : rtf.Paragraphs) {
@@ -90,6 +92,7 @@ void BuildRichText(QTextDocument *document, const RtfDocument &rtf, double pixel
         for (const RtfRun &run : p.Runs)
             cursor.insertText(run.Text, CharFormatOf(run.Format));
     }
+    cursor.endEditBlock();
 }
 
 bool LoadRichTextFile(QTextEdit *edit, const QString &path)
@@ -109,6 +112,7 @@ void LoadRichText(QTextEdit *edit, const QByteArray &bytes)
     // stops, so they line up whatever widths the fonts here have.
     const ParagraphIndents margin = RichEditIndents(edit->logicalDpiY() / 72.0, 2, 2, 2);
     QTextCursor cursor(edit->document());
+    cursor.beginEditBlock();
     for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
         format.setLeftMargin(format.leftMargin() + margin.First + margin.Left);
@@ -117,6 +121,7 @@ void LoadRichText(QTextEdit *edit, const QByteArray &bytes)
         cursor.setPosition(block.position());
         cursor.setBlockFormat(format);
     }
+    cursor.endEditBlock();
     cursor.movePosition(QTextCursor::Start);
     edit->setTextCursor(cursor);
 }

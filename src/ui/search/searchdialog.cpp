@@ -27,7 +27,7 @@ namespace kovr {
 QStringList SearchHistory;
 std::vector<SearchHit> SearchResults;
 QString SearchPattern;
-int TfrmFndDlg::GaugePaintMs = 0;
+int TfrmFndDlg::GaugePaintMs = 16;
 
 int ComboSearchSource::Rows(int category) const
 {

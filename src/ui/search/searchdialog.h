@@ -52,8 +52,9 @@ public:
     QComboBox *FindBox() const { return cmbFind; }
     QProgressBar *Gauge() const { return gauge; }
 
-    // The gauge is painted on every row when 0; otherwise at most once per
-    // this many milliseconds, while it still steps once per row.
+    // The gauge steps once per row but is painted at most once per this many
+    // milliseconds (a screen frame): a paint per row would cost each search
+    // half a second under X. Painted on every row when 0.
     static int GaugePaintMs;
 
     void btnFindClick();
