@@ -2,10 +2,10 @@
 // with a label, shown, repainted and given a round of events, then one window
 // with a 438-row, two-column list, as the main window's largest page has.
 // bench/startup.sh times it beside the program.
+#include "minimal_list.h"
+
 #include <QApplication>
 #include <QLabel>
-#include <QStandardItemModel>
-#include <QTreeView>
 
 int main(int argc, char **argv)
 {
@@ -19,16 +19,9 @@ int main(int argc, char **argv)
     splash->repaint();
     QCoreApplication::processEvents();
 
-    QStandardItemModel model(438, 2);
-    for (int r = 0; r < 438; ++r) {
-        model.setItem(r, 0, new QStandardItem(QStringLiteral("Единица %1").arg(r)));
-        model.setItem(r, 1, new QStandardItem(QString::number(r * 0.001)));
-    }
+    QStandardItemModel model;
     QTreeView view;
-    view.setModel(&model);
-    view.setWindowTitle(QStringLiteral("MinimalSplash"));
-    view.resize(545, 323);
-    view.show();
+    ShowMinimalList(model, view, QStringLiteral("MinimalSplash"));
     delete splash;
     return app.exec();
 }
