@@ -75,6 +75,9 @@ uintptr_t RelativeAddress(const void *address)
 TKovrApplication::TKovrApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setStyle(new TKitStyle);
+    // The program's own colours throughout: its windows fix many text
+    // colours, which must not meet a desktop's dark backgrounds.
+    setPalette(ProgramPalette());
 }
 
 bool TKovrApplication::notify(QObject *receiver, QEvent *event)

@@ -2,8 +2,58 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace kovr {
+
+namespace {
+
+const QString BitmapSans = QStringLiteral("MS Sans Serif");
+
+// The pixel sizes the registered bitmap font really offers: the ones Qt
+// resolves to exactly, empty when it is not registered.
+const QList<int> &Strikes()
+{
+    static QList<int> strikes;
+    static bool known = false;
+    if (!known && QGuiApplication::instance()) {
+        known = true;
+        for (int pixels : {13, 16, 20}) {
+            QFont font(BitmapSans);
+            font.setPixelSize(pixels);
+            const QFontInfo info(font);
+            if (info.family() == BitmapSans && info.pixelSize() == pixels)
+                strikes.append(pixels);
+        }
+    }
+    return strikes;
+}
+
+bool bitmapRegistered = false;
+
+} // namespace
+
+qreal ScreenScale()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+bool StrikeFits(int pixels, qreal scale, const QList<int> &strikes)
+{
+    return qFuzzyCompare(scale, 1.0) && strikes.contains(pixels);
+}
+
+QStringList SansSerifStandIns()
+{
+    // Measured against the 13-pixel strike over Cyrillic and Latin letters
+    // and digits: Liberation Sans Narrow within 2 % of its line width,
+    // DejaVu Sans Condensed 18 %, Liberation Sans 20 %, DejaVu Sans 31 %.
+    return {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed"),
+            QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+}
 
 int RegisterLookAlikeFonts()
 {
@@ -11,19 +61,46 @@ int RegisterLookAlikeFonts()
     if (added >= 0)
         return added;
     added = 0;
+    // Any "MS Sans Serif" that is not found, or left out below, is drawn in
+    // an outline font of close widths, never in the desktop's default sans.
+    QFont::insertSubstitutions(BitmapSans, SansSerifStandIns());
+    const bool scaled = !qFuzzyCompare(ScreenScale(), 1.0);
     const QDir dir(QStringLiteral("/usr/share/wine/fonts"));
-    for (const char *file : {"ms_sans_serif.ttf", "tahoma.ttf"})
+    for (const char *file : {"ms_sans_serif.ttf", "tahoma.ttf"}) {
+        const bool bitmap = qstrcmp(file, "ms_sans_serif.ttf") == 0;
+        if (bitmap && scaled)
+            continue;
         if (dir.exists(QLatin1String(file)) &&
-            QFontDatabase::addApplicationFont(dir.filePath(QLatin1String(file))) >= 0)
+            QFontDatabase::addApplicationFont(dir.filePath(QLatin1String(file))) >= 0) {
             ++added;
+            bitmapRegistered = bitmapRegistered || bitmap;
+        }
+    }
     return added;
+}
+
+QFont SansSerifFont(int pixels)
+{
+    const bool strike = bitmapRegistered && StrikeFits(pixels, ScreenScale(), Strikes());
+    QFont font(strike ? BitmapSans : SansSerifStandIns().constFirst());
+    if (!strike)
+        font.setFamilies(SansSerifStandIns());
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QFont PixelFont(const QString &family, int pixels)
+{
+    if (family == BitmapSans)
+        return SansSerifFont(pixels);
+    QFont font(family);
+    font.setPixelSize(pixels);
+    return font;
 }
 
 QFont SelectorFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(13);
-    return font;
+    return SansSerifFont(13);
 }
 
 } // namespace kovr

@@ -106,6 +106,37 @@ template <typename Draw> void WithCanonicalPalette(const QStyleOption *option, D
 
 } // namespace
 
+QPalette ProgramPalette()
+{
+    const QColor face(0xF0, 0xF0, 0xF0), black(Qt::black), white(Qt::white), grey(0x6D, 0x6D, 0x6D);
+    QPalette p;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool off = g == QPalette::Disabled;
+        p.setColor(g, QPalette::Window, face);
+        p.setColor(g, QPalette::WindowText, off ? grey : black);
+        p.setColor(g, QPalette::Base, off ? face : white);
+        p.setColor(g, QPalette::AlternateBase, QColor(0xF7, 0xF7, 0xF7));
+        p.setColor(g, QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+        p.setColor(g, QPalette::ToolTipText, black);
+        p.setColor(g, QPalette::PlaceholderText, grey);
+        p.setColor(g, QPalette::Text, off ? grey : black);
+        p.setColor(g, QPalette::Button, face);
+        p.setColor(g, QPalette::ButtonText, off ? grey : black);
+        p.setColor(g, QPalette::BrightText, white);
+        p.setColor(g, QPalette::Light, white);
+        p.setColor(g, QPalette::Midlight, QColor(0xE3, 0xE3, 0xE3));
+        p.setColor(g, QPalette::Mid, QColor(0xA0, 0xA0, 0xA0));
+        p.setColor(g, QPalette::Dark, QColor(0xA0, 0xA0, 0xA0));
+        p.setColor(g, QPalette::Shadow, QColor(0x69, 0x69, 0x69));
+        p.setColor(g, QPalette::Highlight, off ? QColor(0xC8, 0xC8, 0xC8) : QColor(0x31, 0x6A, 0xC5));
+        p.setColor(g, QPalette::HighlightedText, off ? black : white);
+        p.setColor(g, QPalette::Link, QColor(0, 0, 0xFF));
+        p.setColor(g, QPalette::LinkVisited, QColor(0x80, 0, 0x80));
+        p.setColor(g, QPalette::NoRole, face);
+    }
+    return p;
+}
+
 void TKitStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                               const QWidget *widget) const
 {

@@ -4,18 +4,27 @@
 //   here as vectors: the stock ones are PNG files read through an image
 //   reader that first asks every image plugin whether it knows the file,
 //   loading them all at start.
+// - Its palette is the program's own, complete one (ProgramPalette): the
+//   windows give their texts fixed colours, which a desktop's dark palette
+//   would put on dark backgrounds.
 // - Controls are drawn with one palette object per set of colours. The base
 //   style caches its pictures of buttons and frames under the palette's
 //   identity, and every window made anew gives its controls palettes of
 //   their own: each opening of a dialog left images that were never used again.
 
+#include <QPalette>
 #include <QProxyStyle>
 
 namespace kovr {
 
+// Every colour role of every group set, light, each text role readable
+// (WCAG AA) on the backgrounds it is drawn on, disabled texts included.
+QPalette ProgramPalette();
+
 class TKitStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+    QPalette standardPalette() const override { return ProgramPalette(); }
     QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,

@@ -1,5 +1,6 @@
 #include "kit/veskwindow.h"
 
+#include "core/look/contrast.h"
 #include "core/placement/placement.h"
 #include "kit/metrics.h"
 
@@ -49,8 +50,8 @@ QWidget *AboutOrigin()
 }
 
 TVeskCaption::TVeskCaption(QWidget *parent)
-    : QWidget(parent), start(Qt::blue), end(QApplication::palette().color(QPalette::Button)), textColor(Qt::white),
-      iconButton(new QToolButton(this)), closeButton(new QToolButton(this))
+    : QWidget(parent), start(Qt::blue), textColor(Qt::white), iconButton(new QToolButton(this)),
+      closeButton(new QToolButton(this))
 {
     setObjectName(QStringLiteral("GradientCaption"));
     captionFont = font();
@@ -93,6 +94,35 @@ void TVeskCaption::SetEndColor(const QColor &c)
     update();
 }
 
+namespace {
+Rgb ToRgb(const QColor &c)
+{
+    return {c.red(), c.green(), c.blue()};
+}
+QColor ToColor(Rgb c)
+{
+    return QColor(c.R, c.G, c.B);
+}
+} // namespace
+
+// The end colour asked for is kept where the text can be read over the whole
+// gradient; otherwise, and when none was asked for, the rule chooses it. Its
+// light face is the program's own button colour, never the desktop's.
+QColor TVeskCaption::StartColor() const
+{
+    return ToColor(
+        ReadableCaption(ToRgb(start), ToRgb(textColor), ToRgb(QApplication::palette().color(QPalette::Button))).Start);
+}
+
+QColor TVeskCaption::EndColor() const
+{
+    const CaptionColors chosen =
+        ReadableCaption(ToRgb(start), ToRgb(textColor), ToRgb(QApplication::palette().color(QPalette::Button)));
+    if (end && LowestContrastOnGradient(chosen.Start, ToRgb(*end), chosen.Text) >= ReadableContrast)
+        return *end;
+    return ToColor(chosen.End);
+}
+
 void TVeskCaption::SetCaptionFont(const QFont &font, const QColor &color)
 {
     captionFont = font;
@@ -119,8 +149,8 @@ void TVeskCaption::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     QLinearGradient gradient(rect().topLeft(), rect().topRight());
-    gradient.setColorAt(0, start);
-    gradient.setColorAt(1, end);
+    gradient.setColorAt(0, StartColor());
+    gradient.setColorAt(1, EndColor());
     p.fillRect(rect(), gradient);
     p.setFont(captionFont);
     p.setPen(textColor);

@@ -34,9 +34,15 @@ public:
     explicit TVeskCaption(QWidget *parent = nullptr);
     void SetText(const QString &text);
     QString Text() const { return text; }
+    // The colours asked for; the bar draws them as ReadableCaption chooses,
+    // so that its text keeps a readable contrast over the whole gradient.
     void SetStartColor(const QColor &c);
     void SetEndColor(const QColor &c);
     void SetCaptionFont(const QFont &font, const QColor &color);
+    // The colours as drawn.
+    QColor StartColor() const;
+    QColor EndColor() const;
+    QColor TextColor() const { return textColor; }
     QToolButton *IconButton() const { return iconButton; }
     QToolButton *CloseButton() const { return closeButton; }
     QSize sizeHint() const override;
@@ -61,7 +67,8 @@ private:
 
     std::optional<QPoint> pressedAt;
     QString text;
-    QColor start, end, textColor;
+    QColor start, textColor;
+    std::optional<QColor> end;
     QFont captionFont;
     QToolButton *iconButton;
     QToolButton *closeButton;

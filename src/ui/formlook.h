@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "kit/fonts.h"
+
 namespace kovr::look {
 
 inline const QColor Aqua(0, 255, 255);
@@ -20,8 +22,7 @@ inline const QColor Fuchsia(255, 0, 255);
 
 inline QFont Font(const char *family, int pixels, bool bold = false, bool italic = false)
 {
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
+    QFont font = PixelFont(QString::fromLatin1(family), pixels);
     font.setBold(bold);
     font.setItalic(italic);
     return font;

@@ -2,6 +2,7 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/text/helpers.h"
+#include "kit/fonts.h"
 
 #include <QApplication>
 #include <QBrush>
@@ -12,8 +13,8 @@ namespace kovr {
 
 ResultModel::ResultModel(QObject *parent) : QAbstractTableModel(parent)
 {
-    nameFont = QFont(QStringLiteral("MS Sans Serif"));
-    nameFont.setPointSize(10);
+    // 10 points at the 96 dots per inch the layout is made for.
+    nameFont = SansSerifFont(13);
     resultFont = QFont(QStringLiteral("Tahoma"));
     resultFont.setPixelSize(12);
     overflowFont = resultFont;

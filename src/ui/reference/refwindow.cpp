@@ -1,5 +1,6 @@
 #include "ui/reference/refwindow.h"
 #include "core/placement/placement.h"
+#include "kit/fonts.h"
 #include "kit/metrics.h"
 
 #include <QFrame>
@@ -32,8 +33,7 @@ void PlaceOverOwner(QWidget *window, const QWidget *owner)
 QLabel *MakeLabel(const QString &text, const char *face, int pixels, const QColor &color, bool bold, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
-    QFont font(QString::fromLatin1(face));
-    font.setPixelSize(pixels);
+    QFont font = PixelFont(QString::fromLatin1(face), pixels);
     font.setBold(bold);
     label->setFont(font);
     QPalette p = label->palette();

@@ -1,4 +1,5 @@
 #include "ui/reference/shortcuts.h"
+#include "kit/fonts.h"
 #include "kit/metrics.h"
 #include "kit/veskcursor.h"
 #include "ui/reference/refwindow.h"
@@ -26,9 +27,7 @@ const char *const Shortcuts[][2] = {
 
 QFont ActionFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(13);
-    return font;
+    return SansSerifFont(13);
 }
 
 } // namespace

@@ -49,8 +49,7 @@ namespace {
 
 QFont Font(const char *family, int pixels, bool bold = false)
 {
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixels);
+    QFont font = PixelFont(QString::fromLatin1(family), pixels);
     font.setBold(bold);
     return font;
 }

@@ -104,9 +104,7 @@ TfrmFndRslt::TfrmFndRslt(std::function<void(int32_t)> goTo, std::function<bool()
 {
     setObjectName(QStringLiteral("frmFndRslt"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    QFont formFont(QStringLiteral("MS Sans Serif"));
-    formFont.setPixelSize(11);
-    setFont(formFont);
+    setFont(SansSerifFont(11));
     QFont captionFont(QStringLiteral("Times New Roman"));
     captionFont.setPixelSize(19);
     captionFont.setBold(true);
