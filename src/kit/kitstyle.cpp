@@ -13,7 +13,7 @@ namespace {
 // One icon drawn as a path in a 16-unit square, sharp at any scale.
 class PathIcon : public QIconEngine {
 public:
-    explicit PathIcon(QPainterPath path) : path(std::move(path)) {}
+    explicit PathIcon(QPainterPath path, QColor color = Qt::black) : path(std::move(path)), color(std::move(color)) {}
 
     void paint(QPainter *p, const QRect &rect, QIcon::Mode mode, QIcon::State) override
     {
@@ -22,8 +22,8 @@ public:
         p->setRenderHint(QPainter::Antialiasing);
         p->translate(rect.x() + (rect.width() - side) / 2, rect.y() + (rect.height() - side) / 2);
         p->scale(side / 16, side / 16);
-        p->setPen(QPen(mode == QIcon::Disabled ? QColor(Qt::gray) : QColor(Qt::black), 1.6, Qt::SolidLine, Qt::RoundCap,
-                       Qt::RoundJoin));
+        p->setPen(
+            QPen(mode == QIcon::Disabled ? QColor(Qt::gray) : color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p->setBrush(Qt::NoBrush);
         p->drawPath(path);
         p->restore();
@@ -38,10 +38,11 @@ public:
         return pm;
     }
 
-    QIconEngine *clone() const override { return new PathIcon(path); }
+    QIconEngine *clone() const override { return new PathIcon(path, color); }
 
 private:
     QPainterPath path;
+    QColor color;
 };
 
 QPainterPath Cross()
@@ -105,6 +106,11 @@ template <typename Draw> void WithCanonicalPalette(const QStyleOption *option, D
 }
 
 } // namespace
+
+QIcon TitleCloseIcon(const QColor &color)
+{
+    return QIcon(new PathIcon(Cross(), color));
+}
 
 QPalette ProgramPalette()
 {

@@ -21,6 +21,10 @@ namespace kovr {
 // (WCAG AA) on the backgrounds it is drawn on, disabled texts included.
 QPalette ProgramPalette();
 
+// The close button's cross of a title bar, in its text's colour, which reads
+// on the whole gradient.
+QIcon TitleCloseIcon(const QColor &color);
+
 class TKitStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;

@@ -2,6 +2,7 @@
 
 #include "core/look/contrast.h"
 #include "core/placement/placement.h"
+#include "kit/kitstyle.h"
 #include "kit/metrics.h"
 
 #include <QAbstractButton>
@@ -66,7 +67,7 @@ TVeskCaption::TVeskCaption(QWidget *parent)
     closeButton->setObjectName(QStringLiteral("btnCaptionClose"));
     closeButton->setAccessibleName(QStringLiteral("Закрыть"));
     closeButton->setAutoRaise(true);
-    closeButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    closeButton->setIcon(TitleCloseIcon(textColor));
     closeButton->setFocusPolicy(Qt::NoFocus);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(2, 1, 2, 1);
@@ -127,6 +128,7 @@ void TVeskCaption::SetCaptionFont(const QFont &font, const QColor &color)
 {
     captionFont = font;
     textColor = color;
+    closeButton->setIcon(TitleCloseIcon(textColor));
     updateGeometry();
     update();
 }
