@@ -1,5 +1,5 @@
-// Text on a screen that scales by 2 (QT_SCALE_FACTOR=2; QT_FONT_DPI=192 gives
-// the same ratio): every text drawn in an outline font at the scaled size,
+// Text on a screen that scales by 2 (QT_SCALE_FACTOR=2, or QT_FONT_DPI=192
+// when the run sets it): every text drawn in an outline font at the scaled size,
 // never a bitmap strike drawn at its own size with stretched spacing.
 #include "kit/application.h"
 #include "kit/fonts.h"
@@ -119,7 +119,9 @@ void TestLookScaled::everyWindowOutline()
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_SCALE_FACTOR", "2");
+    // Ratio 2 by the scale factor unless the run gives it by the font DPI.
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_SCALE_FACTOR", "2");
     TKovrApplication app(argc, argv);
     RegisterLookAlikeFonts();
     InitSystemInfo();
