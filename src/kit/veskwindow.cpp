@@ -55,6 +55,7 @@ TVeskCaption::TVeskCaption(QWidget *parent)
       closeButton(new QToolButton(this))
 {
     setObjectName(QStringLiteral("GradientCaption"));
+    Recolor();
     captionFont = font();
     captionFont.setBold(true);
     iconButton->setObjectName(QStringLiteral("btnSystemMenu"));
@@ -86,13 +87,22 @@ void TVeskCaption::SetText(const QString &t)
 void TVeskCaption::SetStartColor(const QColor &c)
 {
     start = c;
-    update();
+    Recolor();
 }
 
 void TVeskCaption::SetEndColor(const QColor &c)
 {
     end = c;
-    update();
+    Recolor();
+}
+
+void TVeskCaption::SetCaptionFont(const QFont &font, const QColor &color)
+{
+    captionFont = font;
+    textColor = color;
+    closeButton->setIcon(TitleCloseIcon(textColor));
+    Recolor();
+    updateGeometry();
 }
 
 namespace {
@@ -109,27 +119,14 @@ QColor ToColor(Rgb c)
 // The end colour asked for is kept where the text can be read over the whole
 // gradient; otherwise, and when none was asked for, the rule chooses it. Its
 // light face is the program's own button colour, never the desktop's.
-QColor TVeskCaption::StartColor() const
-{
-    return ToColor(
-        ReadableCaption(ToRgb(start), ToRgb(textColor), ToRgb(QApplication::palette().color(QPalette::Button))).Start);
-}
-
-QColor TVeskCaption::EndColor() const
+void TVeskCaption::Recolor()
 {
     const CaptionColors chosen =
         ReadableCaption(ToRgb(start), ToRgb(textColor), ToRgb(QApplication::palette().color(QPalette::Button)));
-    if (end && LowestContrastOnGradient(chosen.Start, ToRgb(*end), chosen.Text) >= ReadableContrast)
-        return *end;
-    return ToColor(chosen.End);
-}
-
-void TVeskCaption::SetCaptionFont(const QFont &font, const QColor &color)
-{
-    captionFont = font;
-    textColor = color;
-    closeButton->setIcon(TitleCloseIcon(textColor));
-    updateGeometry();
+    shownStart = ToColor(chosen.Start);
+    shownEnd = end && LowestContrastOnGradient(chosen.Start, ToRgb(*end), chosen.Text) >= ReadableContrast
+                   ? *end
+                   : ToColor(chosen.End);
     update();
 }
 
@@ -151,8 +148,8 @@ void TVeskCaption::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     QLinearGradient gradient(rect().topLeft(), rect().topRight());
-    gradient.setColorAt(0, StartColor());
-    gradient.setColorAt(1, EndColor());
+    gradient.setColorAt(0, shownStart);
+    gradient.setColorAt(1, shownEnd);
     p.fillRect(rect(), gradient);
     p.setFont(captionFont);
     p.setPen(textColor);

@@ -40,8 +40,8 @@ public:
     void SetEndColor(const QColor &c);
     void SetCaptionFont(const QFont &font, const QColor &color);
     // The colours as drawn.
-    QColor StartColor() const;
-    QColor EndColor() const;
+    QColor StartColor() const { return shownStart; }
+    QColor EndColor() const { return shownEnd; }
     QColor TextColor() const { return textColor; }
     QToolButton *IconButton() const { return iconButton; }
     QToolButton *CloseButton() const { return closeButton; }
@@ -64,11 +64,13 @@ protected:
 
 private:
     QRect TextArea() const;
+    void Recolor();
 
     std::optional<QPoint> pressedAt;
     QString text;
     QColor start, textColor;
     std::optional<QColor> end;
+    QColor shownStart, shownEnd;
     QFont captionFont;
     QToolButton *iconButton;
     QToolButton *closeButton;
