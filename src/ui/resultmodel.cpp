@@ -77,6 +77,8 @@ QVariant ResultModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return result ? row.Result : row.Caption;
+    case Qt::AccessibleTextRole:
+        return result ? row.Result : (row.FullName.isEmpty() ? row.Caption.simplified() : row.FullName);
     case Qt::DecorationRole:
         return result || row.Picture.isNull() ? QVariant() : QVariant(row.Picture);
     case Qt::FontRole:
