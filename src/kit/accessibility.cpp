@@ -121,10 +121,13 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
         return new GripAccessible(w);
     if (auto *caption = qobject_cast<TVeskCaption *>(w))
         return new CaptionAccessible(caption);
-    // A bevel line is a separator: nothing to name.
-    if (auto *frame = w->metaObject() == &QFrame::staticMetaObject ? static_cast<QFrame *>(w) : nullptr;
-        frame && (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine))
-        return new QAccessibleWidget(frame, QAccessible::Separator);
+    // A bevel line is a separator and a sunken panel a plain container: neither
+    // is a nameless frame, which a screen reader takes for a window.
+    if (w->metaObject() == &QFrame::staticMetaObject) {
+        const QFrame::Shape shape = static_cast<QFrame *>(w)->frameShape();
+        const bool line = shape == QFrame::HLine || shape == QFrame::VLine;
+        return new QAccessibleWidget(w, line ? QAccessible::Separator : QAccessible::Client);
+    }
     return nullptr;
 }
 

@@ -97,6 +97,9 @@ void Walk(QAccessibleInterface *node, const QString &path, QStringList &faults, 
     const QString name = node->text(QAccessible::Name).simplified();
     const QString where = path + u" / "_qs + Describe(node);
     const bool actedOn = ActedOn(role);
+    // A nameless frame or grip is read as an unknown window part.
+    if ((role == QAccessible::Border || role == QAccessible::Grip) && name.isEmpty())
+        faults << where + u": an unnamed frame or grip"_qs;
     QAccessibleTableCellInterface *cell = node->tableCellInterface();
     if ((node->state().focusable || actedOn) && name.isEmpty() && role != QAccessible::Separator && !cell)
         faults << where + u": no name"_qs;
