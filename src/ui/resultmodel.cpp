@@ -46,7 +46,8 @@ void ResultModel::SetResults(const std::vector<ResultCell> &cells)
         last = int(i);
     }
     if (first >= 0)
-        emit dataChanged(index(first, 1), index(last, 1), {Qt::DisplayRole, Qt::FontRole, Qt::ForegroundRole});
+        emit dataChanged(index(first, 1), index(last, 1),
+                         {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::FontRole, Qt::ForegroundRole});
 }
 
 void ResultModel::SetStriped(bool on)
