@@ -292,6 +292,23 @@ void TfrmKovr::WatchLoneAlt(QEvent *e)
     }
 }
 
+namespace {
+
+// A menu opened by a key starts on its first item that does something, so
+// that Enter acts at once.
+void ActivateFirstCommand(QMenu *menu)
+{
+    if (!menu->isVisible())
+        return;
+    for (QAction *a : menu->actions())
+        if (!a->isSeparator() && a->isVisible() && a->isEnabled() && menu->defaultAction() != a) {
+            menu->setActiveAction(a);
+            return;
+        }
+}
+
+} // namespace
+
 void TfrmKovr::ContextMenuKey()
 {
     CategoryPage *page = Page(CategoryIndex);
@@ -300,6 +317,7 @@ void TfrmKovr::ContextMenuKey()
         QLineEdit *edit = page->Edit();
         EditRightClick(CategoryIndex,
                        edit->mapToGlobal(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft()));
+        ActivateFirstCommand(pmEditing);
     } else if (focus == page->List()) {
         QTreeView *list = page->List();
         // The row with the focus frame is the one meant, selected or not.
@@ -313,6 +331,7 @@ void TfrmKovr::ContextMenuKey()
         list->scrollTo(index);
         const QRect r = list->visualRect(index);
         ListRightClick(CategoryIndex, list->viewport()->mapToGlobal(QPoint(r.left() + r.height(), r.bottom())));
+        ActivateFirstCommand(pmListView);
     }
 }
 

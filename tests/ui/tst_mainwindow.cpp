@@ -545,6 +545,9 @@ void TestMainWindow::windowKeysWhereverTheFocusIs()
         // The menu of the focused field or list; the selector has none.
         const QString expected = focus == u"field" ? u"pmEditing"_qs : focus == u"list" ? u"pmListView"_qs : QString();
         QCOMPARE(OpenMenuName(), expected);
+        if (!expected.isEmpty()) // Enter acts at once: the paste, or the name's copy
+            QCOMPARE(qobject_cast<QMenu *>(QApplication::activePopupWidget())->activeAction()->objectName(),
+                     focus == u"field" ? u"pmPaste"_qs : u"pmCopy_Title"_qs);
         if (focus == u"list") {
             window->CopyMenu()->actions()[3]->trigger();
             QCOMPARE(QGuiApplication::clipboard()->text(), page.Model->At(7).Result);
