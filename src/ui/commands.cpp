@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <functional>
@@ -180,6 +181,19 @@ void TfrmKovr::BuildMenus()
             menu->installEventFilter(tap);
         }
     }
+    // A bar's own Alt handling takes the focus into that bar; once no menu is
+    // open any more, the focus goes back to the control that had it.
+    for (QMenu *menu : barMenus)
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (!QApplication::activePopupWidget() && qobject_cast<QMenuBar *>(focusWidget())) {
+                    if (keysFocus && keysFocus->isVisible())
+                        keysFocus->setFocus(Qt::MenuBarFocusReason);
+                    else
+                        FocusField();
+                }
+            });
+        });
     qApp->installEventFilter(new EventTap(this, [this](QObject *watched, QEvent *e) {
         switch (e->type()) {
         case QEvent::KeyPress:
@@ -242,6 +256,8 @@ void TfrmKovr::BuildMenus()
 void TfrmKovr::OpenMenuBar(int which)
 {
     QMenu *menu = barMenus[size_t(which)];
+    if (!qobject_cast<QMenuBar *>(focusWidget()))
+        keysFocus = focusWidget();
     (which < 2 ? mainMenu : rightMenu)->setActiveAction(menu->menuAction());
     for (QAction *a : menu->actions())
         if (!a->isSeparator() && a->isVisible() && a->isEnabled()) {

@@ -135,6 +135,8 @@ private:
     QMenuBar *rightMenu = nullptr;
     std::array<QMenu *, 4> barMenus{};
     bool loneAlt = false;
+    // The control that had the keys when a menu of the bar was opened.
+    QPointer<QWidget> keysFocus;
     QHBoxLayout *menuRow = nullptr;
     QMenu *mnGoto_Source = nullptr;
     QMenu *mnGoto_Result = nullptr;

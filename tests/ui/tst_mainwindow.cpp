@@ -598,7 +598,7 @@ void TestMainWindow::menuBarByKeyboard()
         QTest::keyClick(target, step.key);
         QVERIFY2(OpenMenuName() == QLatin1String(step.open), qPrintable(OpenMenuName()));
         if (!*step.open)
-            QCOMPARE(window->focusWidget(), edit); // the keys are back in the field
+            QTRY_COMPARE(window->focusWidget(), edit); // the keys are back in the field
     }
     QCOMPARE(inverted.size(), 1);
     QCOMPARE(window->focusWidget(), edit); // the menus took no focus from the field
@@ -607,7 +607,11 @@ void TestMainWindow::menuBarByKeyboard()
     QTest::keyPress(edit, Qt::Key_Alt);
     QTest::keyRelease(edit, Qt::Key_Alt);
     QCOMPARE(OpenMenuName(), u"mnFile"_qs);
-    CloseMenus();
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Left);
+    QCOMPARE(OpenMenuName(), u"mnHelp"_qs);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QCOMPARE(OpenMenuName(), QString());
+    QTRY_COMPARE(window->focusWidget(), edit);
     QTest::keyPress(edit, Qt::Key_Alt);
     QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier);
     QTest::keyRelease(edit, Qt::Key_Alt);
