@@ -638,7 +638,8 @@ void TestMainWindow::ctrlCCopiesTheValue()
     QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_qs);
 }
 
-// The category selector is a tab stop: the only way to another page by keys.
+// The category selector is a tab stop: the only way to another page by keys;
+// Down switches, Alt+Down opens its list.
 void TestMainWindow::categoryByKeyboard()
 {
     window->SelectCategory(catTime);
@@ -647,6 +648,10 @@ void TestMainWindow::categoryByKeyboard()
     selector->setFocus(Qt::TabFocusReason);
     QTest::keyClick(selector, Qt::Key_Down);
     QCOMPARE(CurrentCategory(window.get()), int(catMoney));
+    QTest::keyClick(selector, Qt::Key_Down, Qt::AltModifier); // its list opens
+    QTRY_VERIFY(selector->view()->isVisible());
+    selector->hidePopup();
+    QCOMPARE(OpenMenuName(), QString()); // Alt held for Down opens no menu
 }
 
 void TestMainWindow::tabMovesTheFocusOn()
