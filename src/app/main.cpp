@@ -5,6 +5,7 @@
 #include "core/files/safefile.h"
 #include "core/settings/settings.h"
 #include "core/settings/storeplaces.h"
+#include "kit/accessibility.h"
 #include "kit/appicon.h"
 #include "kit/application.h"
 #include "kit/fonts.h"
@@ -38,6 +39,8 @@ int main(int argc, char *argv[])
     std::future<IntegrityResult> integrity =
         std::async(std::launch::async, [&program] { return CheckDigest(program); });
     TKovrApplication app(argc, argv);
+    // The stock menus of fields, scroll bars and viewers speak the user's language.
+    LoadQtTranslation();
     // Names the menu entry, so that the desktop matches the windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(KOVR_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());

@@ -98,12 +98,14 @@ int ShortcutColumnWidth(const QMenu *menu)
 }
 
 // Asks the widgets showing an item to measure it again.
+// The menus and bars that show the item measure it anew; a window that
+// holds the item only for its shortcut shows nothing to measure.
 void Remeasure(QAction *item)
 {
     for (QObject *object : item->associatedObjects()) {
-        if (auto *widget = qobject_cast<QWidget *>(object)) {
+        if (qobject_cast<QMenu *>(object) || qobject_cast<QMenuBar *>(object)) {
             QEvent changed(QEvent::StyleChange);
-            QCoreApplication::sendEvent(widget, &changed);
+            QCoreApplication::sendEvent(object, &changed);
         }
     }
 }
@@ -230,12 +232,18 @@ void TVeskMenuStyle::HookTree(QWidget *menu)
 {
     if (!menu)
         return;
-    // The menu's frame and empty area follow the painter of its items.
-    menu->setStyle(this);
     for (QAction *child : menu->actions()) {
-        HookItem(child);
+        child->setProperty(PainterProperty, QVariant::fromValue(QPointer<QObject>(this)));
         if (child->menu())
             HookTree(child->menu());
+    }
+    // The menu's frame and empty area follow the painter of its items; the
+    // new style has the menu measure all its items anew, once.
+    if (menu->style() == this) {
+        QEvent changed(QEvent::StyleChange);
+        QCoreApplication::sendEvent(menu, &changed);
+    } else {
+        menu->setStyle(this);
     }
 }
 

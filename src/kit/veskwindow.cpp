@@ -1,9 +1,11 @@
 #include "kit/veskwindow.h"
 
 #include "core/placement/placement.h"
+#include "kit/accessibility.h"
 #include "kit/metrics.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -289,16 +291,29 @@ private:
 void NameControlsByHints(QWidget *root)
 {
     for (QWidget *w : root->findChildren<QWidget *>()) {
-        const bool control =
-            qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w);
-        if (control && w->accessibleName().isEmpty() && !w->toolTip().trimmed().isEmpty())
-            w->setAccessibleName(w->toolTip().simplified());
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        auto *combo = qobject_cast<QComboBox *>(w);
+        const bool control = button || combo || qobject_cast<QLineEdit *>(w);
+        const QString hint = w->toolTip().simplified();
+        if (control && !hint.isEmpty()) {
+            if (w->accessibleDescription().isEmpty())
+                w->setAccessibleDescription(hint);
+            // A caption the eye sees is the name the ear hears; the hint only
+            // names a control that shows none.
+            const bool captioned = button && !button->text().remove(u'&').trimmed().isEmpty();
+            if (w->accessibleName().isEmpty() && !captioned)
+                w->setAccessibleName(hint);
+        }
+        // A selector's drop-down list is named after the selector.
+        if (combo && combo->view() && combo->view()->accessibleName().isEmpty() && !combo->accessibleName().isEmpty())
+            combo->view()->setAccessibleName(combo->accessibleName());
     }
 }
 
 TVeskWindow::TVeskWindow(QWidget *parent, bool sizeable, bool fullSystemMenu)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), caption(new TVeskCaption(this)), client(new QWidget(this))
 {
+    InstallAccessibleInterfaces();
     if (fullSystemMenu) {
         systemMenu = StandardSystemMenu(this);
         AddAboutToSystemMenu(systemMenu);

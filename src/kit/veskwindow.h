@@ -85,9 +85,10 @@ QMenuBar *RightJustifyMenuItem(QMenuBar *bar, QAction *item);
 // The look of every tooltip: yellow, "Times New Roman" 10 points, navy.
 void ApplyHintLook();
 
-// Gives every button, field and selector below root that has no accessible
-// name of its own the text its tooltip shows, so that a screen reader can
-// name it and automation can find it.
+// Gives every button, field and selector below root its tooltip's text as
+// its accessible description and, when it has no name of its own and shows
+// no caption, as its name, so that a screen reader can name it and
+// automation can find it. A captioned button keeps its caption as its name.
 void NameControlsByHints(QWidget *root);
 
 class TVeskWindow : public QDialog {

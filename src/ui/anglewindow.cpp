@@ -197,6 +197,9 @@ TfrmAngle::TfrmAngle(QWidget *parent) : TVeskWindow(parent)
     QWidget *grdResult = Row(working, "pnlGRD_Result", 26);
     btnGRD_GO = GoButton(grdResult, "btnGRD_GO", glyph);
     lblGRD_Result = ResultLabel(grdResult, "lblGRD_Result");
+    // The two buttons show one glyph and share a hint: their names tell them apart.
+    btnGMS_GO->setAccessibleName(QStringLiteral("Преобразовать в градусы"));
+    btnGRD_GO->setAccessibleName(QStringLiteral("Преобразовать в градусы, минуты и секунды"));
     column->addStretch();
 
     for (QLineEdit *e : {edGradus, edMinute, edSecond, edDegree})

@@ -91,7 +91,8 @@ CategoryPage::CategoryPage(int k, const tPageSettings &storedState, bool striped
     edit->setAcceptDrops(false);
     edit->setDragEnabled(false);
     edit->setMouseTracking(true);
-    edit->setAccessibleName(HintToolTip(FieldHint(k)).simplified());
+    // The hint shows the caption as stored, with its mark; the name as the selector shows it.
+    edit->setAccessibleName(u"значение “%1” для преобразования"_qs.arg(ShownCategoryCaption(k)));
     row->addWidget(edit);
     row->addSpacing(7);
 
@@ -146,6 +147,7 @@ CategoryPage::CategoryPage(int k, const tPageSettings &storedState, bool striped
 
     list = new QTreeView(this);
     list->setObjectName(u"lv_"_qs + key);
+    list->setAccessibleName(ShownCategoryCaption(k));
     model = new ResultModel(list);
     list->setModel(model);
     list->setRootIsDecorated(false);
@@ -168,6 +170,7 @@ CategoryPage::CategoryPage(int k, const tPageSettings &storedState, bool striped
         const UnitRef ref = UnitRef::Of(k, int(i));
         units[i] = {laidOut[i].Selector, ref.Pack()};
         rows[i].Caption = laidOut[i].Caption;
+        rows[i].FullName = laidOut[i].Full;
         rows[i].Data = ref.Pack();
         if (pictures && ref.Image != NoImage)
             rows[i].Picture = MenuImage(ref.Image);

@@ -1,5 +1,7 @@
 #include "ui/combodraw.h"
 
+#include "core/catalogue/catalogue.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
@@ -77,6 +79,14 @@ void TOwnerDrawCombo::paintEvent(QPaintEvent *)
         painter(&p, field, model()->index(currentIndex(), modelColumn(), rootModelIndex()), false);
         p.restore();
     }
+}
+
+QString ShownCategoryCaption(int category)
+{
+    QString caption = QString::fromUtf8(CategoryCaptions[category]);
+    if (const int mark = CategoryRef::Of(category).Mark; mark != 0)
+        caption.remove(std::abs(mark) - 1, 1);
+    return caption.simplified();
 }
 
 void DrawCategoryItem(QPainter *p, const QRect &r, const QString &caption, int mark, const QColor &text)

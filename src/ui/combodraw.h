@@ -25,5 +25,7 @@ private:
 
 // The category caption: the part after "*" in yellow, after "^" in aqua, the mark hidden.
 void DrawCategoryItem(QPainter *p, const QRect &r, const QString &caption, int mark, const QColor &text);
+// The caption of a category as the selector shows it, its mark left out and its blanks single.
+QString ShownCategoryCaption(int category);
 
 } // namespace kovr

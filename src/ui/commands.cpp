@@ -394,7 +394,7 @@ void TfrmKovr::ButtonHelpClick()
 {
     const int k = CategoryIndex;
     QToolButton *button = Page(k)->Help();
-    QMenu *popup = k == catSize ? pmSize : k == catBulk ? pmBulk : k == catAngle ? pmAngle : nullptr;
+    QMenu *popup = HelpPopup(k);
     if (popup && button) {
         QPoint anchor = button->mapToGlobal(QPoint(0, button->y() + 18));
         const QScreen *screen = button->screen();

@@ -6,6 +6,7 @@
 #include "core/diagnostics/exceptionlog.h"
 #include "core/engine/numbertext.h"
 #include "core/text/locale.h"
+#include "kit/accessibility.h"
 #include "kit/imagelists.h"
 #include "kit/messages.h"
 #include "kit/metrics.h"
@@ -37,6 +38,7 @@ TfrmKovr::TfrmKovr(const LoadedSettings &settings, const QString &path, TfrmLoad
       Record(settings.Record), settingsPath(path), splash(splashWindow)
 {
     setObjectName(QStringLiteral("frmKovr"));
+    ShowAsWindow(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     AboutHook = [this] { ShowAbout(this, QStringLiteral(KOVR_VERSION), QStringLiteral(KOVR_YEAR)); };
     ApplyHintLook();

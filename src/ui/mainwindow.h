@@ -46,6 +46,8 @@ public:
     void Invert();
     void FirstAid();
     void ButtonHelpClick();
+    // The menu the page's help button pops up; null on pages whose button opens a window.
+    QMenu *HelpPopup(int k) const;
     void RefreshStripes();
 
     QMenuBar *MainMenu() const { return mainMenu; }

@@ -248,6 +248,7 @@ TfrmOption::TfrmOption(WorkingSettings &w, tSettings &r, const QString &path, QW
     btnClose->setText(QStringLiteral("Закрыть"));
     btnClose->setToolTip(HintToolTip(QStringLiteral(" закрыть окно без сохранения \r внесенных Вами изменений |")));
     btnClose->setIcon(LoadButtonGlyph(0));
+    NameControlsByHints(this);
 }
 
 bool TfrmOption::IsWindowKey(const QKeyEvent *e) const

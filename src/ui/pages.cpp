@@ -6,6 +6,7 @@
 #include "core/layout/layout.h"
 #include "core/text/helpers.h"
 #include "core/text/locale.h"
+#include "kit/accessibility.h"
 #include "kit/application.h"
 #include "kit/fonts.h"
 #include "kit/imagelists.h"
@@ -118,6 +119,8 @@ void TfrmKovr::BuildFrame()
     selector->setMinimumHeight(27);
     SetCursorSlot(selector, 2);
     cmbKovrantel = selector;
+    selector->setAccessibleName(label->text().simplified());
+    label->setBuddy(selector); // a selector is labelled by its relation to the label
     infoRow->addWidget(selector, 1);
     column->addWidget(info);
     column->addWidget(Bevel(root, 2));
@@ -150,6 +153,7 @@ void TfrmKovr::BuildPages()
     for (int k = 0; k < CategoryCount; ++k) {
         auto *item = new QStandardItem(QString::fromUtf8(CategoryCaptions[k]));
         item->setData(CategoryRef::Of(k).Pack(), Qt::UserRole);
+        item->setData(ShownCategoryCaption(k), Qt::AccessibleTextRole);
         categories->appendRow(item);
     }
     cmbKovrantel->setModel(categories);
@@ -199,6 +203,13 @@ void TfrmKovr::BuildPage(int k)
     page->resize(0, 0);
     PanelPageControl->addWidget(page);
     NameControlsByHints(page);
+    if (QMenu *popup = HelpPopup(k); popup && page->Help())
+        AttachPopup(page->Help(), popup);
+}
+
+QMenu *TfrmKovr::HelpPopup(int k) const
+{
+    return k == catSize ? pmSize : k == catBulk ? pmBulk : k == catAngle ? pmAngle : nullptr;
 }
 
 void TfrmKovr::SelectCategory(int category)

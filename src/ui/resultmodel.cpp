@@ -46,7 +46,8 @@ void ResultModel::SetResults(const std::vector<ResultCell> &cells)
         last = int(i);
     }
     if (first >= 0)
-        emit dataChanged(index(first, 1), index(last, 1), {Qt::DisplayRole, Qt::FontRole, Qt::ForegroundRole});
+        emit dataChanged(index(first, 1), index(last, 1),
+                         {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::FontRole, Qt::ForegroundRole});
 }
 
 void ResultModel::SetStriped(bool on)
@@ -77,6 +78,8 @@ QVariant ResultModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return result ? row.Result : row.Caption;
+    case Qt::AccessibleTextRole:
+        return result ? row.Result : (row.FullName.isEmpty() ? row.Caption.simplified() : row.FullName);
     case Qt::DecorationRole:
         return result || row.Picture.isNull() ? QVariant() : QVariant(row.Picture);
     case Qt::FontRole:

@@ -20,6 +20,7 @@ public:
         QIcon Picture;
         int32_t Data = 0; // UnitRef, or OverflowMarker once a result overflowed
         QString Result;
+        QString FullName; // what is read for the caption, which may show only a part of the name
     };
 
     explicit ResultModel(QObject *parent = nullptr);

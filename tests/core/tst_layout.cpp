@@ -48,6 +48,7 @@ class TestLayout : public QObject {
 private slots:
     void padNeverShortens();
     void everyNameKeepsItsText();
+    void membersAreReadWithTheirHead();
     void groupColumns();
     void alignedSymbols();
     void dittoPages();
@@ -65,6 +66,33 @@ void TestLayout::padNeverShortens()
 
 // Whatever the rule, the caption shows the name's own characters in order,
 // only blanks and marks moved; a member shows its variant alone.
+// A member row shows only its variant, under its head's column; the text it
+// is read by holds the whole name, head first, with single blanks.
+void TestLayout::membersAreReadWithTheirHead()
+{
+    int members = 0;
+    for (int c = 0; c < CategoryCount; ++c) {
+        const auto rows = LayoutPage(c, Measure);
+        for (int r = 0; r < RowCount(c); ++r) {
+            const QString &full = rows[size_t(r)].Full;
+            const QString where = QStringLiteral("%1/%2 %3").arg(c).arg(r).arg(full);
+            QVERIFY2(!full.isEmpty() && !full.contains(u'*') && full == full.simplified(), qPrintable(where));
+            const DisplayRule rule = RowDisplayRule(c, r);
+            if (rule != DisplayRule::Member && rule != DisplayRule::DittoMember)
+                continue;
+            const QString head = RowName(c, r).left(RowName(c, r).indexOf(u'*')).simplified();
+            QVERIFY2(full.startsWith(head + u' ') && !rows[size_t(r)].Caption.contains(head), qPrintable(where));
+            ++members;
+        }
+    }
+    QVERIFY(members > 0);
+    const auto speed = LayoutPage(catSpeed, Measure);
+    const auto millimetre = std::find_if(speed.begin(), speed.end(),
+                                         [](const LaidOutRow &row) { return row.Full.contains(u"[мм/мин]"_qs); });
+    QVERIFY(millimetre != speed.end());
+    QCOMPARE(millimetre->Full, u"Миллиметр в минуту [мм/мин]"_qs);
+}
+
 void TestLayout::everyNameKeepsItsText()
 {
     for (int c = 0; c < CategoryCount; ++c) {

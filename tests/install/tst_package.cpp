@@ -142,9 +142,9 @@ void TestPackage::namesItsVersionAndDependencies()
     QCOMPARE(QFileInfo(deb).fileName(),
              u"kovrantel_%1_%2.deb"_qs.arg(QStringLiteral(KOVR_VERSION), arch.Out.trimmed()));
     const Run depends = Command(u"dpkg-deb"_qs, {u"-f"_qs, deb, u"Depends"_qs});
-    // Found from the libraries the programs link, with their minimum versions.
-    for (const char *library :
-         {"libqt6core6 (>=", "libqt6widgets6 (>=", "libqt6svg6 (>=", "libc6 (>=", "qt6-qpa-plugins"})
+    // Found from the libraries the programs link, with their minimum versions, and named in the control file.
+    for (const char *library : {"libqt6core6 (>=", "libqt6widgets6 (>=", "libqt6svg6 (>=", "libc6 (>=",
+                                "qt6-qpa-plugins", "qt6-translations-l10n"})
         QVERIFY2(depends.Out.contains(QLatin1String(library)), qPrintable(depends.Out));
 }
 

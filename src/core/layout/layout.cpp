@@ -63,7 +63,7 @@ public:
         if (c == catSpeed && SpeedUnbracketedRows.Holds(row))
             name.remove(u'(').remove(u')');
         const QString plain = Replaced(name, c == catMass0 ? QStringLiteral(" - ") : QStringLiteral(" "));
-        LaidOutRow out{plain, Caption(row, name, plain)};
+        LaidOutRow out{plain, Caption(row, name, plain), Replaced(name, QStringLiteral(" ")).simplified()};
         if (c == catSize && SizeAlignedSelectorRows.Holds(row))
             out.Selector = out.Caption;
         else if (c == catBulk && BulkColonRows.Holds(row))

@@ -20,6 +20,7 @@ extern const char16_t DittoPrefix[]; // "«…»    "
 struct LaidOutRow {
     QString Selector;
     QString Caption;
+    QString Full; // the whole name in single blanks: what a screen reader says for the row
 };
 
 std::vector<LaidOutRow> LayoutPage(int category, const TextWidth &w);

@@ -1,0 +1,36 @@
+#pragma once
+// What a screen reader finds beyond the stock interfaces: the main window as
+// a window, a button's popup menu as its child, named size grips, and the
+// program's own translation of Qt's stock texts.
+
+#include <QString>
+
+class QAbstractButton;
+class QMenu;
+class QWidget;
+
+namespace kovr {
+
+// Installs the interfaces below; every window calls it, once is enough.
+void InstallAccessibleInterfaces();
+
+// Shown to assistive technology as a window, not a dialog. Call before the
+// window is first shown.
+void ShowAsWindow(QWidget *window);
+
+// The menu that a click on the button pops up: the button is a menu button
+// whose child is the menu, so the menu and its items can be reached while it
+// is closed. A menu without a title or name is named after the button.
+void AttachPopup(QAbstractButton *button, QMenu *menu);
+
+// The accessible name of a size grip.
+extern const char GripName[];
+
+// Loads Qt's own translation (the stock menus of fields and scroll bars, the
+// standard buttons) for the language of locale, from folder; nothing when
+// that language is not Russian or the file is missing. Says whether it loaded.
+bool LoadQtTranslation(const QString &localeName, const QString &folder);
+// The same for the process's locale, from the system's folder of Qt translations.
+bool LoadQtTranslation();
+
+} // namespace kovr
