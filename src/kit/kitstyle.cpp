@@ -73,7 +73,10 @@ const QPalette &Canonical(const QPalette &palette)
 {
     static QHash<QByteArray, QPalette> known;
     QByteArray key;
-    key.reserve(QPalette::NColorGroups * QPalette::NColorRoles * int(sizeof(QRgb)));
+    key.reserve(QPalette::NColorGroups * QPalette::NColorRoles * int(sizeof(QRgb)) + 1);
+    // The group in use is part of the palette: a disabled button's must not
+    // make an enabled one with the same colours draw grey.
+    key.append(char(palette.currentColorGroup()));
     for (int g = 0; g < QPalette::NColorGroups; ++g)
         for (int r = 0; r < QPalette::NColorRoles; ++r) {
             const QBrush &brush = palette.brush(QPalette::ColorGroup(g), QPalette::ColorRole(r));

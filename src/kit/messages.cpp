@@ -170,14 +170,15 @@ TfrmVeskMsg::TfrmVeskMsg(const MessageRequest &r, QWidget *parent) : TVeskWindow
     ok->setGeometry(0, 0, 75, 25);
     ok->setIcon(LoadButtonGlyph(9));
     ok->SetFontColorMove(Qt::darkCyan);
-    ok->setFocusPolicy(Qt::NoFocus);
+    // Tab stops: no other key answers "yes"; Enter or Space presses the focused one.
+    ok->setFocusPolicy(Qt::TabFocus);
     btnOk = ok;
     auto *close = new TVeskBitBtn(pnlButton);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setGeometry(80, 0, 90, 25);
     close->setIcon(LoadButtonGlyph(0));
     close->SetFontColorMove(Qt::magenta);
-    close->setFocusPolicy(Qt::NoFocus);
+    close->setFocusPolicy(Qt::TabFocus);
     btnClose = close;
     QFont okFont = btnOk->font();
     okFont.setPixelSize(13);

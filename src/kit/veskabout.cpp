@@ -189,7 +189,8 @@ void TfrmAbout::BuildControls()
     btnQR = new QToolButton(pnlTelephone);
     btnQR->setObjectName(QStringLiteral("btnQR"));
     btnQR->setAutoRaise(true);
-    btnQR->setFocusPolicy(Qt::NoFocus);
+    // Tab stops: no other key reaches the buttons.
+    btnQR->setFocusPolicy(Qt::TabFocus);
     btnQR->setFont(Font("Tahoma", 12, true));
     SetTextColor(btnQR, clNavy);
     btnQR->resize(68, 22);
@@ -215,13 +216,13 @@ void TfrmAbout::BuildControls()
     btnSysInfo->setText(QStringLiteral("SysInfo..."));
     btnSysInfo->setFont(buttonFont);
     btnSysInfo->SetFontColorMove(clTeal);
-    btnSysInfo->setFocusPolicy(Qt::NoFocus);
+    btnSysInfo->setFocusPolicy(Qt::TabFocus);
     btnSysInfo->setGeometry(ClientWidth - 8 - 94 - 6 - 94, ClientHeight - 4 - 25, 94, 25);
     btnClose = new TVeskBitBtn(form);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setFont(buttonFont);
     btnClose->SetFontColorMove(Qt::magenta);
-    btnClose->setFocusPolicy(Qt::NoFocus);
+    btnClose->setFocusPolicy(Qt::TabFocus);
     btnClose->setGeometry(ClientWidth - 8 - 94, ClientHeight - 4 - 25, 94, 25);
 
     for (QWidget *link : {static_cast<QWidget *>(lblCopyright), static_cast<QWidget *>(lblTelephone)})

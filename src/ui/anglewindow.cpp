@@ -181,7 +181,7 @@ TfrmAngle::TfrmAngle(QWidget *parent) : TVeskWindow(parent)
     cmbPoint->setObjectName(QStringLiteral("cmbPoint"));
     cmbPoint->setFixedWidth(39);
     cmbPoint->setFont(Font("Tahoma", 13));
-    cmbPoint->setFocusPolicy(Qt::ClickFocus); // no tab stop
+    cmbPoint->setFocusPolicy(Qt::StrongFocus); // a tab stop: else no key changes the decimals
     QPalette pointPalette = cmbPoint->palette();
     pointPalette.setColor(QPalette::Base, QApplication::palette().color(QPalette::ToolTipBase));
     pointPalette.setColor(QPalette::Button, QApplication::palette().color(QPalette::ToolTipBase));

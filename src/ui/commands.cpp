@@ -23,13 +23,18 @@
 #include "ui/search/searchresults.h"
 #include "ui/toolwindows.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
+#include <functional>
 
 namespace kovr {
 
@@ -66,6 +71,18 @@ const char PieceText[] =
     "1727 и 1729.\r   В математике:\t\t\t1728 = 12^3\r\t1728 = 6^3 + 8^3 + 10^3\t1728 = 3^3 x 4^3\r\t1728 = 24^2 + "
     "24^2 + 24^2\t1728 = 2^3 x 6^3\r   Также две части числа 1728 — 17 и 28 можно представить\r   в виде сумм первых "
     "простых чисел:\r\t17 = 2 + 3 + 5 + 7\t\t28 = 2 + 3 + 5 + 7 + 11";
+
+// Hands the events of what it watches to a function.
+class EventTap : public QObject {
+public:
+    EventTap(QObject *parent, std::function<bool(QObject *, QEvent *)> tap) : QObject(parent), tap(std::move(tap)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override { return tap(watched, event); }
+
+private:
+    std::function<bool(QObject *, QEvent *)> tap;
+};
 
 } // namespace
 
@@ -148,7 +165,49 @@ void TfrmKovr::BuildMenus()
         painter->FMinWidth = 50;
         painter->HookItemTree(menu);
     }
-    menuRow->addWidget(RightJustifyMenuItem(bar, tools->menuAction()));
+    rightMenu = RightJustifyMenuItem(bar, tools->menuAction());
+    menuRow->addWidget(rightMenu);
+
+    // Keyboard access to the bars: Left and Right go on across both, from a
+    // menu of the bar or from a submenu's item that opens nothing further.
+    barMenus = {file, go, tools, help};
+    for (int i = 0; i < 4; ++i) {
+        QList<QMenu *> menus = barMenus[size_t(i)]->findChildren<QMenu *>();
+        menus.prepend(barMenus[size_t(i)]);
+        for (QMenu *menu : menus) {
+            auto *tap = new EventTap(menu, [this, i, menu](QObject *, QEvent *e) {
+                return e->type() == QEvent::KeyPress && MenuBarKey(i, menu, static_cast<QKeyEvent *>(e));
+            });
+            menu->installEventFilter(tap);
+        }
+    }
+    // A bar's own Alt handling takes the focus into that bar; once no menu is
+    // open any more, the focus goes back to the control that had it.
+    for (QMenu *menu : barMenus)
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] {
+                if (!QApplication::activePopupWidget() && qobject_cast<QMenuBar *>(focusWidget())) {
+                    if (keysFocus && keysFocus->isVisible())
+                        keysFocus->setFocus(Qt::MenuBarFocusReason);
+                    else
+                        FocusField();
+                }
+            });
+        });
+    qApp->installEventFilter(new EventTap(this, [this](QObject *watched, QEvent *e) {
+        switch (e->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::WindowDeactivate:
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == this)
+                WatchLoneAlt(e);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }));
 
     // The popup menus of the pages.
     auto *popupPainter = new TPopupPainter();
@@ -192,6 +251,104 @@ void TfrmKovr::BuildMenus()
     // pmBulk keeps the standard look of a menu with pictures.
     for (QMenu *menu : {pmEditing, pmListView, pmSize, pmAngle})
         menu->setStyle(popupPainter);
+}
+
+void TfrmKovr::OpenMenuBar(int which)
+{
+    QMenu *menu = barMenus[size_t(which)];
+    if (!qobject_cast<QMenuBar *>(focusWidget()))
+        keysFocus = focusWidget();
+    (which < 2 ? mainMenu : rightMenu)->setActiveAction(menu->menuAction());
+    for (QAction *a : menu->actions())
+        if (!a->isSeparator() && a->isVisible() && a->isEnabled()) {
+            menu->setActiveAction(a);
+            break;
+        }
+}
+
+bool TfrmKovr::MenuBarKey(int which, QMenu *menu, QKeyEvent *e)
+{
+    if (e->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    // Escape closes the menu and gives the keys back to the control that had
+    // them, rather than leaving the bar in its own key mode.
+    if (e->key() == Qt::Key_Escape && menu == barMenus[size_t(which)]) {
+        menu->hide();
+        return true;
+    }
+    const bool right = e->key() == Qt::Key_Right;
+    // Left in a submenu closes it, as usual.
+    if (!(right || (e->key() == Qt::Key_Left && menu == barMenus[size_t(which)])))
+        return false;
+    if (const QAction *active = menu->activeAction(); right && active && active->menu() && active->isEnabled())
+        return false; // opens the submenu
+    for (QMenu *open = menu; open; open = qobject_cast<QMenu *>(open->parentWidget())) {
+        open->hide();
+        if (open == barMenus[size_t(which)])
+            break;
+    }
+    OpenMenuBar((which + (right ? 1 : 3)) % 4);
+    return true;
+}
+
+void TfrmKovr::WatchLoneAlt(QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(e);
+        // A key press reaches the field and then each parent: the same Alt may come again.
+        loneAlt = key->key() == Qt::Key_Alt &&
+                  !(key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::MetaModifier));
+    } else if (e->type() == QEvent::KeyRelease) {
+        if (static_cast<QKeyEvent *>(e)->key() == Qt::Key_Alt && loneAlt) {
+            loneAlt = false;
+            OpenMenuBar();
+        }
+    } else {
+        loneAlt = false;
+    }
+}
+
+namespace {
+
+// A menu opened by a key starts on its first item that does something, so
+// that Enter acts at once.
+void ActivateFirstCommand(QMenu *menu)
+{
+    if (!menu->isVisible())
+        return;
+    for (QAction *a : menu->actions())
+        if (!a->isSeparator() && a->isVisible() && a->isEnabled() && menu->defaultAction() != a) {
+            menu->setActiveAction(a);
+            return;
+        }
+}
+
+} // namespace
+
+void TfrmKovr::ContextMenuKey()
+{
+    CategoryPage *page = Page(CategoryIndex);
+    const QWidget *focus = focusWidget();
+    if (focus == page->Edit()) {
+        QLineEdit *edit = page->Edit();
+        EditRightClick(CategoryIndex,
+                       edit->mapToGlobal(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft()));
+        ActivateFirstCommand(pmEditing);
+    } else if (focus == page->List()) {
+        QTreeView *list = page->List();
+        // The row with the focus frame is the one meant, selected or not.
+        if (page->SelectedRow() < 0 && list->currentIndex().isValid())
+            list->selectionModel()->select(list->currentIndex(),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        const int row = page->SelectedRow();
+        if (row < 0)
+            return;
+        const QModelIndex index = page->Model()->index(row, 0);
+        list->scrollTo(index);
+        const QRect r = list->visualRect(index);
+        ListRightClick(CategoryIndex, list->viewport()->mapToGlobal(QPoint(r.left() + r.height(), r.bottom())));
+        ActivateFirstCommand(pmListView);
+    }
 }
 
 void TfrmKovr::GotoSource(int row)

@@ -132,7 +132,7 @@ TfrmCalc::TfrmCalc(QWidget *parent) : TVeskWindow(parent)
     for (QLineEdit *e : {edQuotient, edResidue}) {
         e->setFont(Font("Tahoma", 13));
         e->setFrame(true);
-        e->setFocusPolicy(Qt::ClickFocus); // no tab stop
+        e->setFocusPolicy(Qt::StrongFocus); // a tab stop: else no key reaches the result
         QPalette p = e->palette();
         p.setColor(QPalette::Base, working->palette().color(QPalette::Window)); // the parent's colour
         e->setPalette(p);

@@ -190,6 +190,12 @@ bool TfrmKovr::eventFilter(QObject *watched, QEvent *event)
             }
             return false;
         }
+        // Ctrl+C copies the value; the name goes by the copy menu.
+        if (watched == page->List() && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+            CopySelectedValue(k);
+            return true;
+        }
         if (watched == page->List()->viewport() && event->type() == QEvent::MouseButtonPress) {
             auto *mouse = static_cast<QMouseEvent *>(event);
             if (mouse->button() == Qt::RightButton) {

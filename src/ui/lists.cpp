@@ -26,4 +26,11 @@ void TfrmKovr::CopyClick(int which)
     QGuiApplication::clipboard()->setText(which == 0 ? tStringForCopy.Name : tStringForCopy.Value);
 }
 
+void TfrmKovr::CopySelectedValue(int k)
+{
+    const CategoryPage *page = Page(k);
+    if (page->SelectedRow() >= 0)
+        QGuiApplication::clipboard()->setText(page->Model()->At(page->SelectedRow()).Result);
+}
+
 } // namespace kovr

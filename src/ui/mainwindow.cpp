@@ -112,6 +112,17 @@ bool IsListJump(const QKeyEvent *e)
     return e->modifiers() == Qt::ControlModifier && (e->key() == Qt::Key_Home || e->key() == Qt::Key_End);
 }
 
+bool IsMenuBarKey(const QKeyEvent *e)
+{
+    return e->key() == Qt::Key_F10 && e->modifiers() == Qt::NoModifier;
+}
+
+bool IsContextMenuKey(const QKeyEvent *e)
+{
+    return (e->key() == Qt::Key_F10 && e->modifiers() == Qt::ShiftModifier) ||
+           (e->key() == Qt::Key_Menu && e->modifiers() == Qt::NoModifier);
+}
+
 } // namespace
 
 // The enabled command whose shortcut is this key, if any.
@@ -126,7 +137,7 @@ QAction *TfrmKovr::ShortcutAction(const QKeyEvent *e) const
 
 bool TfrmKovr::IsWindowKey(const QKeyEvent *e) const
 {
-    return TVeskWindow::IsWindowKey(e) || IsListJump(e) || ShortcutAction(e);
+    return TVeskWindow::IsWindowKey(e) || IsListJump(e) || IsMenuBarKey(e) || IsContextMenuKey(e) || ShortcutAction(e);
 }
 
 void TfrmKovr::WindowKey(QKeyEvent *e)
@@ -137,6 +148,10 @@ void TfrmKovr::WindowKey(QKeyEvent *e)
     } else if (IsListJump(e)) {
         CategoryPage *page = Page(CategoryIndex);
         page->SelectAtTop(e->key() == Qt::Key_Home ? 0 : page->Model()->rowCount() - 1);
+    } else if (IsMenuBarKey(e)) {
+        OpenMenuBar();
+    } else if (IsContextMenuKey(e)) {
+        ContextMenuKey();
     } else if (QAction *command = ShortcutAction(e)) {
         command->trigger();
     } else {

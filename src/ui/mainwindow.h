@@ -51,6 +51,11 @@ public:
     void RefreshStripes();
 
     QMenuBar *MainMenu() const { return mainMenu; }
+    // The bar of "Инструменты" and "Помощь" at the row's right end.
+    QMenuBar *RightMenu() const { return rightMenu; }
+    // Opens a menu of the bar from the keyboard, its first item active;
+    // 0 to 3 count across both bars, left to right.
+    void OpenMenuBar(int which = 0);
     QMenu *PasteMenu() const { return pmEditing; }
     QMenu *CopyMenu() const { return pmListView; }
     QComboBox *CategorySelector() const { return cmbKovrantel; }
@@ -97,6 +102,12 @@ private:
     void FocusInput();
     void FocusField();
     QAction *ShortcutAction(const QKeyEvent *e) const;
+    // Shift+F10 and the Menu key: the context menu of the focused field or list.
+    void ContextMenuKey();
+    // Left and Right in an open menu of the bar move across both bars.
+    bool MenuBarKey(int which, QMenu *menu, QKeyEvent *e);
+    // A lone Alt, pressed and let go with nothing between, opens the bar.
+    void WatchLoneAlt(QEvent *e);
 
     // Input field.
     bool EditKeyPress(QLineEdit *edit, QKeyEvent *key);
@@ -108,6 +119,8 @@ private:
     // Result lists.
     void ListRightClick(int category, const QPoint &global);
     void CopyClick(int which);
+    // Ctrl+C in a list: the selected row's value.
+    void CopySelectedValue(int category);
 
     int CategoryIndex = 0;
     // The shown page's input, read from its field.
@@ -121,6 +134,11 @@ private:
     QComboBox *cmbKovrantel = nullptr;
     QStackedWidget *PanelPageControl = nullptr;
     QMenuBar *mainMenu = nullptr;
+    QMenuBar *rightMenu = nullptr;
+    std::array<QMenu *, 4> barMenus{};
+    bool loneAlt = false;
+    // The control that had the keys when a menu of the bar was opened.
+    QPointer<QWidget> keysFocus;
     QHBoxLayout *menuRow = nullptr;
     QMenu *mnGoto_Source = nullptr;
     QMenu *mnGoto_Result = nullptr;

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,12 +21,17 @@ namespace kovr {
 
 using namespace look;
 
-// An option's label: a hover label that a click (or an assistive technology's
-// toggle) switches, announced as a check box with the option's state.
+// An option's label: a hover label that a click, Space (it is a tab stop) or
+// an assistive technology's toggle switches, announced as a check box with
+// the option's state.
 class TSwitchLabel : public TVeskLabel {
     Q_OBJECT
 public:
-    using TVeskLabel::TVeskLabel;
+    explicit TSwitchLabel(QWidget *parent) : TVeskLabel(parent)
+    {
+        // Tab reaches it; a click leaves the focus where it was.
+        setFocusPolicy(Qt::TabFocus);
+    }
     bool Checked = false;
 
 signals:
@@ -36,6 +42,33 @@ protected:
     {
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
             emit clicked();
+    }
+    void keyPressEvent(QKeyEvent *e) override
+    {
+        if (e->key() == Qt::Key_Space && !(e->modifiers() & ~Qt::KeypadModifier))
+            emit clicked();
+        else
+            TVeskLabel::keyPressEvent(e);
+    }
+    // The label with the focus is framed by a dotted line, as a focused control is.
+    void paintEvent(QPaintEvent *e) override
+    {
+        TVeskLabel::paintEvent(e);
+        if (!hasFocus())
+            return;
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    void focusInEvent(QFocusEvent *e) override
+    {
+        TVeskLabel::focusInEvent(e);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *e) override
+    {
+        TVeskLabel::focusOutEvent(e);
+        update();
     }
 };
 
@@ -76,6 +109,11 @@ QAccessibleInterface *SwitchLabelFactory(const QString &className, QObject *obje
     if (className == QLatin1String("kovr::TSwitchLabel") && object && object->isWidgetType())
         return new SwitchLabelAccessible(static_cast<TSwitchLabel *>(object));
     return nullptr;
+}
+
+bool IsEnter(const QKeyEvent *e)
+{
+    return (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & ~Qt::KeypadModifier);
 }
 
 const char *const Captions[4] = {"Запускать только одно приложение", "Звуковой сигнал при запуске программы",
@@ -145,7 +183,7 @@ TfrmOption::TfrmOption(WorkingSettings &w, tSettings &r, const QString &path, QW
     cmbDigits->setGeometry(0, 0, 60, 26);
     cmbDigits->setMaxVisibleItems(11);
     cmbDigits->setFont(Font("Tahoma", 15, true));
-    cmbDigits->setFocusPolicy(Qt::ClickFocus); // no tab stop
+    cmbDigits->setFocusPolicy(Qt::StrongFocus); // a tab stop: else no key reaches it
     lblDigitsHelp = Label(pnlDigits, "lblDigitsHelp", Font("Times New Roman", 13), Teal);
     lblDigitsHelp->move(66, 6);
 
@@ -161,9 +199,13 @@ TfrmOption::TfrmOption(WorkingSettings &w, tSettings &r, const QString &path, QW
     SetTextColor(btnClose, Qt::red);
     btnClose->SetFontColorMove(Fuchsia);
     for (TVeskBitBtn *b : {btnSave, btnClose}) {
-        b->setFocusPolicy(Qt::NoFocus);
+        // Tab stops, so that Tab and Space reach them; a click leaves the focus where it was.
+        b->setFocusPolicy(Qt::TabFocus);
         b->setAutoDefault(false);
     }
+    QWidget *const chain[] = {labels[0], labels[1], labels[2], labels[3], cmbDigits, btnSave, btnClose};
+    for (size_t i = 0; i + 1 < std::size(chain); ++i)
+        setTabOrder(chain[i], chain[i + 1]);
     connect(btnSave, &QPushButton::clicked, this, &TfrmOption::btnSaveClick);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -207,6 +249,22 @@ TfrmOption::TfrmOption(WorkingSettings &w, tSettings &r, const QString &path, QW
     btnClose->setToolTip(HintToolTip(QStringLiteral(" закрыть окно без сохранения \r внесенных Вами изменений |")));
     btnClose->setIcon(LoadButtonGlyph(0));
     NameControlsByHints(this);
+}
+
+bool TfrmOption::IsWindowKey(const QKeyEvent *e) const
+{
+    return IsEnter(e) || TVeskWindow::IsWindowKey(e);
+}
+
+// Enter saves, as the save button does; on the focused close button it closes.
+void TfrmOption::WindowKey(QKeyEvent *e)
+{
+    if (!IsEnter(e))
+        TVeskWindow::WindowKey(e);
+    else if (focusWidget() == btnClose)
+        reject();
+    else
+        btnSaveClick();
 }
 
 bool &TfrmOption::CopyOf(int which)

@@ -26,6 +26,9 @@ public:
     void SwitchOption(int which);
     void btnSaveClick();
 
+    bool IsWindowKey(const QKeyEvent *e) const override;
+    void WindowKey(QKeyEvent *e) override;
+
 protected:
     void showEvent(QShowEvent *) override;
 

@@ -113,7 +113,9 @@ void TfrmKovr::BuildFrame()
     selector->setObjectName(QStringLiteral("cmbKovrantel"));
     selector->setFont(captionFont);
     selector->setMaxVisibleItems(10);
-    selector->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab, the only way to change the category without the
+    // mouse; a click still leaves the focus where it was.
+    selector->setFocusPolicy(Qt::TabFocus);
     selector->setMinimumHeight(27);
     SetCursorSlot(selector, 2);
     cmbKovrantel = selector;
@@ -190,6 +192,7 @@ void TfrmKovr::BuildPage(int k)
     auto *page = new CategoryPage(k, Record.Pages[size_t(k)], Working.StripedRows, PanelPageControl);
     pages[size_t(k)] = page;
     page->Edit()->installEventFilter(this);
+    page->List()->installEventFilter(this);
     page->List()->viewport()->installEventFilter(this);
     connect(page, &CategoryPage::SourceChanged, this, [this] { Recompute(); });
     connect(page, &CategoryPage::HelpClicked, this, &TfrmKovr::ButtonHelpClick);

@@ -123,9 +123,11 @@ namespace {
 class PaletteNotingStyle : public QCommonStyle {
 public:
     QList<qint64> Keys;
+    QList<QPalette::ColorGroup> Groups;
     void drawPrimitive(PrimitiveElement, const QStyleOption *option, QPainter *, const QWidget *) const override
     {
         const_cast<PaletteNotingStyle *>(this)->Keys.append(option->palette.cacheKey());
+        const_cast<PaletteNotingStyle *>(this)->Groups.append(option->palette.currentColorGroup());
     }
 };
 
@@ -155,6 +157,17 @@ void TestApplication::styleDrawsWithOnePalettePerColours()
     QCOMPARE(base->Keys.size(), 3);
     QCOMPARE(base->Keys[1], base->Keys[0]);
     QVERIFY(base->Keys[2] != base->Keys[0]);
+
+    // A button drawn disabled, then enabled with the same colours: the second
+    // is drawn from the enabled group, not grey.
+    for (QPalette::ColorGroup group : {QPalette::Disabled, QPalette::Active}) {
+        QStyleOptionButton option;
+        option.palette = QApplication::palette();
+        option.palette.setColor(QPalette::ButtonText, Qt::darkCyan);
+        option.palette.setCurrentColorGroup(group);
+        style.drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter);
+    }
+    QCOMPARE(base->Groups.last(), QPalette::Active);
 }
 
 // The icons of the first screen are drawn, at any scale, without the image plugins.

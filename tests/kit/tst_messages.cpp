@@ -127,18 +127,33 @@ void TestMessages::answers()
         const char *how;
         bool confirmed;
     };
-    for (const Case &c : {Case{"ok", true}, Case{"close", false}, Case{"escape", false}}) {
+    // By keys: the focus starts on "yes"; Tab moves it to the closing button.
+    for (const Case &c : {Case{"ok", true}, Case{"close", false}, Case{"escape", false}, Case{"enter", true},
+                          Case{"space", true}, Case{"tab enter", false}, Case{"tab space", false}}) {
         TfrmVeskMsg window(r);
+        bool stuck = false;
         QTimer::singleShot(0, &window, [&] {
             const QString how = QString::fromLatin1(c.how);
             if (how == u"ok")
                 window.findChild<QPushButton *>(u"btnOk"_qs)->click();
             else if (how == u"close")
                 window.findChild<QPushButton *>(u"btnClose"_qs)->click();
-            else
+            else if (how == u"escape")
                 QTest::keyClick(&window, Qt::Key_Escape);
+            else {
+                window.activateWindow();
+                QTest::qWaitForWindowActive(&window);
+                auto focused = [&window] { return window.focusWidget() ? window.focusWidget() : &window; };
+                if (how.startsWith(u"tab"))
+                    QTest::keyClick(focused(), Qt::Key_Tab);
+                QTest::keyClick(focused(), how.endsWith(u"space") ? Qt::Key_Space : Qt::Key_Return);
+            }
+            stuck = window.isVisible();
+            if (stuck)
+                window.reject();
         });
         window.exec();
+        QVERIFY2(!stuck, c.how);
         QVERIFY2(window.Confirmed() == c.confirmed, c.how);
     }
 }

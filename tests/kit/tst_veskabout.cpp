@@ -114,6 +114,7 @@ private slots:
     void entranceAndExit();
     void captionDoubleClick();
     void escapeCloses();
+    void buttonsByKeyboard();
     void motionRunsOnTheEventLoop();
     void links();
     void systemInformationTool();
@@ -312,6 +313,24 @@ void TestVeskAbout::escapeCloses()
     qr.show();
     QTest::keyClick(&qr, Qt::Key_Escape);
     QVERIFY(qr.isHidden());
+}
+
+// Tab reaches each button; Space on the closing one closes.
+void TestVeskAbout::buttonsByKeyboard()
+{
+    RecordingSounds quiet;
+    TfrmAbout about(u"1.20"_qs, u"2015"_qs, {});
+    about.show();
+    QTRY_VERIFY(about.Entered());
+    QWidget *sysInfo = about.findChild<QWidget *>(u"btnSysInfo"_qs);
+    QWidget *close = about.findChild<QWidget *>(u"btnClose"_qs);
+    for (const char *name : {"btnQR", "btnSysInfo", "btnClose"})
+        QVERIFY2(about.findChild<QWidget *>(QLatin1String(name))->focusPolicy() & Qt::TabFocus, name);
+    sysInfo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(sysInfo, Qt::Key_Tab);
+    QCOMPARE(about.focusWidget(), close);
+    QTest::keyClick(close, Qt::Key_Space);
+    QTRY_VERIFY(about.isHidden());
 }
 
 void TestVeskAbout::motionRunsOnTheEventLoop()

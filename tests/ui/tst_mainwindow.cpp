@@ -72,6 +72,9 @@ private slots:
     void windowKeysWhereverTheFocusIs_data();
     void windowKeysWhereverTheFocusIs();
     void tabMovesTheFocusOn();
+    void menuBarByKeyboard();
+    void ctrlCCopiesTheValue();
+    void categoryByKeyboard();
     void unvisitedPagesKeepTheirSelection();
     void firstFrameShowsResults();
     void pastedNumbersFollowTheLocale();
@@ -448,6 +451,18 @@ void TestMainWindow::escapeAsksFirst()
     QVERIFY(!window->isVisible());
 }
 
+QString OpenMenuName()
+{
+    const QWidget *popup = QApplication::activePopupWidget();
+    return popup ? popup->objectName() : QString();
+}
+
+void CloseMenus()
+{
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+}
+
 void TestMainWindow::windowKeysWhereverTheFocusIs_data()
 {
     QTest::addColumn<QString>("focus");
@@ -467,6 +482,9 @@ void TestMainWindow::windowKeysWhereverTheFocusIs_data()
         {"Ctrl+Home", Qt::Key_Home, Qt::ControlModifier, "first row"},
         {"Ctrl+End", Qt::Key_End, Qt::ControlModifier, "last row"},
         {"F1", Qt::Key_F1, Qt::NoModifier, "about"},
+        {"F10", Qt::Key_F10, Qt::NoModifier, "menu bar"},
+        {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier, "context menu"},
+        {"Menu", Qt::Key_Menu, Qt::NoModifier, "context menu"},
     };
     for (const char *focus : {"field", "list", "selector"})
         for (const Key &k : keys)
@@ -494,6 +512,7 @@ void TestMainWindow::windowKeysWhereverTheFocusIs()
     AboutCounter about;
     messages->Answer = false;
     sounds->Beeps.clear();
+    QGuiApplication::clipboard()->setText(u"5"_qs); // a number: the field's menu may open
     if (effect == u"mnOptions" || effect == u"mnGoto_Search") {
         // Both open a modal window: close it once it is open.
         QTimer::singleShot(0, [] {
@@ -519,10 +538,120 @@ void TestMainWindow::windowKeysWhereverTheFocusIs()
         QCOMPARE(page.List->currentIndex().row(), 0);
     } else if (effect == u"last row") {
         QCOMPARE(page.List->currentIndex().row(), page.Model->rowCount() - 1);
+    } else if (effect == u"menu bar") {
+        QCOMPARE(OpenMenuName(), u"mnFile"_qs);
+        QCOMPARE(qobject_cast<QMenu *>(QApplication::activePopupWidget())->activeAction()->objectName(), u"mnExit"_qs);
+    } else if (effect == u"context menu") {
+        // The menu of the focused field or list; the selector has none.
+        const QString expected = focus == u"field" ? u"pmEditing"_qs : focus == u"list" ? u"pmListView"_qs : QString();
+        QCOMPARE(OpenMenuName(), expected);
+        if (!expected.isEmpty()) // Enter acts at once: the paste, or the name's copy
+            QCOMPARE(qobject_cast<QMenu *>(QApplication::activePopupWidget())->activeAction()->objectName(),
+                     focus == u"field" ? u"pmPaste"_qs : u"pmCopy_Title"_qs);
+        if (focus == u"list") {
+            window->CopyMenu()->actions()[3]->trigger();
+            QCOMPARE(QGuiApplication::clipboard()->text(), page.Model->At(7).Result);
+        }
     } else {
         QCOMPARE(about.Calls, 1);
     }
     QCOMPARE(about.Calls, effect == u"about" ? 1 : 0);
+    CloseMenus();
+}
+
+// The menus by keyboard: each key goes to the open menu, or to the focused
+// control while none is open; the menu open afterwards, none when empty.
+void TestMainWindow::menuBarByKeyboard()
+{
+    window->SelectCategory(catTime);
+    QLineEdit *edit = Page(catTime).Edit;
+    edit->setFocus();
+    QSignalSpy inverted(window->findChild<QAction *>(u"mnInvert"_qs), &QAction::triggered);
+    struct Step {
+        Qt::Key key;
+        const char *open;
+    };
+    const Step path[] = {
+        {Qt::Key_F10, "mnFile"},
+        {Qt::Key_Right, "mnGoto"},
+        {Qt::Key_Right, "mnTools"}, // into the right-hand bar
+        {Qt::Key_Right, "mnHelp"},
+        {Qt::Key_Right, "mnFile"}, // round to the start
+        {Qt::Key_Left, "mnHelp"},
+        {Qt::Key_Left, "mnTools"},
+        {Qt::Key_Left, "mnGoto"}, // back into the left-hand bar
+        {Qt::Key_Down, "mnGoto"}, // onto "Исходным единицам измерения"
+        {Qt::Key_Right, "mnGoto_Source"},
+        {Qt::Key_Left, "mnGoto"}, // the submenu closes
+        {Qt::Key_Right, "mnGoto_Source"},
+        {Qt::Key_Right, "mnTools"}, // from a submenu's plain item to the next menu
+        {Qt::Key_Escape, ""},
+        {Qt::Key_F10, "mnFile"},
+        {Qt::Key_Down, "mnFile"},
+        {Qt::Key_Right, "mnGoto"},
+        {Qt::Key_Right, "mnTools"},
+        {Qt::Key_Down, "mnTools"}, // onto "Инвертировать выбранные единицы"
+        {Qt::Key_Return, ""},
+    };
+    for (const Step &step : path) {
+        QWidget *target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : edit;
+        QTest::keyClick(target, step.key);
+        QVERIFY2(OpenMenuName() == QLatin1String(step.open), qPrintable(OpenMenuName()));
+        if (!*step.open)
+            QTRY_COMPARE(window->focusWidget(), edit); // the keys are back in the field
+    }
+    QCOMPARE(inverted.size(), 1);
+    QCOMPARE(window->focusWidget(), edit); // the menus took no focus from the field
+
+    // A lone Alt opens the bar; Alt held for another key does not.
+    QTest::keyPress(edit, Qt::Key_Alt);
+    QTest::keyRelease(edit, Qt::Key_Alt);
+    QCOMPARE(OpenMenuName(), u"mnFile"_qs);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Left);
+    QCOMPARE(OpenMenuName(), u"mnHelp"_qs);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QCOMPARE(OpenMenuName(), QString());
+    QTRY_COMPARE(window->focusWidget(), edit);
+    QTest::keyPress(edit, Qt::Key_Alt);
+    QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier);
+    QTest::keyRelease(edit, Qt::Key_Alt);
+    QCOMPARE(OpenMenuName(), QString());
+    QTest::keyPress(edit, Qt::Key_Alt);
+    QTest::mousePress(edit, Qt::LeftButton, Qt::AltModifier, QPoint(3, 3));
+    QTest::keyRelease(edit, Qt::Key_Alt);
+    QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(3, 3));
+    QCOMPARE(OpenMenuName(), QString());
+}
+
+// Ctrl+C in a list copies the selected row's value; without a selection nothing.
+void TestMainWindow::ctrlCCopiesTheValue()
+{
+    window->SelectCategory(catSizeD);
+    const PageControls page = Page(catSizeD);
+    page.List->setFocus();
+    page.List->setCurrentIndex(page.Model->index(13, 0));
+    QTest::keyClick(page.List, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), page.Model->At(13).Result);
+    page.List->clearSelection();
+    QGuiApplication::clipboard()->setText(u"before"_qs);
+    QTest::keyClick(page.List, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_qs);
+}
+
+// The category selector is a tab stop: the only way to another page by keys;
+// Down switches, Alt+Down opens its list.
+void TestMainWindow::categoryByKeyboard()
+{
+    window->SelectCategory(catTime);
+    QComboBox *selector = window->CategorySelector();
+    QCOMPARE(selector->focusPolicy(), Qt::TabFocus);
+    selector->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(selector, Qt::Key_Down);
+    QCOMPARE(CurrentCategory(window.get()), int(catMoney));
+    QTest::keyClick(selector, Qt::Key_Down, Qt::AltModifier); // its list opens
+    QTRY_VERIFY(selector->view()->isVisible());
+    selector->hidePopup();
+    QCOMPARE(OpenMenuName(), QString()); // Alt held for Down opens no menu
 }
 
 void TestMainWindow::tabMovesTheFocusOn()

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +53,8 @@ private slots:
     void groupingAndDigitsRecomputeAndSurviveARestart();
     void placement();
     void keysAndAssistiveTech();
+    void everythingByKeyboard();
+    void enterOnTheCloseButtonSavesNothing();
 
 private:
     // Opens the dialog with Ctrl+Space and runs act while it is shown; act must close it.
@@ -338,6 +341,75 @@ void TestOptions::keysAndAssistiveTech()
     });
     const ResultModel *model = ControlsOf(window.get(), CurrentCategory(window.get())).Model;
     QVERIFY(model->index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color() != QColor(Qt::white));
+}
+
+QString FocusName()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+// Tab visits the four switches, the digit list and both buttons; Space
+// switches; the focused control shows it has the focus; Enter saves.
+void TestOptions::everythingByKeyboard()
+{
+    OptionCopies before;
+    WithDialog([&](TfrmOption *d) {
+        QTRY_COMPARE(FocusName(), u"lblOne"_qs);
+        before = d->Copies();
+        struct Step {
+            Qt::Key key;
+            const char *focus; // after the key
+        };
+        const Step path[] = {
+            {Qt::Key_Tab, "lblBeep"},     {Qt::Key_Space, "lblBeep"},  {Qt::Key_Tab, "lblLine"},
+            {Qt::Key_Tab, "lblSprt"},     {Qt::Key_Space, "lblSprt"},  {Qt::Key_Tab, "cmbDigits"},
+            {Qt::Key_Down, "cmbDigits"},  {Qt::Key_Down, "cmbDigits"}, {Qt::Key_Tab, "btnSave"},
+            {Qt::Key_Tab, "btnClose"},    {Qt::Key_Tab, "lblOne"},     {Qt::Key_Backtab, "btnClose"},
+            {Qt::Key_Backtab, "btnSave"},
+        };
+        for (const Step &step : path) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QTest::keyClick(focus, step.key, step.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QCOMPARE(FocusName(), QString::fromLatin1(step.focus));
+        }
+        QCOMPARE(d->Copies().StartSound, !before.StartSound);
+        QCOMPARE(d->Copies().ThousandsGrouping, !before.ThousandsGrouping);
+        QCOMPARE(d->Copies().StripedRows, before.StripedRows);
+        QCOMPARE(d->Copies().Digits, 2);
+        QVERIFY(d->isVisible());
+
+        // A switch and a button look different with the focus than without.
+        for (const char *name : {"lblLine", "btnClose"}) {
+            QWidget *w = Child<QWidget>(d, name);
+            w->setFocus(Qt::TabFocusReason);
+            const QImage focused = w->grab().toImage();
+            Child<QWidget>(d, "cmbDigits")->setFocus(Qt::TabFocusReason);
+            QVERIFY2(w->grab().toImage() != focused, name);
+        }
+
+        Child<QWidget>(d, "lblOne")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!d->isVisible());
+    });
+    QVERIFY(QFile::exists(path));
+    const WorkingSettings saved = LoadSettings(path, Area).Working;
+    QCOMPARE(saved.StartSound, !before.StartSound);
+    QCOMPARE(saved.ThousandsGrouping, !before.ThousandsGrouping);
+    QCOMPARE(saved.Digits, 2);
+}
+
+void TestOptions::enterOnTheCloseButtonSavesNothing()
+{
+    WithDialog([&](TfrmOption *d) {
+        Child<QWidget>(d, "lblLine")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Child<QWidget>(d, "lblLine"), Qt::Key_Space);
+        QVERIFY(Child<QPushButton>(d, "btnSave")->isEnabled());
+        Child<QWidget>(d, "btnClose")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Child<QWidget>(d, "btnClose"), Qt::Key_Enter, Qt::KeypadModifier);
+        QVERIFY(!d->isVisible());
+    });
+    QVERIFY(!QFile::exists(path));
 }
 
 int main(int argc, char **argv)

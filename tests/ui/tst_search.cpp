@@ -68,6 +68,8 @@ private slots:
     void enterMovesTheFocusOn();
     void resultRowsAndTheirLook();
     void clickingAHitShowsTheUnit();
+    void enterOrSpaceOnAHitShowsTheUnit_data();
+    void enterOrSpaceOnAHitShowsTheUnit();
     void resultsWindowComesAndGoes();
     void aNewSearchStartsAtTheTop();
     void helpOpensInFrontOfTheResults();
@@ -399,6 +401,38 @@ void TestSearchWindows::clickingAHitShowsTheUnit()
     QCOMPARE(ControlsOf(window.get(), catBulk).Model->At(428).Result, u"1"_qs);
     QCOMPARE(ControlsOf(window.get(), catTime).Combo->currentIndex(), timeSource);
     QVERIFY(SearchResultsWindow()->isVisible());
+}
+
+void TestSearchWindows::enterOrSpaceOnAHitShowsTheUnit_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestSearchWindows::enterOrSpaceOnAHitShowsTheUnit()
+{
+    QFETCH(int, key);
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    window->SelectCategory(catTime);
+    SearchResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});
+    QTreeView *list = SearchResultsWindow()->ListView();
+    list->setFocus();
+    // Down from nowhere reaches the heading: the key there does nothing.
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), 0);
+    QTest::keyClick(list, Qt::Key(key), modifiers);
+    QCOMPARE(CurrentCategory(window.get()), int(catTime));
+    // The hit, made current by the arrow, is shown as a click would show it.
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex().row(), 1);
+    QTest::keyClick(list, Qt::Key(key), modifiers);
+    QCOMPARE(CurrentCategory(window.get()), int(catBulk));
+    QCOMPARE(ControlsOf(window.get(), catBulk).Combo->currentIndex(), 428);
+    QCOMPARE(ControlsOf(window.get(), catBulk).Model->At(428).Result, u"1"_qs);
+    QVERIFY(SearchResultsWindow()->isVisible());
+    QCOMPARE(SearchResultsWindow()->focusWidget(), list); // the next hit is a key away
 }
 
 void TestSearchWindows::resultsWindowComesAndGoes()

@@ -72,6 +72,7 @@ private slots:
     void angleCopyAndPaste();
     void angleKeepsItsStateAndIsPlaced();
     void windowKeysAndNames();
+    void tabReachesTheDecimalsAndTheResults();
     void closingTheMainWindowHidesThem();
 
 private:
@@ -400,6 +401,32 @@ void TestToolWindows::windowKeysAndNames()
     QCOMPARE(QAccessible::queryAccessibleInterface(Child<QLineEdit>(Angle(), "edMinute"))->text(QAccessible::Name),
              u"минуты: 0…59.999"_qs);
     QVERIFY(sounds->Beeps.isEmpty());
+}
+
+// Tab walks round each window; the decimals list and, once shown, the
+// result fields are on its way.
+void TestToolWindows::tabReachesTheDecimalsAndTheResults()
+{
+    TfrmCalc *calc = Calc();
+    Child<QLineEdit>(calc, "edDividend")->setText(u"7"_qs);
+    Child<QLineEdit>(calc, "edDivider")->setText(u"2"_qs);
+    Child<QPushButton>(calc, "btnExec")->click();
+    QCOMPARE(calc->PageIndex(), int(TfrmCalc::pgResult));
+    struct Case {
+        TVeskWindow *tool;
+        QStringList wanted;
+    };
+    for (const Case &c : {Case{Angle(), {u"cmbPoint"_qs}}, Case{calc, {u"edQuotient"_qs, u"edResidue"_qs}}}) {
+        c.tool->show();
+        Child<QLineEdit>(c.tool, c.tool == calc ? "edDividend" : "edDegree")->setFocus();
+        QStringList seen;
+        for (int i = 0; i < 40 && c.tool->focusWidget(); ++i) {
+            QTest::keyClick(c.tool->focusWidget(), Qt::Key_Tab);
+            seen << c.tool->focusWidget()->objectName();
+        }
+        for (const QString &name : c.wanted)
+            QVERIFY2(seen.contains(name), qPrintable(name + u": "_qs + seen.join(u' ')));
+    }
 }
 
 void TestToolWindows::closingTheMainWindowHidesThem()

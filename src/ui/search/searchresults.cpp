@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QToolButton>
@@ -161,7 +162,8 @@ TfrmFndRslt::TfrmFndRslt(std::function<void(int32_t)> goTo, std::function<bool()
     btnHelp->setAutoRaise(true);
     btnHelp->setGeometry(5, 4, 23, 22);
     btnHelp->setIcon(MenuImage(2));
-    btnHelp->setFocusPolicy(Qt::NoFocus);
+    // A tab stop: no other key reaches the help text.
+    btnHelp->setFocusPolicy(Qt::TabFocus);
     btnHelp->setAccessibleName(QStringLiteral("Помощь"));
     look::Bevel(left, "", QRect(30, 4, 2, 25), false, QFrame::VLine);
     buttonsRow->addWidget(left, 1);
@@ -190,6 +192,7 @@ TfrmFndRslt::TfrmFndRslt(std::function<void(int32_t)> goTo, std::function<bool()
     SetCursorSlot(btnClose, crHand3D);
 
     connect(listView, &QAbstractItemView::clicked, this, &TfrmFndRslt::ListViewClick);
+    listView->installEventFilter(this);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     connect(btnHelp, &QToolButton::clicked, this, [this] {
         ShowMsgOverForm(this,
@@ -229,6 +232,24 @@ void TfrmFndRslt::Fill(const std::vector<SearchHit> &hits)
 void TfrmFndRslt::FillAndShow()
 {
     Fill(SearchResults);
+}
+
+// Enter and Space on a row do what a click does.
+bool TfrmFndRslt::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == listView && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool press = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        if (press && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            const QModelIndex current = listView->currentIndex();
+            if (current.isValid())
+                listView->selectionModel()->select(current,
+                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            ListViewClick();
+            return true;
+        }
+    }
+    return TVeskWindow::eventFilter(watched, event);
 }
 
 // A heading row is no unit: a click on it does nothing.
