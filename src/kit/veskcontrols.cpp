@@ -1,6 +1,7 @@
 #include "kit/veskcontrols.h"
 
 #include <QEvent>
+#include <QPainter>
 
 namespace kovr {
 
@@ -91,6 +92,28 @@ bool TVeskLabel::event(QEvent *e)
 {
     HoverEvent(e);
     return QLabel::event(e);
+}
+
+void TFocusLabel::paintEvent(QPaintEvent *e)
+{
+    TVeskLabel::paintEvent(e);
+    if (!hasFocus())
+        return;
+    QPainter p(this);
+    p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TFocusLabel::focusInEvent(QFocusEvent *e)
+{
+    TVeskLabel::focusInEvent(e);
+    update();
+}
+
+void TFocusLabel::focusOutEvent(QFocusEvent *e)
+{
+    TVeskLabel::focusOutEvent(e);
+    update();
 }
 
 TVeskBitBtn::TVeskBitBtn(QWidget *parent) : QPushButton(parent)

@@ -59,6 +59,19 @@ protected:
     bool event(QEvent *e) override;
 };
 
+// A label that takes the focus (a switch, a link): framed by a dotted line
+// while it has it, as a focused control is.
+class TFocusLabel : public TVeskLabel {
+    Q_OBJECT
+public:
+    using TVeskLabel::TVeskLabel;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void focusInEvent(QFocusEvent *e) override;
+    void focusOutEvent(QFocusEvent *e) override;
+};
+
 class TVeskBitBtn : public QPushButton, public THoverFont {
     Q_OBJECT
     Q_PROPERTY(QColor FontColorMove READ FontColorMove WRITE SetFontColorMove)

@@ -24,10 +24,10 @@ using namespace look;
 // An option's label: a hover label that a click, Space (it is a tab stop) or
 // an assistive technology's toggle switches, announced as a check box with
 // the option's state.
-class TSwitchLabel : public TVeskLabel {
+class TSwitchLabel : public TFocusLabel {
     Q_OBJECT
 public:
-    explicit TSwitchLabel(QWidget *parent) : TVeskLabel(parent)
+    explicit TSwitchLabel(QWidget *parent) : TFocusLabel(parent)
     {
         // Tab reaches it; a click leaves the focus where it was.
         setFocusPolicy(Qt::TabFocus);
@@ -48,27 +48,7 @@ protected:
         if (e->key() == Qt::Key_Space && !(e->modifiers() & ~Qt::KeypadModifier))
             emit clicked();
         else
-            TVeskLabel::keyPressEvent(e);
-    }
-    // The label with the focus is framed by a dotted line, as a focused control is.
-    void paintEvent(QPaintEvent *e) override
-    {
-        TVeskLabel::paintEvent(e);
-        if (!hasFocus())
-            return;
-        QPainter p(this);
-        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-    void focusInEvent(QFocusEvent *e) override
-    {
-        TVeskLabel::focusInEvent(e);
-        update();
-    }
-    void focusOutEvent(QFocusEvent *e) override
-    {
-        TVeskLabel::focusOutEvent(e);
-        update();
+            TFocusLabel::keyPressEvent(e);
     }
 };
 

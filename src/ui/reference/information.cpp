@@ -11,7 +11,6 @@
 
 #include <QFrame>
 #include <QMouseEvent>
-#include <QPainter>
 
 namespace kovr {
 
@@ -33,9 +32,9 @@ const Link Links[] = {
 const int Tops[] = {10, 30, 50, 70, 96, 116, 136};
 
 // Clicks reach the window as a press and release on the label; keys too.
-class LinkLabel : public TVeskLabel {
+class LinkLabel : public TFocusLabel {
 public:
-    using TVeskLabel::TVeskLabel;
+    using TFocusLabel::TFocusLabel;
     std::function<void()> Clicked;
 
 protected:
@@ -49,27 +48,7 @@ protected:
         if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space) && Clicked)
             Clicked();
         else
-            TVeskLabel::keyPressEvent(e);
-    }
-    // The link with the focus is framed by a dotted line, as a focused control is.
-    void paintEvent(QPaintEvent *e) override
-    {
-        TVeskLabel::paintEvent(e);
-        if (!hasFocus())
-            return;
-        QPainter p(this);
-        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-    void focusInEvent(QFocusEvent *e) override
-    {
-        TVeskLabel::focusInEvent(e);
-        update();
-    }
-    void focusOutEvent(QFocusEvent *e) override
-    {
-        TVeskLabel::focusOutEvent(e);
-        update();
+            TFocusLabel::keyPressEvent(e);
     }
 };
 
