@@ -1,11 +1,11 @@
 #include "ui/combodraw.h"
 
 #include "core/catalogue/catalogue.h"
+#include "kit/kitstyle.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
-#include <QProxyStyle>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
@@ -37,14 +37,15 @@ private:
 
 // A drop-down list, not a menu over the current item: styles that show the
 // popup as a menu (Fusion among them) ignore the count of visible items.
-class ListPopupStyle : public QProxyStyle {
+// Otherwise it draws as the application's style does.
+class ListPopupStyle : public TKitStyle {
 public:
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                   QStyleHintReturn *returnData) const override
     {
         if (hint == SH_ComboBox_Popup)
             return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
+        return TKitStyle::styleHint(hint, option, widget, returnData);
     }
 };
 
