@@ -17,7 +17,7 @@
 #include "kit/sound.h"
 #include "kit/splash.h"
 #include "kit/veskcursor.h"
-#include "ui/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include "buildsettings.h"
 

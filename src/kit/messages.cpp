@@ -1,4 +1,5 @@
 #include "kit/messages.h"
+#include "kit/look.h"
 
 #include "core/placement/placement.h"
 #include "core/text/helpers.h"
@@ -132,10 +133,7 @@ TfrmVeskMsg::TfrmVeskMsg(const MessageRequest &r, QWidget *parent) : TVeskWindow
     if (r.StayOnTop)
         setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowTitle(ProgramName);
-    QFont captionFont(QStringLiteral("Times New Roman"));
-    captionFont.setPixelSize(19);
-    captionFont.setBold(true);
-    Caption()->SetCaptionFont(captionFont, Qt::yellow);
+    Caption()->SetCaptionFont(look::CaptionFont(19), Qt::yellow);
     Caption()->SetStartColor(Qt::cyan);
 
     QWidget *panel = Client();

@@ -1,4 +1,5 @@
 #include "kit/splash.h"
+#include "kit/look.h"
 
 #include "core/placement/placement.h"
 #include "core/text/helpers.h"
@@ -26,18 +27,11 @@ namespace kovr {
 
 namespace {
 
+using look::Font;
+
 const TextPair LoadingText{u"Loading...", u"Загрузка..."};
 const TextPair RunningText{u"Program is already running", u"Программа уже запущена"};
 const TextPair OfflineText{u"Computer is not connected to Internet", u"Компьютер не подключен к Интернету"};
-
-QFont Font(const char *family, int pixels, bool bold, bool italic = false)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
 
 void SetColors(QWidget *w, const QColor &back, const QColor &text = Qt::black)
 {

@@ -1,4 +1,5 @@
 #include "kit/veskabout.h"
+#include "kit/look.h"
 
 #include "buildsettings.h"
 
@@ -56,23 +57,8 @@ constexpr int ClientHeight = 184;
 // millisecond each, so every frame shows what grew since the last.
 constexpr int UnwaitedStage = 1;
 
-// Window-library colours by their usual names.
-const QColor clPurple(128, 0, 128);
-const QColor clAqua(0, 255, 255);
-const QColor clMaroon(128, 0, 0);
-const QColor clNavy(0, 0, 128);
-const QColor clOlive(128, 128, 0);
-const QColor clBlue(0, 0, 255);
-const QColor clTeal(0, 128, 128);
-const QColor clLime(0, 255, 0);
-
-QFont Font(const char *family, int pixels, bool bold)
-{
-    QFont f(QString::fromLatin1(family));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
+using look::Font;
+using look::Panel;
 
 void SetTextColor(QWidget *w, const QColor &color)
 {
@@ -90,14 +76,6 @@ QLabel *Label(QWidget *parent, const char *name, const QFont &font, const QColor
     label->setTextFormat(Qt::PlainText);
     SetTextColor(label, color);
     return label;
-}
-
-QWidget *Panel(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *panel = new QWidget(parent);
-    panel->setObjectName(QString::fromLatin1(name));
-    panel->setGeometry(geometry);
-    return panel;
 }
 
 // Puts labels one after another from a starting point, each as wide as its text.
@@ -134,8 +112,8 @@ TfrmAbout::TfrmAbout(const QString &v, const QString &y, OwnerRect o, QWidget *p
     // F1 and the caption's double click would open this window over itself.
     SetHandlesF1(false);
     disconnect(Caption(), &TVeskCaption::DoubleClicked, this, nullptr);
-    Caption()->SetCaptionFont(Font("Times New Roman", 19, true), Qt::white);
-    Caption()->SetStartColor(clLime);
+    Caption()->SetCaptionFont(look::CaptionFont(19), Qt::white);
+    Caption()->SetStartColor(look::Lime);
     BuildControls();
     adjustSize();
     // The entrances squeeze and stretch the window below and up to its design size.
@@ -161,30 +139,30 @@ void TfrmAbout::BuildControls()
     lblTitle->setGeometry(pnlTitle->rect());
     lblTitle->setAlignment(Qt::AlignCenter);
     lblTitle->setFont(Font("Times New Roman", 37, true));
-    SetTextColor(lblTitle, clPurple);
-    lblTitle->SetShadow(clAqua, 2);
+    SetTextColor(lblTitle, look::Purple);
+    lblTitle->SetShadow(look::Aqua, 2);
 
     const QFont versionFont = Font("Tahoma", 15, true);
-    lblVM = Label(form, "lblVM", versionFont, clMaroon);
+    lblVM = Label(form, "lblVM", versionFont, look::Maroon);
     lblVM->setText(QStringLiteral("v.m. "));
-    lblVersion = Label(form, "lblVersion", versionFont, clNavy);
-    lblBeta = Label(form, "lblBeta", versionFont, clOlive);
+    lblVersion = Label(form, "lblVersion", versionFont, look::Navy);
+    lblBeta = Label(form, "lblBeta", versionFont, look::Olive);
     lblBeta->setText(QStringLiteral(" BETA"));
 
     pnlCopyright = Panel(form, "pnlCopyright", QRect(4, 68, 468, 26));
     lblCopyright = new TVeskLabel(pnlCopyright);
     lblCopyright->setObjectName(QStringLiteral("lblCopyright"));
     lblCopyright->setFont(Font("Times New Roman", 19, true));
-    lblCopyright->SetFontColor(clBlue);
-    lblCopyright->SetFontColorMove(clTeal);
+    lblCopyright->SetFontColor(look::Blue);
+    lblCopyright->SetFontColorMove(look::Teal);
     lblCopyright->SetFontStyleMove(TFontStyle::fsBold);
 
     pnlTelephone = Panel(form, "pnlTelephone", QRect(4, 94, 468, 26));
     lblTelephone = new TVeskLabel(pnlTelephone);
     lblTelephone->setObjectName(QStringLiteral("lblTelephone"));
     lblTelephone->setFont(Font("Tahoma", 15, true));
-    lblTelephone->SetFontColor(clNavy);
-    lblTelephone->SetFontColorMove(clTeal);
+    lblTelephone->SetFontColor(look::Navy);
+    lblTelephone->SetFontColorMove(look::Teal);
     lblTelephone->SetFontStyleMove(TFontStyle::fsBold);
     btnQR = new QToolButton(pnlTelephone);
     btnQR->setObjectName(QStringLiteral("btnQR"));
@@ -192,7 +170,7 @@ void TfrmAbout::BuildControls()
     // Tab stops: no other key reaches the buttons.
     btnQR->setFocusPolicy(Qt::TabFocus);
     btnQR->setFont(Font("Tahoma", 12, true));
-    SetTextColor(btnQR, clNavy);
+    SetTextColor(btnQR, look::Navy);
     btnQR->resize(68, 22);
 
     auto *bevel = new QFrame(form);
@@ -202,20 +180,20 @@ void TfrmAbout::BuildControls()
     bevel->setGeometry(6, 121, ClientWidth - 12, 2);
 
     const QFont factFont = Font("Tahoma", 12, true);
-    lblWindows = Label(form, "lblWindows", factFont, clBlue);
-    lblCSDV = Label(form, "lblCSDV", factFont, clOlive);
+    lblWindows = Label(form, "lblWindows", factFont, look::Blue);
+    lblCSDV = Label(form, "lblCSDV", factFont, look::Olive);
     lblType = Label(form, "lblType", factFont, Qt::black);
     lbl64 = Label(form, "lbl64", factFont, Qt::black);
     lblCpu = Label(form, "lblCpu", factFont, Qt::black);
     lblSpeed = Label(form, "lblSpeed", factFont, Qt::black);
-    lblFreeware = Label(form, "lblFreeware", Font("Tahoma", 13, true), clTeal);
+    lblFreeware = Label(form, "lblFreeware", Font("Tahoma", 13, true), look::Teal);
 
     const QFont buttonFont = Font("Tahoma", 12, true);
     btnSysInfo = new TVeskBitBtn(form);
     btnSysInfo->setObjectName(QStringLiteral("btnSysInfo"));
     btnSysInfo->setText(QStringLiteral("SysInfo..."));
     btnSysInfo->setFont(buttonFont);
-    btnSysInfo->SetFontColorMove(clTeal);
+    btnSysInfo->SetFontColorMove(look::Teal);
     btnSysInfo->setFocusPolicy(Qt::TabFocus);
     btnSysInfo->setGeometry(ClientWidth - 8 - 94 - 6 - 94, ClientHeight - 4 - 25, 94, 25);
     btnClose = new TVeskBitBtn(form);

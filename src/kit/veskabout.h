@@ -4,8 +4,8 @@
 // information tool and the QR window. It arrives by one of ten entrances,
 // picked by the clock's second, and leaves by the matching exit.
 
+#include "core/placement/aboutmotion.h"
 #include "core/placement/placement.h"
-#include "kit/aboutmotion.h"
 #include "kit/machinefacts.h"
 #include "kit/veskwindow.h"
 

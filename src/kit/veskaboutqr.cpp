@@ -1,4 +1,5 @@
 #include "kit/veskaboutqr.h"
+#include "kit/look.h"
 
 #include "buildsettings.h"
 
@@ -71,10 +72,7 @@ TfrmAboutQR::TfrmAboutQR(int left, int top, int height, int width, const QString
     setObjectName(QStringLiteral("frmAboutQR"));
     setModal(true);
     SetHandlesF1(false);
-    QFont captionFont(QStringLiteral("Times New Roman"));
-    captionFont.setPixelSize(12); // the small caption of a tool window
-    captionFont.setBold(true);
-    Caption()->SetCaptionFont(captionFont, Qt::white);
+    Caption()->SetCaptionFont(look::CaptionFont(12), Qt::white); // the small caption of a tool window
     Caption()->SetStartColor(Qt::green);
 
     QWidget *panel = Client();

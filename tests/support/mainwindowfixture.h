@@ -5,7 +5,7 @@
 #include "core/settings/settings.h"
 #include "kit/programname.h"
 #include "recorders.h"
-#include "ui/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QRect>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 // The main window as a user and a screen reader find it: a page's controls by
 // their object names, and commands by their actions' names.
 #include "core/catalogue/catalogue.h"
-#include "ui/resultmodel.h"
+#include "ui/pages/resultmodel.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -5,6 +5,7 @@
 #include "core/catalogue/catalogue.h"
 #include "core/settings/settings.h"
 #include "kit/accessibility.h"
+#include "kit/combodraw.h"
 #include "kit/messages.h"
 #include "kit/metrics.h"
 #include "kit/splash.h"
@@ -12,11 +13,11 @@
 #include "kit/veskaboutqr.h"
 #include "mainwindowfixture.h"
 #include "pagecontrols.h"
-#include "ui/anglewindow.h"
-#include "ui/combodraw.h"
-#include "ui/divmodcalc.h"
-#include "ui/mainwindow.h"
-#include "ui/options.h"
+#include "ui/calculators/anglewindow.h"
+#include "ui/calculators/divmodcalc.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/mainwindow/toolwindows.h"
+#include "ui/options/options.h"
 #include "ui/reference/champagne.h"
 #include "ui/reference/information.h"
 #include "ui/reference/notation.h"
@@ -27,7 +28,6 @@
 #include "ui/search/searchdialog.h"
 #include "ui/search/searchresults.h"
 #include "ui/search/virtualkeyboard.h"
-#include "ui/toolwindows.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -6,7 +6,7 @@
 #include "kit/metrics.h"
 #include "kit/veskcursor.h"
 #include "mainwindowfixture.h"
-#include "ui/options.h"
+#include "ui/options/options.h"
 #include "ui/reference/shortcuts.h"
 #include "ui/search/searchresults.h"
 #include "ui/search/virtualkeyboard.h"

@@ -12,8 +12,8 @@
 #include "mainwindowfixture.h"
 #include "pagecontrols.h"
 #include "recorders.h"
-#include "ui/mainwindow.h"
-#include "ui/resultmodel.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/pages/resultmodel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>

@@ -4,7 +4,7 @@
 #include "kit/programname.h"
 #include "pagecontrols.h"
 #include "recorders.h"
-#include "ui/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 
 #include <QClipboard>
 #include <QLineEdit>

@@ -8,9 +8,9 @@
 #include "mainwindowfixture.h"
 #include "pagecontrols.h"
 #include "recorders.h"
-#include "ui/mainwindow.h"
-#include "ui/options.h"
-#include "ui/resultmodel.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/options/options.h"
+#include "ui/pages/resultmodel.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -7,10 +7,10 @@
 #include "localised.h"
 #include "mainwindowfixture.h"
 #include "recorders.h"
-#include "ui/anglewindow.h"
-#include "ui/divmodcalc.h"
-#include "ui/mainwindow.h"
-#include "ui/toolwindows.h"
+#include "ui/calculators/anglewindow.h"
+#include "ui/calculators/divmodcalc.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/mainwindow/toolwindows.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "ui/reference/numbersystems.h"
+#include "kit/look.h"
 #include "kit/veskcursor.h"
-#include "ui/formlook.h"
 #include "ui/reference/refwindow.h"
 
 #include <QFrame>

@@ -14,8 +14,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-// The pictures live in the kit's static library: their resource registers
-// only when asked for by name.
+// The pictures' resource lives in this static library, whose objects the
+// linker keeps only when named: it registers when first asked for.
 static void InitPictures()
 {
     static const bool once = [] {

@@ -1,6 +1,7 @@
 #include "ui/reference/refwindow.h"
 #include "core/placement/placement.h"
 #include "kit/fonts.h"
+#include "kit/look.h"
 #include "kit/metrics.h"
 
 #include <QFrame>
@@ -13,8 +14,7 @@ namespace kovr {
 
 void SetCaptionLook(TVeskWindow *window, int pixels, const QColor &text, const QColor &start, bool bold)
 {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(pixels);
+    QFont font = look::CaptionFont(pixels);
     font.setBold(bold);
     window->Caption()->SetCaptionFont(font, text);
     window->Caption()->SetStartColor(start);

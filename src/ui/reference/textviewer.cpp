@@ -1,9 +1,10 @@
 #include "ui/reference/textviewer.h"
 #include "core/files/safefile.h"
 #include "core/placement/placement.h"
+#include "kit/look.h"
 #include "kit/metrics.h"
+#include "kit/popuppainter.h"
 #include "kit/veskcursor.h"
-#include "ui/popuppainter.h"
 #include "ui/reference/documents.h"
 #include "ui/reference/refwindow.h"
 #include "ui/reference/richtextview.h"
@@ -151,10 +152,7 @@ TfrmRtfHtm::TfrmRtfHtm(int mode, int topic, const QWidget *owner, QWidget *paren
     setObjectName(QStringLiteral("frmRtfHtm"));
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    QFont captionFont(QStringLiteral("Times New Roman"));
-    captionFont.setPixelSize(19);
-    captionFont.setBold(true);
-    Caption()->SetCaptionFont(captionFont, Qt::yellow);
+    Caption()->SetCaptionFont(look::CaptionFont(19), Qt::yellow);
     Caption()->SetStartColor(Qt::cyan);
 
     const ViewerTopic t = ViewerTopicOf(topic);

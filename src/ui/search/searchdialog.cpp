@@ -2,12 +2,12 @@
 
 #include "core/text/helpers.h"
 #include "kit/imagelists.h"
+#include "kit/look.h"
 #include "kit/messages.h"
 #include "kit/metrics.h"
 #include "kit/systemhelpers.h"
 #include "kit/veskcontrols.h"
 #include "kit/veskcursor.h"
-#include "ui/formlook.h"
 #include "ui/search/searchresults.h"
 #include "ui/search/virtualkeyboard.h"
 
@@ -47,12 +47,7 @@ int32_t ComboSearchSource::Ref(int category, int row) const
 
 namespace {
 
-QFont Font(const char *family, int pixels, bool bold = false)
-{
-    QFont font = PixelFont(QString::fromLatin1(family), pixels);
-    font.setBold(bold);
-    return font;
-}
+using look::Font;
 
 void SetColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
 {
@@ -76,7 +71,7 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
 {
     setObjectName(QStringLiteral("frmFndDlg"));
     setFont(Font("MS Sans Serif", 11));
-    Caption()->SetCaptionFont(Font("Times New Roman", 19, true), Qt::yellow);
+    Caption()->SetCaptionFont(look::CaptionFont(19), Qt::yellow);
     Caption()->SetStartColor(Qt::blue);
     setWindowTitle(QStringLiteral("Найти указанный текст."));
 

@@ -3,12 +3,12 @@
 #include "core/catalogue/catalogue.h"
 #include "core/text/helpers.h"
 #include "kit/imagelists.h"
+#include "kit/look.h"
 #include "kit/messages.h"
 #include "kit/metrics.h"
 #include "kit/systemhelpers.h"
 #include "kit/veskcontrols.h"
 #include "kit/veskcursor.h"
-#include "ui/formlook.h"
 #include "ui/search/searchdialog.h"
 #include "ui/search/virtualkeyboard.h"
 
@@ -106,10 +106,7 @@ TfrmFndRslt::TfrmFndRslt(std::function<void(int32_t)> goTo, std::function<bool()
     setObjectName(QStringLiteral("frmFndRslt"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFont(SansSerifFont(11));
-    QFont captionFont(QStringLiteral("Times New Roman"));
-    captionFont.setPixelSize(19);
-    captionFont.setBold(true);
-    Caption()->SetCaptionFont(captionFont, Qt::yellow);
+    Caption()->SetCaptionFont(look::CaptionFont(19), Qt::yellow);
     Caption()->SetStartColor(Qt::blue);
     setWindowTitle(QStringLiteral("Результат поиска"));
 

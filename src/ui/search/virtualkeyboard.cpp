@@ -1,4 +1,5 @@
 #include "ui/search/virtualkeyboard.h"
+#include "kit/look.h"
 
 #include "kit/keyboardstate.h"
 #include "kit/metrics.h"
@@ -162,10 +163,7 @@ void TVirtualKey::mouseReleaseEvent(QMouseEvent *e)
 TfrmKbdVrtl::TfrmKbdVrtl(QWidget *parent) : TVeskWindow(parent, false)
 {
     setObjectName(QStringLiteral("frmKbdVrtl"));
-    QFont captionFont(QStringLiteral("Times New Roman"));
-    captionFont.setPixelSize(15);
-    captionFont.setBold(true);
-    Caption()->SetCaptionFont(captionFont, Qt::blue);
+    Caption()->SetCaptionFont(look::CaptionFont(15), Qt::blue);
     Caption()->SetStartColor(Qt::white);
     setWindowTitle(QStringLiteral(" Русская клавиатура"));
 

@@ -1,7 +1,7 @@
-#include "ui/toolwindows.h"
+#include "ui/mainwindow/toolwindows.h"
 
-#include "ui/anglewindow.h"
-#include "ui/divmodcalc.h"
+#include "ui/calculators/anglewindow.h"
+#include "ui/calculators/divmodcalc.h"
 
 namespace kovr {
 

@@ -1,6 +1,6 @@
 // The About window's entrances and exits as plans: the slides and the growth
 // always end in place, a stage moves by one step, the exits leave the screen.
-#include "kit/aboutmotion.h"
+#include "core/placement/aboutmotion.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "ui/combodraw.h"
+#include "kit/combodraw.h"
 
 #include "core/catalogue/catalogue.h"
 #include "kit/kitstyle.h"

@@ -1,5 +1,6 @@
 // The main window's life cycle: construction, first activation, keys, closing.
-#include "ui/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "kit/look.h"
 
 #include "buildsettings.h"
 
@@ -13,10 +14,10 @@
 #include "kit/programname.h"
 #include "kit/splash.h"
 #include "kit/veskabout.h"
-#include "ui/categorypage.h"
-#include "ui/resultmodel.h"
+#include "ui/mainwindow/toolwindows.h"
+#include "ui/pages/categorypage.h"
+#include "ui/pages/resultmodel.h"
 #include "ui/search/searchresults.h"
-#include "ui/toolwindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,10 +44,7 @@ TfrmKovr::TfrmKovr(const LoadedSettings &settings, const QString &path, TfrmLoad
     AboutHook = [this] { ShowAbout(this, QStringLiteral(KOVR_VERSION), QStringLiteral(KOVR_YEAR)); };
     ApplyHintLook();
     setWindowTitle(ProgramName);
-    QFont captionFont(QStringLiteral("Times New Roman"));
-    captionFont.setPixelSize(19);
-    captionFont.setBold(true);
-    Caption()->SetCaptionFont(captionFont, Qt::white);
+    Caption()->SetCaptionFont(look::CaptionFont(19), Qt::white);
     Caption()->SetStartColor(Qt::blue);
     const WindowGeometry g = MainWindowGeometry(settings, BorderCorrection);
     setGeometry(g.Left, g.Top, g.Width, g.Height);

@@ -1,14 +1,14 @@
-#include "ui/options.h"
+#include "ui/options/options.h"
 
 #include "core/placement/placement.h"
 #include "core/text/helpers.h"
+#include "kit/combodraw.h"
 #include "kit/imagelists.h"
+#include "kit/look.h"
 #include "kit/metrics.h"
 #include "kit/systemhelpers.h"
 #include "kit/veskcontrols.h"
 #include "kit/veskcursor.h"
-#include "ui/combodraw.h"
-#include "ui/formlook.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -128,7 +128,7 @@ TfrmOption::TfrmOption(WorkingSettings &w, tSettings &r, const QString &path, QW
     setObjectName(QStringLiteral("frmOption"));
     setModal(true);
     setFont(Font("MS Sans Serif", 11));
-    Caption()->SetCaptionFont(Font("Times New Roman", 16, true), Qt::yellow);
+    Caption()->SetCaptionFont(look::CaptionFont(16), Qt::yellow);
     Caption()->SetStartColor(Aqua);
 
     QWidget *form = Client();

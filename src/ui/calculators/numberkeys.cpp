@@ -1,4 +1,4 @@
-#include "ui/numberkeys.h"
+#include "ui/calculators/numberkeys.h"
 
 #include "core/text/helpers.h"
 #include "kit/sound.h"

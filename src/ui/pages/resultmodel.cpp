@@ -1,4 +1,4 @@
-#include "ui/resultmodel.h"
+#include "ui/pages/resultmodel.h"
 
 #include "core/catalogue/catalogue.h"
 #include "core/text/helpers.h"

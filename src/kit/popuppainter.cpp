@@ -1,4 +1,4 @@
-#include "ui/popuppainter.h"
+#include "kit/popuppainter.h"
 
 #include <QApplication>
 #include <QPainter>

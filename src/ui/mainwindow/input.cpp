@@ -6,9 +6,9 @@
 #include "kit/messages.h"
 #include "kit/metrics.h"
 #include "kit/sound.h"
-#include "ui/categorypage.h"
-#include "ui/mainwindow.h"
-#include "ui/resultmodel.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/pages/categorypage.h"
+#include "ui/pages/resultmodel.h"
 
 #include <QApplication>
 #include <QClipboard>

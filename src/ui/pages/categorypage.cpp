@@ -1,5 +1,5 @@
 // One category page: built from the catalogue and its stored state.
-#include "ui/categorypage.h"
+#include "ui/pages/categorypage.h"
 
 #include "core/catalogue/catalogue.h"
 #include "core/engine/fieldtext.h"
@@ -7,13 +7,12 @@
 #include "core/layout/layout.h"
 #include "core/text/helpers.h"
 #include "core/text/locale.h"
+#include "kit/combodraw.h"
 #include "kit/fonts.h"
 #include "kit/imagelists.h"
 #include "kit/veskcursor.h"
-#include "ui/combodraw.h"
-#include "ui/mainwindow.h"
-#include "ui/resultmodel.h"
-#include "ui/unitlistmodel.h"
+#include "ui/pages/resultmodel.h"
+#include "ui/pages/unitlistmodel.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
-#include "ui/divmodcalc.h"
+#include "ui/calculators/divmodcalc.h"
 
 #include "core/calc/divmod.h"
 #include "kit/imagelists.h"
+#include "kit/look.h"
 #include "kit/metrics.h"
 #include "kit/veskcontrols.h"
 #include "kit/veskcursor.h"
-#include "ui/formlook.h"
-#include "ui/numberkeys.h"
+#include "ui/calculators/numberkeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -77,7 +77,7 @@ TfrmCalc::TfrmCalc(QWidget *parent) : TVeskWindow(parent)
     // Top-most from the start: it is activated whenever it shows.
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFont(Font("MS Sans Serif", 11));
-    Caption()->SetCaptionFont(Font("Times New Roman", 24, true, true), Qt::yellow);
+    Caption()->SetCaptionFont(look::CaptionFont(24, true), Qt::yellow);
     Caption()->SetStartColor(Aqua);
 
     QWidget *form = Client();

@@ -1,14 +1,14 @@
-#include "ui/anglewindow.h"
+#include "ui/calculators/anglewindow.h"
 
 #include "core/text/angles.h"
 #include "core/text/helpers.h"
 #include "core/text/locale.h"
 #include "kit/imagelists.h"
+#include "kit/look.h"
 #include "kit/metrics.h"
+#include "kit/popuppainter.h"
 #include "kit/veskcursor.h"
-#include "ui/formlook.h"
-#include "ui/numberkeys.h"
-#include "ui/popuppainter.h"
+#include "ui/calculators/numberkeys.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -122,7 +122,7 @@ TfrmAngle::TfrmAngle(QWidget *parent) : TVeskWindow(parent)
     // Top-most from the start: it is activated whenever it shows.
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFont(Font("MS Sans Serif", 11));
-    Caption()->SetCaptionFont(Font("Times New Roman", 21, true, true), Qt::yellow);
+    Caption()->SetCaptionFont(look::CaptionFont(21, true), Qt::yellow);
     Caption()->SetStartColor(Aqua);
 
     QWidget *form = Client();

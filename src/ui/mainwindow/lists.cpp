@@ -1,7 +1,7 @@
 // The result lists' copy menu.
-#include "ui/categorypage.h"
-#include "ui/mainwindow.h"
-#include "ui/resultmodel.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/pages/categorypage.h"
+#include "ui/pages/resultmodel.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "kit/aboutmotion.h"
+#include "core/placement/aboutmotion.h"
 
 #include <cmath>
 #include <cstdlib>

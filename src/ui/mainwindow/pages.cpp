@@ -8,16 +8,16 @@
 #include "core/text/locale.h"
 #include "kit/accessibility.h"
 #include "kit/application.h"
+#include "kit/combodraw.h"
 #include "kit/fonts.h"
 #include "kit/imagelists.h"
+#include "kit/look.h"
 #include "kit/veskcursor.h"
 #include "kit/veskwindow.h"
-#include "ui/categorypage.h"
-#include "ui/combodraw.h"
-#include "ui/formlook.h"
-#include "ui/mainwindow.h"
-#include "ui/resultmodel.h"
-#include "ui/unitlistmodel.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/pages/categorypage.h"
+#include "ui/pages/resultmodel.h"
+#include "ui/pages/unitlistmodel.h"
 
 #include <QApplication>
 #include <QFrame>

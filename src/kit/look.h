@@ -1,6 +1,6 @@
 #pragma once
-// Colours, fonts and small layout pieces shared by the calculators and the
-// options dialog.
+// The program's shared look: colours, fonts and small layout pieces used by
+// the kit's windows and the program's alike.
 
 #include <QColor>
 #include <QFont>
@@ -19,6 +19,9 @@ inline const QColor Teal(0, 128, 128);
 inline const QColor Purple(128, 0, 128);
 inline const QColor Green(0, 128, 0);
 inline const QColor Fuchsia(255, 0, 255);
+inline const QColor Olive(128, 128, 0);
+inline const QColor Blue(0, 0, 255);
+inline const QColor Lime(0, 255, 0);
 
 inline QFont Font(const char *family, int pixels, bool bold = false, bool italic = false)
 {
@@ -26,6 +29,12 @@ inline QFont Font(const char *family, int pixels, bool bold = false, bool italic
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+// The bold Times New Roman of the windows' captions.
+inline QFont CaptionFont(int pixels, bool italic = false)
+{
+    return Font("Times New Roman", pixels, true, italic);
 }
 
 // The text colour of a label, edit or button, in every state but disabled.
