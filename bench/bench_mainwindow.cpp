@@ -9,9 +9,9 @@
 #include "kit/programname.h"
 #include "kit/seams.h"
 #include "pagecontrols.h"
-#include "ui/mainwindow.h"
-#include "ui/options.h"
-#include "ui/resultmodel.h"
+#include "ui/mainwindow/mainwindow.h"
+#include "ui/options/options.h"
+#include "ui/pages/resultmodel.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -11,7 +11,7 @@
 #include "kit/programname.h"
 #include "kit/seams.h"
 #include "pagecontrols.h"
-#include "ui/mainwindow.h"
+#include "ui/mainwindow/mainwindow.h"
 #include "ui/reference/textviewer.h"
 
 #include <QAction>
