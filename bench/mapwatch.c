@@ -56,12 +56,21 @@ static int name_matches(Display *dpy, Window w, const char *title)
     return match;
 }
 
+static int ignore_errors(Display *display, XErrorEvent *error)
+{
+    (void)display;
+    (void)error;
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 3) {
         fputs("usage: mapwatch TITLE COMMAND [ARGS...]\n", stderr);
         return 2;
     }
+    /* A window may be gone before its damage is watched; that is no reason to stop. */
+    XSetErrorHandler(ignore_errors);
     Display *dpy = XOpenDisplay(NULL);
     if (!dpy) {
         fputs("mapwatch: no display\n", stderr);

@@ -12,7 +12,7 @@ RUNS="${1:-9}"
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s '-screen 0 1280x800x24' bash "$0" "$RUNS"
 fi
-program="$PWD/build/src/app/kovrantel"
+program="${KOVR_PROGRAM:-$PWD/build/src/app/kovrantel}"
 # A runtime folder of its own, so that a copy already running elsewhere
 # (whose instance guard would answer "already running") does not count.
 XDG_RUNTIME_DIR=$(mktemp -d)

@@ -90,7 +90,6 @@ int main(int argc, char *argv[])
     frmKovr->SetLogPath(places.Log);
     InstallSessionEnd(
         {[window = frmKovr.get()] { window->EndSession(); }, [window = frmKovr.get()] { window->SaveAtSessionEnd(); }});
-    frmKovr->show();
-    frmKovr->activateWindow();
+    ShowActivated(frmKovr.get());
     return app.exec();
 }

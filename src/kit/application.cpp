@@ -9,6 +9,7 @@
 #include "kit/messages.h"
 
 #include <QFileInfo>
+#include <QTimer>
 #include <typeinfo>
 
 #ifdef Q_OS_UNIX
@@ -90,6 +91,17 @@ bool TKovrApplication::notify(QObject *receiver, QEvent *event)
         HandleException(std::current_exception());
         return false;
     }
+}
+
+void ShowActivated(QWidget *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    window->activateWindow();
+    QTimer::singleShot(1000, window, [window] {
+        if (QApplication::activeWindow() == window && !QGuiApplication::focusWindow())
+            QApplication::setActiveWindow(nullptr);
+    });
 }
 
 void TKovrApplication::HandleException(const std::exception_ptr &error) noexcept

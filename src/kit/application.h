@@ -19,4 +19,10 @@ public:
     static void HandleException(const std::exception_ptr &error) noexcept;
 };
 
+// Shows the program's first window and asks for the keyboard focus. Its first
+// frame is already painted active (focused field, cursor), as it will be a
+// moment later when the focus arrives, so the window is not painted twice.
+// When no focus has come within a second, the window is drawn inactive again.
+void ShowActivated(QWidget *window);
+
 } // namespace kovr
