@@ -38,12 +38,14 @@ int main(int argc, char *argv[])
     const MappedFile program(launched);
     std::future<IntegrityResult> integrity =
         std::async(std::launch::async, [&program] { return CheckDigest(program); });
+    std::future<void> fontConfig = LoadFontConfigAhead();
     TKovrApplication app(argc, argv);
     // The stock menus of fields, scroll bars and viewers speak the user's language.
     LoadQtTranslation();
     // Names the menu entry, so that the desktop matches the windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(KOVR_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
+    fontConfig.wait();
     RegisterLookAlikeFonts();
     InitSystemInfo();
     InstallCursors();

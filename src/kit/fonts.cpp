@@ -6,6 +6,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#ifdef KOVR_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 namespace kovr {
 
 namespace {
@@ -53,6 +57,19 @@ QStringList SansSerifStandIns()
     // DejaVu Sans Condensed 18 %, Liberation Sans 20 %, DejaVu Sans 31 %.
     return {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("DejaVu Sans Condensed"),
             QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+}
+
+std::future<void> LoadFontConfigAhead()
+{
+#ifdef KOVR_HAVE_FONTCONFIG
+    // fontconfig builds its configuration once per process and is safe to
+    // call from any thread; Qt later finds it built.
+    return std::async(std::launch::async, [] { FcInit(); });
+#else
+    std::promise<void> ready;
+    ready.set_value();
+    return ready.get_future();
+#endif
 }
 
 int RegisterLookAlikeFonts()

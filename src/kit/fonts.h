@@ -1,8 +1,16 @@
 #pragma once
 #include <QFont>
 #include <QStringList>
+#include <future>
 
 namespace kovr {
+
+// Starts reading the system's font configuration on a thread of its own, so
+// that it is ready when the first font is asked for instead of delaying that
+// moment; call before the application object is made, and wait for the
+// result before the first font is used. Ready at once where the system has
+// no fontconfig.
+std::future<void> LoadFontConfigAhead();
 
 // Registers the metric look-alikes of "MS Sans Serif" and "Tahoma" where the
 // system has them outside fontconfig's reach; call once after the application

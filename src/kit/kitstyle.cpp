@@ -73,7 +73,7 @@ const QPalette &Canonical(const QPalette &palette)
 {
     static QHash<QByteArray, QPalette> known;
     QByteArray key;
-    key.reserve(QPalette::NColorGroups * QPalette::NColorRoles * int(sizeof(QRgb)) + 1);
+    key.reserve(int(QPalette::NColorGroups) * int(QPalette::NColorRoles) * int(sizeof(QRgb)) + 1);
     // The group in use is part of the palette: a disabled button's must not
     // make an enabled one with the same colours draw grey.
     key.append(char(palette.currentColorGroup()));
