@@ -87,7 +87,7 @@ TVeskBitBtn *CloseButton(QWidget *parent, int width, int height)
     button->setToolTip(HintToolTip(CloseHint()));
     button->SetFontColorMove(Qt::magenta);
     SetColors(button, Qt::red, Qt::black);
-    SetCursorSlot(button, 2);
+    SetCursorSlot(button, CursorSlot::Hand3D);
     return button;
 }
 
@@ -124,10 +124,10 @@ TfrmLoading::TfrmLoading(QWidget *parent)
     label->SetShadow(Qt::yellow);
     label->setText(LoadingText());
     for (QWidget *w : {static_cast<QWidget *>(this), general, working})
-        SetCursorSlot(w, 3);
+        SetCursorSlot(w, CursorSlot::Busy3D);
 }
 
-TDraggableWindow::TDraggableWindow(int restCursorSlot, QWidget *parent)
+TDraggableWindow::TDraggableWindow(CursorSlot restCursorSlot, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), restCursor(restCursorSlot)
 {
     setWindowTitle(ProgramName);
@@ -156,7 +156,7 @@ bool TDraggableWindow::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::LeftButton) {
-            SetCursorSlot(this, 6);
+            SetCursorSlot(this, CursorSlot::Move3D);
             dragging = true;
             origin = mouse->globalPosition().toPoint();
             return true;
@@ -194,7 +194,7 @@ void TDraggableWindow::keyPressEvent(QKeyEvent *e)
     QDialog::keyPressEvent(e);
 }
 
-TfrmRunning::TfrmRunning(QWidget *parent) : TDraggableWindow(3, parent)
+TfrmRunning::TfrmRunning(QWidget *parent) : TDraggableWindow(CursorSlot::Busy3D, parent)
 {
     setObjectName(QStringLiteral("frmRunning"));
     PlayResourceSound(QStringLiteral("VESKVIRUS"));
@@ -227,19 +227,19 @@ TfrmRunning::TfrmRunning(QWidget *parent) : TDraggableWindow(3, parent)
     auto *close = CloseButton(this, 75 + (LibraryLanguage == LangRussian ? 10 : 0), 25);
     close->move(V - close->width() - 7, 143);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    SetCursorSlot(this, 3);
+    SetCursorSlot(this, CursorSlot::Busy3D);
     Centre(this);
     SetRoundedOutline(50);
     EnableDragging();
 }
 
-TfrmNotInet::TfrmNotInet(QWidget *parent) : TDraggableWindow(1, parent)
+TfrmNotInet::TfrmNotInet(QWidget *parent) : TDraggableWindow(CursorSlot::Arrow3D, parent)
 {
     setObjectName(QStringLiteral("frmNotInet"));
     PlayResourceSound(QStringLiteral("VESKVIRUS"));
     setFixedSize(567, 111);
     Centre(this);
-    SetCursorSlot(this, 1);
+    SetCursorSlot(this, CursorSlot::Arrow3D);
     auto *shape = new TShape(this, 36);
     shape->setGeometry(10, 10, 545, 91);
     auto *message = new QLabel(this);

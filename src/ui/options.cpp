@@ -201,10 +201,10 @@ TfrmOption::TfrmOption(WorkingSettings &w, tSettings &r, const QString &path, QW
     // The copies and the controls.
     copies = CopiesOf(working);
     for (QWidget *w : std::initializer_list<QWidget *>{this, form, pnlDigits, pnlButtons, pnlButton})
-        SetCursorSlot(w, crArrow3D);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
     for (QWidget *w :
          std::initializer_list<QWidget *>{labels[0], labels[1], labels[2], labels[3], cmbDigits, btnSave, btnClose})
-        SetCursorSlot(w, crHand3D);
+        SetCursorSlot(w, CursorSlot::Hand3D);
     for (int i = 0; i < 4; ++i) {
         labels[i]->setText(QString::fromUtf8(Captions[i]));
         labels[i]->adjustSize();

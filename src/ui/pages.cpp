@@ -117,7 +117,7 @@ void TfrmKovr::BuildFrame()
     // mouse; a click still leaves the focus where it was.
     selector->setFocusPolicy(Qt::TabFocus);
     selector->setMinimumHeight(27);
-    SetCursorSlot(selector, 2);
+    SetCursorSlot(selector, CursorSlot::Hand3D);
     cmbKovrantel = selector;
     selector->setAccessibleName(label->text().simplified());
     label->setBuddy(selector); // a selector is labelled by its relation to the label
@@ -144,7 +144,7 @@ void TfrmKovr::BuildFrame()
     bottomPanel->setLayout(bottom);
     outer->addWidget(bottomPanel);
     for (QWidget *w : {static_cast<QWidget *>(this), root, info})
-        SetCursorSlot(w, 1);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
 }
 
 void TfrmKovr::BuildPages()

@@ -127,9 +127,9 @@ void TestSearchWindows::dialogLook()
     QCOMPARE(dialog->findChild<QToolButton *>(u"btnVirtual"_qs)->toolTip(), u" виртуальная клавиатура "_qs);
     QVERIFY(dialog->Gauge()->isHidden());
     QCOMPARE(dialog->Gauge()->maximum(), 2073);
-    QCOMPARE(CursorSlotOf(dialog.get()), crArrow3D);
-    QCOMPARE(CursorSlotOf(dialog->FindBox()), crHand3D);
-    QCOMPARE(CursorSlotOf(dialog->Gauge()), crBusy3D);
+    QCOMPARE(CursorSlotOf(dialog.get()), CursorSlot::Arrow3D);
+    QCOMPARE(CursorSlotOf(dialog->FindBox()), CursorSlot::Hand3D);
+    QCOMPARE(CursorSlotOf(dialog->Gauge()), CursorSlot::Busy3D);
     // Right edges aligned with the main window, tops equal.
     QCOMPARE(dialog->frameGeometry().right(), window->frameGeometry().right());
     QCOMPARE(dialog->y(), window->frameGeometry().top());
@@ -185,7 +185,8 @@ void TestSearchWindows::searchScansEveryPage()
         if (v == 1)
             busyLook = dialog->Busy() && dialog->Gauge()->isVisible() && !dialog->FindBox()->isEnabled() &&
                        !Button(dialog.get(), "btnFind")->isVisible() &&
-                       !Button(dialog.get(), "btnClose")->isVisible() && CursorSlotOf(dialog.get()) == crBusy3D;
+                       !Button(dialog.get(), "btnClose")->isVisible() &&
+                       CursorSlotOf(dialog.get()) == CursorSlot::Busy3D;
     });
     Button(dialog.get(), "btnFind")->click();
     QVERIFY(busyLook);

@@ -111,7 +111,7 @@ TfrmInfo::TfrmInfo(const QWidget *owner, QWidget *parent) : TVeskWindow(parent, 
         label->move(8, Tops[i++]);
         const int tag = link.Tag;
         label->Clicked = [this, tag] { LabelClick(tag); };
-        SetCursorSlot(label, crHand3D);
+        SetCursorSlot(label, CursorSlot::Hand3D);
         if (link.Tag == 0)
             lblForAll = label;
     }
@@ -121,7 +121,7 @@ TfrmInfo::TfrmInfo(const QWidget *owner, QWidget *parent) : TVeskWindow(parent, 
     line->setFrameShadow(QFrame::Raised);
     line->setGeometry(10, 90, 10, 2);
     bevel = line;
-    SetCursorSlot(this, crArrow3D);
+    SetCursorSlot(this, CursorSlot::Arrow3D);
     adjustSize();
     PlaceOverOwner(this, owner);
 }

@@ -198,12 +198,12 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
 
     for (QWidget *w : {static_cast<QWidget *>(this), client, static_cast<QWidget *>(pnlGeneralPanel), pnlWorkingPanel,
                        pnlFind, pnlGaugeButton, pnlButtonAll, pnlButtons, pnlButton, left})
-        SetCursorSlot(w, crArrow3D);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
     for (QWidget *w :
          {static_cast<QWidget *>(cmbFind), static_cast<QWidget *>(btnFind), static_cast<QWidget *>(btnClose),
           static_cast<QWidget *>(btnHelp), static_cast<QWidget *>(btnVirtual)})
-        SetCursorSlot(w, crHand3D);
-    SetCursorSlot(gauge, crBusy3D);
+        SetCursorSlot(w, CursorSlot::Hand3D);
+    SetCursorSlot(gauge, CursorSlot::Busy3D);
 
     connect(cmbFind, &QComboBox::editTextChanged, this, &TfrmFndDlg::ComponentChange);
     cmbFind->installEventFilter(this);
@@ -288,7 +288,7 @@ void TfrmFndDlg::SetBusy(bool on)
     gauge->setVisible(on);
     pnlButtonAll->setVisible(!on);
     for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(pnlGeneralPanel), pnlWorkingPanel, pnlFind})
-        SetCursorSlot(w, on ? crBusy3D : crArrow3D);
+        SetCursorSlot(w, on ? CursorSlot::Busy3D : CursorSlot::Arrow3D);
     QCoreApplication::processEvents();
 }
 

@@ -187,9 +187,9 @@ TfrmFndRslt::TfrmFndRslt(std::function<void(int32_t)> goTo, std::function<bool()
 
     for (QWidget *w : {static_cast<QWidget *>(this), client, general, static_cast<QWidget *>(pnlListView), pnlButtons,
                        pnlButton, left, static_cast<QWidget *>(listView)})
-        SetCursorSlot(w, crArrow3D);
-    SetCursorSlot(btnHelp, crHand3D);
-    SetCursorSlot(btnClose, crHand3D);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
+    SetCursorSlot(btnHelp, CursorSlot::Hand3D);
+    SetCursorSlot(btnClose, CursorSlot::Hand3D);
 
     connect(listView, &QAbstractItemView::clicked, this, &TfrmFndRslt::ListViewClick);
     listView->installEventFilter(this);
