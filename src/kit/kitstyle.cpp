@@ -1,4 +1,5 @@
 #include "kit/kitstyle.h"
+#include "core/look/textcolours.h"
 
 #include <QHash>
 #include <QIconEngine>
@@ -117,7 +118,8 @@ QIcon TitleCloseIcon(const QColor &color)
 
 QPalette ProgramPalette()
 {
-    const QColor face(0xF0, 0xF0, 0xF0), black(Qt::black), white(Qt::white), grey(0x6D, 0x6D, 0x6D);
+    const QColor face(textcolours::Face.R, textcolours::Face.G, textcolours::Face.B), black(Qt::black),
+        white(Qt::white), grey(0x6D, 0x6D, 0x6D);
     QPalette p;
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const bool off = g == QPalette::Disabled;

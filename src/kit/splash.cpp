@@ -1,5 +1,6 @@
 #include "kit/splash.h"
 
+#include "core/look/textcolours.h"
 #include "core/placement/placement.h"
 #include "core/text/helpers.h"
 #include "core/text/librarytexts.h"
@@ -58,7 +59,8 @@ QLabel *IconLabel(QWidget *parent, int x, int y)
     return icon;
 }
 
-// A rounded red shape painted behind the window's controls.
+// A rounded red shape painted behind the window's controls, dark enough for
+// the texts on it.
 class TShape : public QWidget {
 public:
     TShape(QWidget *parent, int corner) : QWidget(parent), corner(corner) { setObjectName(QStringLiteral("Shape")); }
@@ -68,7 +70,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(Qt::red);
+        p.setBrush(QColor(textcolours::ShapeGround.R, textcolours::ShapeGround.G, textcolours::ShapeGround.B));
         p.setPen(QPen(Qt::black, 1));
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), corner / 2.0, corner / 2.0);
     }
@@ -85,7 +87,8 @@ TVeskBitBtn *CloseButton(QWidget *parent, int width, int height)
     button->setIcon(LoadButtonGlyph(0));
     button->setText(CloseText());
     button->setToolTip(HintToolTip(CloseHint()));
-    button->SetFontColorMove(Qt::magenta);
+    button->SetFontColorMove(
+        QColor(textcolours::FuchsiaOnFace.R, textcolours::FuchsiaOnFace.G, textcolours::FuchsiaOnFace.B));
     SetColors(button, Qt::red, Qt::black);
     SetCursorSlot(button, CursorSlot::Hand3D);
     return button;

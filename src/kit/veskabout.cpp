@@ -1,4 +1,5 @@
 #include "kit/veskabout.h"
+#include "core/look/textcolours.h"
 
 #include "buildsettings.h"
 
@@ -63,7 +64,8 @@ const QColor clMaroon(128, 0, 0);
 const QColor clNavy(0, 0, 128);
 const QColor clOlive(128, 128, 0);
 const QColor clBlue(0, 0, 255);
-const QColor clTeal(0, 128, 128);
+// Teal hover text, a shade darker so that it reads on the face.
+const QColor clTeal(textcolours::TealOnFace.R, textcolours::TealOnFace.G, textcolours::TealOnFace.B);
 const QColor clLime(0, 255, 0);
 
 QFont Font(const char *family, int pixels, bool bold)
@@ -221,7 +223,8 @@ void TfrmAbout::BuildControls()
     btnClose = new TVeskBitBtn(form);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setFont(buttonFont);
-    btnClose->SetFontColorMove(Qt::magenta);
+    btnClose->SetFontColorMove(
+        QColor(textcolours::FuchsiaOnFace.R, textcolours::FuchsiaOnFace.G, textcolours::FuchsiaOnFace.B));
     btnClose->setFocusPolicy(Qt::TabFocus);
     btnClose->setGeometry(ClientWidth - 8 - 94, ClientHeight - 4 - 25, 94, 25);
 

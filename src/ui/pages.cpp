@@ -104,7 +104,8 @@ void TfrmKovr::BuildFrame()
     captionFont.setPixelSize(19);
     auto *selector = new TOwnerDrawCombo(
         [captionFont](QPainter *p, const QRect &r, const QModelIndex &index, bool selected) {
-            p->fillRect(r, selected ? QApplication::palette().color(QPalette::Highlight) : QColor(0, 128, 128));
+            p->fillRect(r, selected ? QApplication::palette().color(QPalette::Highlight)
+                                    : look::ToColor(textcolours::CategoryGround));
             p->setFont(captionFont);
             const CategoryRef ref = CategoryRef::Unpack(index.data(Qt::UserRole).toInt());
             DrawCategoryItem(p, r, index.data(Qt::DisplayRole).toString(), ref.Mark, Qt::white);

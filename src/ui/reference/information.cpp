@@ -7,6 +7,7 @@
 #include "kit/splash.h"
 #include "kit/veskcontrols.h"
 #include "kit/veskcursor.h"
+#include "ui/formlook.h"
 #include "ui/reference/refwindow.h"
 
 #include <QFrame>
@@ -99,7 +100,7 @@ TfrmInfo::TfrmInfo(const QWidget *owner, QWidget *parent) : TVeskWindow(parent, 
         label->setObjectName(QString::fromLatin1(link.Name));
         label->setProperty("Tag", link.Tag);
         label->SetFontColor(Qt::blue);
-        label->SetFontColorMove(Qt::darkCyan);
+        label->SetFontColorMove(look::Teal);
         label->SetFontStyleMove(TFontStyle::fsUnderline);
         label->setToolTip(hint);
         label->setAccessibleName(caption);

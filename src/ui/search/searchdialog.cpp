@@ -184,14 +184,14 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     find->setObjectName(QStringLiteral("btnFind"));
     find->setGeometry(0, 0, 75, 25);
     find->SetFontColor(QColor(0, 0, 128));
-    find->SetFontColorMove(QColor(0, 128, 128));
+    find->SetFontColorMove(look::Teal);
     find->setToolTip(HintToolTip(QStringLiteral(" нажмите здесь, чтобы начать поиск |")));
     btnFind = find;
     auto *close = new TVeskBitBtn(LoadButtonGlyph(0), QStringLiteral("Закрыть"), pnlButton);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setGeometry(80, 0, 80, 25);
-    close->SetFontColor(Qt::red);
-    close->SetFontColorMove(Qt::magenta);
+    close->SetFontColor(look::Red);
+    close->SetFontColorMove(look::Fuchsia);
     close->setToolTip(HintToolTip(QStringLiteral(" нажмите здесь, чтобы закрыть диалоговое окно |")));
     btnClose = close;
     buttonsRow->addWidget(pnlButton);
