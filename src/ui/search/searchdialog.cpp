@@ -165,7 +165,9 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     btnHelp->setAutoRaise(true);
     btnHelp->setGeometry(0, 2, 23, 22);
     btnHelp->setIcon(MenuImage(2));
-    btnHelp->setFocusPolicy(Qt::NoFocus);
+    // Tab stops like the other buttons, so that keys reach them; the style
+    // frames the one with the focus.
+    btnHelp->setFocusPolicy(Qt::TabFocus);
     btnHelp->setAccessibleName(QStringLiteral("Помощь"));
     look::Bevel(left, "", QRect(23, 0, 2, 25), false, QFrame::VLine);
     btnVirtual = new QToolButton(left);
@@ -173,7 +175,7 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     btnVirtual->setAutoRaise(true);
     btnVirtual->setGeometry(25, 2, 23, 22);
     btnVirtual->setIcon(MenuImage(3));
-    btnVirtual->setFocusPolicy(Qt::NoFocus);
+    btnVirtual->setFocusPolicy(Qt::TabFocus);
     btnVirtual->setToolTip(HintToolTip(QStringLiteral(" виртуальная клавиатура |")));
     look::Bevel(left, "", QRect(48, 0, 2, 25), false, QFrame::VLine);
     buttonsRow->addWidget(left, 1);
@@ -216,8 +218,12 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
             MsgKind::Info);
     });
     connect(btnVirtual, &QToolButton::clicked, this, &TfrmFndDlg::btnVirtualClick);
+    // From the box to Find, as Enter goes, then Close; the two small buttons
+    // on the left come last, before the way leads back to the box.
     setTabOrder(cmbFind, btnFind);
     setTabOrder(btnFind, btnClose);
+    setTabOrder(btnClose, btnHelp);
+    setTabOrder(btnHelp, btnVirtual);
 
     // The history, newest first; the newest text shows in the box.
     {
