@@ -121,6 +121,8 @@ void TfrmKovr::BuildFrame()
     SetCursorSlot(selector, CursorSlot::Hand3D);
     cmbKovrantel = selector;
     selector->setAccessibleName(label->text().simplified());
+    // Its captions carry layout marks ("*", "^") that are never drawn.
+    ReadItemsAsShown(selector);
     label->setBuddy(selector); // a selector is labelled by its relation to the label
     infoRow->addWidget(selector, 1);
     column->addWidget(info);
