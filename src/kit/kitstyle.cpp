@@ -139,7 +139,9 @@ QPalette ProgramPalette()
         p.setColor(g, QPalette::Mid, QColor(0xA0, 0xA0, 0xA0));
         p.setColor(g, QPalette::Dark, QColor(0xA0, 0xA0, 0xA0));
         p.setColor(g, QPalette::Shadow, QColor(0x69, 0x69, 0x69));
-        p.setColor(g, QPalette::Highlight, off ? QColor(0xC8, 0xC8, 0xC8) : QColor(0x31, 0x6A, 0xC5));
+        p.setColor(g, QPalette::Highlight,
+                   off ? QColor(0xC8, 0xC8, 0xC8)
+                       : QColor(textcolours::Highlight.R, textcolours::Highlight.G, textcolours::Highlight.B));
         p.setColor(g, QPalette::HighlightedText, off ? black : white);
         p.setColor(g, QPalette::Link, QColor(0, 0, 0xFF));
         p.setColor(g, QPalette::LinkVisited, QColor(0x80, 0, 0x80));

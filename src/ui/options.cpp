@@ -109,7 +109,7 @@ void DrawDigitItem(QPainter *p, const QRect &r, const QModelIndex &index, bool s
     const QString text = index.data().toString().trimmed();
     QColor color = selected ? palette.color(QPalette::HighlightedText) : QColor(Qt::black);
     if (index.row() == 0)
-        color = ToColor(textcolours::RedOnInfo);
+        color = ToColor(selected ? textcolours::RedOnHighlight : textcolours::RedOnInfo);
     p->setPen(color);
     const int width = p->fontMetrics().horizontalAdvance(text);
     p->drawText(QRect(r.right() - width - 5, r.top(), width + 1, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text);

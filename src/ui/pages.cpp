@@ -108,7 +108,7 @@ void TfrmKovr::BuildFrame()
                                     : look::ToColor(textcolours::CategoryGround));
             p->setFont(captionFont);
             const CategoryRef ref = CategoryRef::Unpack(index.data(Qt::UserRole).toInt());
-            DrawCategoryItem(p, r, index.data(Qt::DisplayRole).toString(), ref.Mark, Qt::white);
+            DrawCategoryItem(p, r, index.data(Qt::DisplayRole).toString(), ref.Mark, Qt::white, selected);
         },
         23, info);
     selector->setObjectName(QStringLiteral("cmbKovrantel"));

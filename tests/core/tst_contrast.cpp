@@ -111,6 +111,10 @@ void TestContrast::windowText_data()
     QTest::newRow("category caption") << White << CategoryGround;
     QTest::newRow("category yellow mark") << MarkYellow << CategoryGround;
     QTest::newRow("category aqua mark") << MarkAqua << CategoryGround;
+    QTest::newRow("category caption, chosen") << White << Highlight;
+    QTest::newRow("category yellow mark, chosen") << MarkYellow << Highlight;
+    QTest::newRow("category aqua mark, chosen") << AquaOnHighlight << Highlight;
+    QTest::newRow("digit list automatic, chosen") << RedOnHighlight << Highlight;
     QTest::newRow("running window name") << Rgb{0, 255, 255} << ShapeGround;
     QTest::newRow("running window text") << White << ShapeGround;
     QTest::newRow("offline message") << Rgb{255, 255, 0} << ShapeGround;
@@ -139,6 +143,8 @@ void TestContrast::leastChange_data()
     QTest::newRow("fuchsia on the face") << fuchsia << Face << FuchsiaOnFace;
     QTest::newRow("teal on aqua") << teal << Aqua << TealOnAqua;
     QTest::newRow("teal under the aqua mark") << teal << MarkAqua << CategoryGround;
+    QTest::newRow("aqua on the highlight grows lighter") << MarkAqua << Highlight << AquaOnHighlight;
+    QTest::newRow("red on the highlight grows lighter") << red << Highlight << RedOnHighlight;
     QTest::newRow("red under the aqua name") << red << Rgb{0, 255, 255} << ShapeGround;
     QTest::newRow("fuchsia on red turns darker") << fuchsia << red << Rgb{47, 0, 47};
     QTest::newRow("black on white stays") << Rgb{0, 0, 0} << White << Rgb{0, 0, 0};

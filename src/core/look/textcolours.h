@@ -14,6 +14,8 @@ constexpr Rgb White{0xFF, 0xFF, 0xFF};
 // Lists' ground for pop-up choices (the tooltip colour).
 constexpr Rgb Info{0xFF, 0xFF, 0xE1};
 constexpr Rgb Aqua{0, 0xFF, 0xFF};
+// The ground of a chosen item, in the program's palette.
+constexpr Rgb Highlight{0x31, 0x6A, 0xC5};
 // The marks in the category selector's captions, drawn on its teal ground.
 constexpr Rgb MarkYellow{0xFF, 0xFF, 0};
 constexpr Rgb MarkAqua{0, 0xFF, 0xFF};
@@ -32,6 +34,10 @@ constexpr Rgb TealOnAqua{0, 115, 115};
 // (the aqua one is the harder to read).
 constexpr Rgb CategoryGround{0, 115, 115};
 
+// On a chosen item: the aqua mark of a category and the red "???" of the
+// digit list, both lightened.
+constexpr Rgb AquaOnHighlight{148, 255, 255};
+constexpr Rgb RedOnHighlight{255, 233, 233};
 // The red (255, 0, 0) shape of the "already running" and "not connected"
 // windows, darkened for the aqua name on it (the hardest of its texts to
 // read; white and yellow texts are drawn on it too).
