@@ -1,28 +1,41 @@
-#!/usr/bin/env python3
-"""Draws the program's cursor pictures with ImageMagick's convert.
+#!/ usr / bin / env python3
+""
+    "Draws the program's cursor pictures with ImageMagick's convert.
 
-Run from this folder: python3 draw_cursors.py
-Every picture is 32 x 32 with transparency; a soft shadow two pixels down
-and right gives the raised look. The hot spots live in veskcursor.cpp.
+    Run from this folder : python3 draw_cursors.py Every picture is 32 x 32 with transparency; a soft shadow two pixels down
+and right gives the raised look. Each also comes as name@2x.png, the same
+drawing at 64 x 64 for screens with two device pixels to a pixel. The hot
+spots live in veskcursor.cpp, in 32 x 32 pixels for both.
 """
 import subprocess
 
 SIZE = 32
 SHADOW = "rgba(0,0,0,0.35)"
+SCALE = 1  # set by the main loop: 1, then 2 for the @2x pictures
 
 
 def pts(points):
     return " ".join(f"{x:g},{y:g}" for x, y in points)
 
 
+def file_name(name):
+    """arrow.png, or arrow@2x.png for the double-size drawing."""
+    return name if SCALE == 1 else name.replace(".png", f"@{SCALE}x.png")
+
+
 def draw(name, shapes):
-    """shapes: list of (fill, stroke, mvg) drawn in order, each with a shadow pass first."""
-    args = ["convert", "-size", f"{SIZE}x{SIZE}", "xc:none"]
+    """shapes: list of (fill, stroke, mvg) drawn in order, each with a shadow pass first.
+
+    The shapes are given in 32 x 32 pixels; a scale in front of each drawing
+    enlarges them, their strokes and the shadow's offset alike."""
+    scale = "" if SCALE == 1 else f"scale {SCALE},{SCALE} "
+    size = SIZE * SCALE
+    args = ["convert", "-size", f"{size}x{size}", "xc:none"]
     for _fill, _stroke, mvg in shapes:
-        args += ["-fill", SHADOW, "-stroke", "none", "-draw", f"translate 2,2 {mvg}"]
+        args += ["-fill", SHADOW, "-stroke", "none", "-draw", f"{scale}translate 2,2 {mvg}"]
     for fill, stroke, mvg in shapes:
-        args += ["-fill", fill, "-stroke", stroke, "-strokewidth", "1", "-draw", mvg]
-    args += ["-define", "png:exclude-chunks=date,time", f"PNG32:{name}"]
+        args += ["-fill", fill, "-stroke", stroke, "-strokewidth", "1", "-draw", f"{scale}{mvg}"]
+    args += ["-define", "png:exclude-chunks=date,time", f"PNG32:{file_name(name)}"]
     subprocess.run(args, check=True)
 
 
@@ -76,12 +89,13 @@ def hourglass(frame):
     shapes.append((sand, "none", f"polygon {pts([(cx - w + 0.5, bottom - 0.5), (cx + w - 0.5, bottom - 0.5), (cx + 1, bottom - pile), (cx - 1, bottom - pile)])}"))
     if 0 < fill < 1:
         shapes.append((sand, "none", f"rectangle {cx - 0.5:g},{waist:g} {cx + 0.5:g},{bottom - pile:g}"))
-    name = f"busy{frame}.png"
-    draw(name, shapes)
+    draw(f"busy{frame}.png", shapes)
     if frame >= 6:
-        # Turning over: rotate the finished glass about its centre.
+#Turning over : rotate the finished glass about its centre.
         angle = 60 if frame == 6 else 120
-        subprocess.run(["convert", name, "-background", "none", "-virtual-pixel", "transparent", "-distort", "SRT", f"16,16 0.8 {angle}",
+        name = file_name(f"busy{frame}.png")
+        centre = 16 * SCALE
+        subprocess.run(["convert", name, "-background", "none", "-virtual-pixel", "transparent", "-distort", "SRT", f"{centre},{centre} 0.8 {angle}",
                         "-define", "png:exclude-chunks=date,time", f"PNG32:{name}"],
                        check=True)
 
@@ -102,16 +116,17 @@ def move(frame):
     ]
     shapes += [("white", "black", f"polygon {pts(h)}") for h in heads]
     shapes.append(("rgb(40,90,200)", "black", f"circle {c},{c} {c + 2.5},{c}"))
-    # A glint that goes round the hub, so that no two frames are alike.
+#A glint that goes round the hub, so that no two frames are alike.
     gx, gy = [(-1, -1), (1, -1), (1, 1), (-1, 1)][frame]
     shapes.append(("white", "none", f"point {c + gx},{c + gy}"))
     draw(f"move{frame}.png", shapes)
 
 
 if __name__ == "__main__":
-    arrow()
-    hand()
-    for f in range(8):
-        hourglass(f)
-    for f in range(4):
-        move(f)
+    for SCALE in (1, 2):
+        arrow()
+        hand()
+        for f in range(8):
+            hourglass(f)
+        for f in range(4):
+            move(f)

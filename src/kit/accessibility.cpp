@@ -1,10 +1,13 @@
 #include "kit/accessibility.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeySequence>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
@@ -22,6 +25,7 @@ namespace {
 
 const char WindowRoleKey[] = "kovrAccessibleWindow";
 const char PopupKey[] = "kovrAccessiblePopup";
+const char ShownItemsKey[] = "kovrAccessibleShownItems";
 
 QMenu *PopupOf(const QWidget *button)
 {
@@ -101,6 +105,78 @@ public:
     }
 };
 
+// A selector read by its items' accessible texts; otherwise as Qt's own
+// selector: its list as the one child, the list opened by its action.
+class ShownSelectorAccessible : public QAccessibleWidget {
+public:
+    explicit ShownSelectorAccessible(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString s;
+        switch (t) {
+        case QAccessible::Name:
+#ifndef Q_OS_UNIX // elsewhere than on Unix a selector is named by its own name; on Unix by its value
+            s = QAccessibleWidget::text(t);
+            break;
+#endif
+        case QAccessible::Value: {
+            const QVariant read = Combo()->currentData(Qt::AccessibleTextRole);
+            s = read.isValid() ? read.toString() : Combo()->currentText();
+            break;
+        }
+        case QAccessible::Accelerator:
+            s = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+            break;
+        default:
+            break;
+        }
+        return s.isEmpty() ? QAccessibleWidget::text(t) : s;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = Combo()->view()->isVisible();
+        return s;
+    }
+    int childCount() const override
+    {
+        return 1;
+    }
+    QAccessibleInterface *child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(Combo()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() == Combo()->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override
+    {
+        return {showMenuAction(), pressAction()};
+    }
+    void doAction(const QString &action) override
+    {
+        if (action != showMenuAction() && action != pressAction())
+            return;
+        if (Combo()->view()->isVisible())
+            Combo()->hidePopup();
+        else
+            Combo()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString &) const override
+    {
+        return {};
+    }
+
+private:
+    QComboBox *Combo() const
+    {
+        return static_cast<QComboBox *>(widget());
+    }
+};
+
 // Drops what the cache holds for the widget, so that its next interface comes from the factory.
 void Renew(QWidget *w)
 {
@@ -119,6 +195,8 @@ QAccessibleInterface *Factory(const QString &, QObject *object)
         return new PopupButtonAccessible(button);
     if (qobject_cast<QSizeGrip *>(w))
         return new GripAccessible(w);
+    if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->property(ShownItemsKey).toBool())
+        return new ShownSelectorAccessible(combo);
     if (auto *caption = qobject_cast<TVeskCaption *>(w))
         return new CaptionAccessible(caption);
     // A bevel line is a separator and a sunken panel a plain container: neither
@@ -140,6 +218,13 @@ void InstallAccessibleInterfaces()
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void ReadItemsAsShown(QComboBox *selector)
+{
+    InstallAccessibleInterfaces();
+    selector->setProperty(ShownItemsKey, true);
+    Renew(selector);
 }
 
 void ShowAsWindow(QWidget *window)

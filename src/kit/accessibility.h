@@ -6,6 +6,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QComboBox;
 class QMenu;
 class QWidget;
 
@@ -22,6 +23,12 @@ void ShowAsWindow(QWidget *window);
 // whose child is the menu, so the menu and its items can be reached while it
 // is closed. A menu without a title or name is named after the button.
 void AttachPopup(QAbstractButton *button, QMenu *menu);
+
+// A selector whose items draw their text in a way of their own (marks that
+// only lay the text out, say) is read by each item's Qt::AccessibleTextRole,
+// where one is set, in place of the item's text: its name and value are what
+// the eye sees. Call before the selector is first shown.
+void ReadItemsAsShown(QComboBox *selector);
 
 // The accessible name of a size grip.
 extern const char GripName[];

@@ -1,6 +1,7 @@
 #include "kit/combodraw.h"
 
 #include "core/catalogue/catalogue.h"
+#include "core/look/textcolours.h"
 #include "kit/kitstyle.h"
 
 #include <QAbstractItemView>
@@ -90,7 +91,7 @@ QString ShownCategoryCaption(int category)
     return caption.simplified();
 }
 
-void DrawCategoryItem(QPainter *p, const QRect &r, const QString &caption, int mark, const QColor &text)
+void DrawCategoryItem(QPainter *p, const QRect &r, const QString &caption, int mark, const QColor &text, bool selected)
 {
     const QRect area = r.adjusted(5, 0, 0, 0);
     p->setPen(text);
@@ -101,7 +102,8 @@ void DrawCategoryItem(QPainter *p, const QRect &r, const QString &caption, int m
     const int at = std::abs(mark) - 1; // 0-based place of the mark
     const QString head = caption.left(at);
     p->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, head);
-    p->setPen(mark > 0 ? QColor(255, 255, 0) : QColor(0, 255, 255));
+    const Rgb aqua = selected ? textcolours::AquaOnHighlight : textcolours::MarkAqua;
+    p->setPen(mark > 0 ? QColor(255, 255, 0) : QColor(aqua.R, aqua.G, aqua.B));
     p->drawText(area.adjusted(p->fontMetrics().horizontalAdvance(head), 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
                 caption.mid(at + 1));
 }

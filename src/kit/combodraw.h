@@ -24,7 +24,9 @@ private:
 };
 
 // The category caption: the part after "*" in yellow, after "^" in aqua, the mark hidden.
-void DrawCategoryItem(QPainter *p, const QRect &r, const QString &caption, int mark, const QColor &text);
+// On a chosen item the aqua is lighter, so that it reads on the highlight.
+void DrawCategoryItem(QPainter *p, const QRect &r, const QString &caption, int mark, const QColor &text,
+                      bool selected = false);
 // The caption of a category as the selector shows it, its mark left out and its blanks single.
 QString ShownCategoryCaption(int category);
 

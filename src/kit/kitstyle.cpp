@@ -1,4 +1,5 @@
 #include "kit/kitstyle.h"
+#include "core/look/textcolours.h"
 
 #include <QHash>
 #include <QIconEngine>
@@ -117,7 +118,8 @@ QIcon TitleCloseIcon(const QColor &color)
 
 QPalette ProgramPalette()
 {
-    const QColor face(0xF0, 0xF0, 0xF0), black(Qt::black), white(Qt::white), grey(0x6D, 0x6D, 0x6D);
+    const QColor face(textcolours::Face.R, textcolours::Face.G, textcolours::Face.B), black(Qt::black),
+        white(Qt::white), grey(0x6D, 0x6D, 0x6D);
     QPalette p;
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const bool off = g == QPalette::Disabled;
@@ -137,7 +139,9 @@ QPalette ProgramPalette()
         p.setColor(g, QPalette::Mid, QColor(0xA0, 0xA0, 0xA0));
         p.setColor(g, QPalette::Dark, QColor(0xA0, 0xA0, 0xA0));
         p.setColor(g, QPalette::Shadow, QColor(0x69, 0x69, 0x69));
-        p.setColor(g, QPalette::Highlight, off ? QColor(0xC8, 0xC8, 0xC8) : QColor(0x31, 0x6A, 0xC5));
+        p.setColor(g, QPalette::Highlight,
+                   off ? QColor(0xC8, 0xC8, 0xC8)
+                       : QColor(textcolours::Highlight.R, textcolours::Highlight.G, textcolours::Highlight.B));
         p.setColor(g, QPalette::HighlightedText, off ? black : white);
         p.setColor(g, QPalette::Link, QColor(0, 0, 0xFF));
         p.setColor(g, QPalette::LinkVisited, QColor(0x80, 0, 0x80));

@@ -8,18 +8,27 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "core/look/textcolours.h"
 #include "kit/fonts.h"
 
 namespace kovr::look {
 
+inline QColor ToColor(Rgb c)
+{
+    return QColor(c.R, c.G, c.B);
+}
+
 inline const QColor Aqua(0, 255, 255);
 inline const QColor Maroon(128, 0, 0);
 inline const QColor Navy(0, 0, 128);
-inline const QColor Teal(0, 128, 128);
+// Teal, fuchsia and red as text on the window face: a shade darker than the
+// classic colours, which cannot be read on it.
+inline const QColor Teal = ToColor(textcolours::TealOnFace);
 inline const QColor Purple(128, 0, 128);
 inline const QColor Green(0, 128, 0);
-inline const QColor Fuchsia(255, 0, 255);
-inline const QColor Olive(128, 128, 0);
+inline const QColor Fuchsia = ToColor(textcolours::FuchsiaOnFace);
+inline const QColor Red = ToColor(textcolours::RedOnFace);
+inline const QColor Olive = ToColor(textcolours::OliveOnFace);
 inline const QColor Blue(0, 0, 255);
 inline const QColor Lime(0, 255, 0);
 

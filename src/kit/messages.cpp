@@ -148,7 +148,7 @@ TfrmVeskMsg::TfrmVeskMsg(const MessageRequest &r, QWidget *parent) : TVeskWindow
     lblTitle->setFont(TitleFont(r.Kind));
     QPalette titlePalette = lblTitle->palette();
     titlePalette.setColor(QPalette::WindowText,
-                          r.Kind == MsgKind::Question || r.Kind == MsgKind::Warning ? Qt::red : Qt::blue);
+                          r.Kind == MsgKind::Question || r.Kind == MsgKind::Warning ? look::Red : QColor(Qt::blue));
     lblTitle->setPalette(titlePalette);
     // Carriage returns break lines as the text means them; tabs indent.
     QString shown = r.Text;
@@ -188,7 +188,7 @@ TfrmVeskMsg::TfrmVeskMsg(const MessageRequest &r, QWidget *parent) : TVeskWindow
     closeFont.setPixelSize(11);
     btnClose->setFont(closeFont);
     QPalette closePalette = btnClose->palette();
-    closePalette.setColor(QPalette::ButtonText, Qt::red);
+    closePalette.setColor(QPalette::ButtonText, look::Red);
     btnClose->setPalette(closePalette);
     connect(btnOk, &QPushButton::clicked, this, [this] {
         confirmed = true;

@@ -1,4 +1,5 @@
 #include "kit/popuppainter.h"
+#include "core/look/textcolours.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -62,7 +63,7 @@ void TPopupPainter::drawControl(ControlElement element, const QStyleOption *opti
         p->setBrush(QColor(0, 255, 255));
         p->setPen(Qt::blue);
         p->drawRect(r.adjusted(0, 0, -1, -1));
-        text = QColor(0, 128, 128);
+        text = QColor(textcolours::TealOnAqua.R, textcolours::TealOnAqua.G, textcolours::TealOnAqua.B);
     } else {
         p->fillRect(QRect(r.left(), r.top(), 25, r.height()), Qt::white);
         if (item->menuItemType == QStyleOptionMenuItem::Separator) {

@@ -1,6 +1,7 @@
 #include "kit/splash.h"
 #include "kit/look.h"
 
+#include "core/look/textcolours.h"
 #include "core/placement/placement.h"
 #include "core/text/helpers.h"
 #include "core/text/librarytexts.h"
@@ -52,7 +53,8 @@ QLabel *IconLabel(QWidget *parent, int x, int y)
     return icon;
 }
 
-// A rounded red shape painted behind the window's controls.
+// A rounded red shape painted behind the window's controls, dark enough for
+// the texts on it.
 class TShape : public QWidget {
 public:
     TShape(QWidget *parent, int corner) : QWidget(parent), corner(corner) { setObjectName(QStringLiteral("Shape")); }
@@ -62,7 +64,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(Qt::red);
+        p.setBrush(QColor(textcolours::ShapeGround.R, textcolours::ShapeGround.G, textcolours::ShapeGround.B));
         p.setPen(QPen(Qt::black, 1));
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), corner / 2.0, corner / 2.0);
     }
@@ -79,9 +81,10 @@ TVeskBitBtn *CloseButton(QWidget *parent, int width, int height)
     button->setIcon(LoadButtonGlyph(0));
     button->setText(CloseText());
     button->setToolTip(HintToolTip(CloseHint()));
-    button->SetFontColorMove(Qt::magenta);
+    button->SetFontColorMove(
+        QColor(textcolours::FuchsiaOnFace.R, textcolours::FuchsiaOnFace.G, textcolours::FuchsiaOnFace.B));
     SetColors(button, Qt::red, Qt::black);
-    SetCursorSlot(button, 2);
+    SetCursorSlot(button, CursorSlot::Hand3D);
     return button;
 }
 
@@ -118,10 +121,10 @@ TfrmLoading::TfrmLoading(QWidget *parent)
     label->SetShadow(Qt::yellow);
     label->setText(LoadingText());
     for (QWidget *w : {static_cast<QWidget *>(this), general, working})
-        SetCursorSlot(w, 3);
+        SetCursorSlot(w, CursorSlot::Busy3D);
 }
 
-TDraggableWindow::TDraggableWindow(int restCursorSlot, QWidget *parent)
+TDraggableWindow::TDraggableWindow(CursorSlot restCursorSlot, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), restCursor(restCursorSlot)
 {
     setWindowTitle(ProgramName);
@@ -150,7 +153,7 @@ bool TDraggableWindow::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::LeftButton) {
-            SetCursorSlot(this, 6);
+            SetCursorSlot(this, CursorSlot::Move3D);
             dragging = true;
             origin = mouse->globalPosition().toPoint();
             return true;
@@ -188,7 +191,7 @@ void TDraggableWindow::keyPressEvent(QKeyEvent *e)
     QDialog::keyPressEvent(e);
 }
 
-TfrmRunning::TfrmRunning(QWidget *parent) : TDraggableWindow(3, parent)
+TfrmRunning::TfrmRunning(QWidget *parent) : TDraggableWindow(CursorSlot::Busy3D, parent)
 {
     setObjectName(QStringLiteral("frmRunning"));
     PlayResourceSound(QStringLiteral("VESKVIRUS"));
@@ -221,19 +224,19 @@ TfrmRunning::TfrmRunning(QWidget *parent) : TDraggableWindow(3, parent)
     auto *close = CloseButton(this, 75 + (LibraryLanguage == LangRussian ? 10 : 0), 25);
     close->move(V - close->width() - 7, 143);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    SetCursorSlot(this, 3);
+    SetCursorSlot(this, CursorSlot::Busy3D);
     Centre(this);
     SetRoundedOutline(50);
     EnableDragging();
 }
 
-TfrmNotInet::TfrmNotInet(QWidget *parent) : TDraggableWindow(1, parent)
+TfrmNotInet::TfrmNotInet(QWidget *parent) : TDraggableWindow(CursorSlot::Arrow3D, parent)
 {
     setObjectName(QStringLiteral("frmNotInet"));
     PlayResourceSound(QStringLiteral("VESKVIRUS"));
     setFixedSize(567, 111);
     Centre(this);
-    SetCursorSlot(this, 1);
+    SetCursorSlot(this, CursorSlot::Arrow3D);
     auto *shape = new TShape(this, 36);
     shape->setGeometry(10, 10, 545, 91);
     auto *message = new QLabel(this);

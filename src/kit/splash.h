@@ -3,6 +3,8 @@
 // rounded windows that a user can drag by any point: "already running" and
 // "not connected".
 
+#include "kit/veskcursor.h"
+
 #include <QDialog>
 #include <QPoint>
 
@@ -23,7 +25,7 @@ public:
 class TDraggableWindow : public QDialog {
     Q_OBJECT
 public:
-    TDraggableWindow(int restCursorSlot, QWidget *parent);
+    TDraggableWindow(CursorSlot restCursorSlot, QWidget *parent);
 
 protected:
     // Lets every child but the buttons take part in dragging.
@@ -35,7 +37,7 @@ protected:
 private:
     bool dragging = false;
     QPoint origin;
-    int restCursor;
+    CursorSlot restCursor;
 };
 
 class TfrmRunning : public TDraggableWindow {

@@ -199,7 +199,7 @@ void TfrmAbout::BuildControls()
     btnClose = new TVeskBitBtn(form);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setFont(buttonFont);
-    btnClose->SetFontColorMove(Qt::magenta);
+    btnClose->SetFontColorMove(look::Fuchsia);
     btnClose->setFocusPolicy(Qt::TabFocus);
     btnClose->setGeometry(ClientWidth - 8 - 94, ClientHeight - 4 - 25, 94, 25);
 
@@ -240,9 +240,9 @@ void TfrmAbout::FormCreate()
     imgIcon->setPixmap(ApplicationIcon().pixmap(64, 64));
     for (QWidget *w : std::initializer_list<QWidget *>{this, Client(), findChild<QWidget *>(QStringLiteral("pnlTitle")),
                                                        pnlCopyright, pnlTelephone})
-        SetCursorSlot(w, crArrow3D);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
     for (QWidget *w : std::initializer_list<QWidget *>{lblCopyright, lblTelephone, btnQR, btnSysInfo, btnClose})
-        SetCursorSlot(w, crHand3D);
+        SetCursorSlot(w, CursorSlot::Hand3D);
 
     lblTitle->setText(ProgramName);
     lblVersion->setText(version);

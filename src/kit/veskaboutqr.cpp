@@ -92,7 +92,7 @@ TfrmAboutQR::TfrmAboutQR(int left, int top, int height, int width, const QString
     const Point p = CenterOverRect(CurrentWorkArea(), left, top, height, width, this->width(), this->height());
     move(p.X, p.Y);
     for (QWidget *w : {static_cast<QWidget *>(this), panel, static_cast<QWidget *>(imgQR)})
-        SetCursorSlot(w, crArrow3D);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
     TrimSystemMenuToMoveAndClose(SystemMenu());
 }
 

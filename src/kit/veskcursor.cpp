@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,9 +25,10 @@ namespace {
 // A slot's pictures are decoded when first shown, so that a start pays only
 // for the cursors it shows.
 struct TCursorSlot {
-    QStringList Pictures; // empty when one is missing: the arrow shows
-    int HotX = 0, HotY = 0;
-    QList<QCursor> Frames; // decoded so far, in order
+    QStringList Pictures;   // empty when one is missing: the arrow shows
+    int HotX = 0, HotY = 0; // as QCursor takes it for these pictures
+    qreal Ratio = 1;        // device pixels to a pixel the pictures are drawn for
+    QList<QCursor> Frames;  // decoded so far, in order
     int Frame = 0;
     QTimer *Timer = nullptr; // only for animated slots
 
@@ -36,46 +38,65 @@ struct TCursorSlot {
             // Read as PNG without guessing: guessing loads every image plugin.
             QImageReader reader(Pictures.at(Frames.size()), "png");
             reader.setAutoDetectImageFormat(false);
-            Frames.append(QCursor(QPixmap::fromImage(reader.read()), HotX, HotY));
+            QPixmap picture = QPixmap::fromImage(reader.read());
+            picture.setDevicePixelRatio(Ratio);
+            Frames.append(QCursor(picture, HotX, HotY));
         }
         return Frames.at(frame);
     }
 };
 
 struct TCursorUser {
-    int Slot = 0;
+    CursorSlot Slot = CursorSlot::None;
     QMetaObject::Connection Gone;
 };
 
 struct TSlotSource {
-    int Slot;
+    CursorSlot Slot;
     const char *Prefix; // ":/cursors/" + prefix + frame + ".png", or the whole name when still
     int Frames;         // 0 for a still cursor
-    int HotX, HotY;
+    int HotX, HotY;     // in the 32 x 32 pictures
     int IntervalMs;
 };
 
 const TSlotSource Sources[] = {
-    {crArrow3D, "arrow", 0, 2, 2, 0},
-    {crHand3D, "hand", 0, 12, 2, 0},
-    {crBusy3D, "busy", 8, 16, 16, 150},
-    {crMove3D, "move", 4, 16, 16, 120},
+    {CursorSlot::Arrow3D, "arrow", 0, 2, 2, 0},
+    {CursorSlot::Hand3D, "hand", 0, 12, 2, 0},
+    {CursorSlot::Busy3D, "busy", 8, 16, 16, 150},
+    {CursorSlot::Move3D, "move", 4, 16, 16, 120},
 };
+
+// The double-size pictures (name@2x.png) serve a screen of more than one
+// device pixel to a pixel; the cursor is not scaled to the screen on X11, so
+// the plain pictures would show at half the size of everything else.
+qreal PictureRatio()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : qGuiApp->devicePixelRatio();
+    return ratio > 1 ? 2 : 1;
+}
+
+// QCursor takes the hot spot in pixels, but Qt on X11 hands it to the server
+// as it is, beside the picture's device pixels.
+int HotSpotScale(qreal ratio)
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb") ? int(ratio) : 1;
+}
 
 class TCursorTable : public QObject {
 public:
     explicit TCursorTable(QObject *parent) : QObject(parent) { Load(); }
     ~TCursorTable() override
     {
-        if (ScreenSlot != 0)
+        if (ScreenSlot != CursorSlot::None)
             QGuiApplication::restoreOverrideCursor();
     }
 
-    QMap<int, TCursorSlot> Slots;
+    QMap<CursorSlot, TCursorSlot> Slots;
     QHash<QWidget *, TCursorUser> Users;
-    int ScreenSlot = 0;
+    CursorSlot ScreenSlot = CursorSlot::None;
 
-    QCursor Current(int slot)
+    QCursor Current(CursorSlot slot)
     {
         const auto it = Slots.find(slot);
         if (it == Slots.end() || it->Pictures.isEmpty())
@@ -88,13 +109,13 @@ public:
         const auto it = Users.find(widget);
         if (it == Users.end())
             return;
-        const int slot = it->Slot;
+        const CursorSlot slot = it->Slot;
         QObject::disconnect(it->Gone);
         Users.erase(it);
         UpdateTimer(slot);
     }
 
-    void Track(QWidget *widget, int slot)
+    void Track(QWidget *widget, CursorSlot slot)
     {
         Forget(widget);
         TCursorUser user;
@@ -103,7 +124,7 @@ public:
             const auto it = Users.find(widget);
             if (it == Users.end())
                 return;
-            const int gone = it->Slot;
+            const CursorSlot gone = it->Slot;
             Users.erase(it);
             UpdateTimer(gone);
         });
@@ -111,7 +132,7 @@ public:
         UpdateTimer(slot);
     }
 
-    void UpdateTimer(int slot)
+    void UpdateTimer(CursorSlot slot)
     {
         const auto it = Slots.find(slot);
         if (it == Slots.end() || !it->Timer)
@@ -129,15 +150,19 @@ private:
     void Load()
     {
         InitCursorResources();
+        const qreal ratio = PictureRatio();
+        const QString suffix = ratio > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png");
         for (const TSlotSource &source : Sources) {
             TCursorSlot slot;
-            slot.HotX = source.HotX;
-            slot.HotY = source.HotY;
+            slot.HotX = source.HotX * HotSpotScale(ratio);
+            slot.HotY = source.HotY * HotSpotScale(ratio);
+            slot.Ratio = ratio;
             const int count = source.Frames == 0 ? 1 : source.Frames;
             for (int f = 0; f < count; ++f) {
                 const QString name =
-                    source.Frames == 0 ? QStringLiteral(":/cursors/%1.png").arg(QLatin1String(source.Prefix))
-                                       : QStringLiteral(":/cursors/%1%2.png").arg(QLatin1String(source.Prefix)).arg(f);
+                    source.Frames == 0
+                        ? QStringLiteral(":/cursors/%1%2").arg(QLatin1String(source.Prefix), suffix)
+                        : QStringLiteral(":/cursors/%1%2%3").arg(QLatin1String(source.Prefix)).arg(f).arg(suffix);
                 if (!QFile::exists(name)) {
                     slot.Pictures.clear();
                     break;
@@ -147,14 +172,14 @@ private:
             if (slot.Pictures.size() > 1) {
                 slot.Timer = new QTimer(this);
                 slot.Timer->setInterval(source.IntervalMs);
-                const int number = source.Slot;
+                const CursorSlot number = source.Slot;
                 QObject::connect(slot.Timer, &QTimer::timeout, this, [this, number] { Advance(number); });
             }
             Slots.insert(source.Slot, slot);
         }
     }
 
-    void Advance(int number)
+    void Advance(CursorSlot number)
     {
         TCursorSlot &slot = Slots[number];
         const QCursor previous = slot.At(slot.Frame);
@@ -217,31 +242,31 @@ void UninstallCursors()
     delete TableRef().data();
 }
 
-bool CursorSlotFilled(int slot)
+bool CursorSlotFilled(CursorSlot slot)
 {
     const TCursorTable *table = Table();
     return table && !table->Slots.value(slot).Pictures.isEmpty();
 }
 
-QCursor ScreenCursor(int slot)
+QCursor ScreenCursor(CursorSlot slot)
 {
     TCursorTable *table = Table();
     return table ? table->Current(slot) : QCursor(Qt::ArrowCursor);
 }
 
-int CursorFrameCount(int slot)
+int CursorFrameCount(CursorSlot slot)
 {
     const TCursorTable *table = Table();
     return table ? int(table->Slots.value(slot).Pictures.size()) : 0;
 }
 
-int CursorFrame(int slot)
+int CursorFrame(CursorSlot slot)
 {
     const TCursorTable *table = Table();
     return table ? table->Slots.value(slot).Frame : 0;
 }
 
-void SetCursorSlot(QWidget *widget, int slot)
+void SetCursorSlot(QWidget *widget, CursorSlot slot)
 {
     if (!widget)
         return;
@@ -255,29 +280,29 @@ void SetCursorSlot(QWidget *widget, int slot)
         table->Forget(widget);
 }
 
-int CursorSlotOf(const QWidget *widget)
+CursorSlot CursorSlotOf(const QWidget *widget)
 {
     TCursorTable *table = Table();
     if (!table || !widget)
-        return 0;
+        return CursorSlot::None;
     const auto it = table->Users.constFind(const_cast<QWidget *>(widget));
     if (it == table->Users.constEnd() || !(widget->cursor() == table->Current(it->Slot)))
-        return 0;
+        return CursorSlot::None;
     return it->Slot;
 }
 
-void SetScreenCursor(int slot)
+void SetScreenCursor(CursorSlot slot)
 {
     TCursorTable *table = Table();
     if (!table)
         return;
-    const int before = table->ScreenSlot;
-    if (slot == 0) {
-        if (before != 0)
+    const CursorSlot before = table->ScreenSlot;
+    if (slot == CursorSlot::None) {
+        if (before != CursorSlot::None)
             QGuiApplication::restoreOverrideCursor();
-        table->ScreenSlot = 0;
+        table->ScreenSlot = CursorSlot::None;
     } else {
-        if (before != 0)
+        if (before != CursorSlot::None)
             QGuiApplication::changeOverrideCursor(table->Current(slot));
         else
             QGuiApplication::setOverrideCursor(table->Current(slot));
@@ -287,10 +312,10 @@ void SetScreenCursor(int slot)
     table->UpdateTimer(slot);
 }
 
-int ScreenCursorSlot()
+CursorSlot ScreenCursorSlot()
 {
     const TCursorTable *table = Table();
-    return table ? table->ScreenSlot : 0;
+    return table ? table->ScreenSlot : CursorSlot::None;
 }
 
 } // namespace kovr

@@ -374,8 +374,19 @@ void TVeskWindow::ApplyBorderCorrection()
         resize(width() + BorderCorrection, height() + BorderCorrection);
 }
 
+namespace {
+
+bool IsSystemMenuKey(const QKeyEvent *e)
+{
+    return e->key() == Qt::Key_Space && e->modifiers() == Qt::AltModifier;
+}
+
+} // namespace
+
 bool TVeskWindow::IsWindowKey(const QKeyEvent *e) const
 {
+    if (IsSystemMenuKey(e))
+        return true;
     if (e->modifiers() & ~Qt::KeypadModifier)
         return false;
     return e->key() == Qt::Key_Escape || (e->key() == Qt::Key_F1 && handlesF1);
@@ -383,10 +394,25 @@ bool TVeskWindow::IsWindowKey(const QKeyEvent *e) const
 
 void TVeskWindow::WindowKey(QKeyEvent *e)
 {
-    if (e->key() == Qt::Key_F1)
+    if (IsSystemMenuKey(e))
+        ShowSystemMenu();
+    else if (e->key() == Qt::Key_F1)
         CallAboutHook(this);
     else if (e->key() == Qt::Key_Escape)
         reject();
+}
+
+void TVeskWindow::ShowSystemMenu()
+{
+    // Where the title bar's button drops it, with its first item chosen, as
+    // a menu opened by a key is.
+    QToolButton *button = caption->IconButton();
+    systemMenu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    for (QAction *item : systemMenu->actions())
+        if (item->isEnabled() && !item->isSeparator() && item->isVisible()) {
+            systemMenu->setActiveAction(item);
+            break;
+        }
 }
 
 void TVeskWindow::setVisible(bool visible)

@@ -1,7 +1,7 @@
 #pragma once
 // The frameless window every window of the program is built from: a
-// gradient title bar with the system menu, Escape and F1, the caption double
-// click, and the pull back onto the work area after a move or resize.
+// gradient title bar with the system menu (also on Alt+Space), Escape and F1,
+// the caption double click, and the pull back onto the work area after a move or resize.
 
 #include <QDialog>
 #include <QFont>
@@ -109,6 +109,8 @@ public:
     TVeskCaption *Caption() const { return caption; }
     QWidget *Client() const { return client; }
     QMenu *SystemMenu() const { return systemMenu; }
+    // Opens the system menu below the title bar's button, as Alt+Space does.
+    void ShowSystemMenu();
     // Grows a window of fixed design size by the border correction.
     void ApplyBorderCorrection();
     // Maximizing is the window's own: it fills the work area and remembers its
@@ -117,7 +119,7 @@ public:
     void Maximize();
     void Restore();
     bool IsMaximized() const;
-    // F1 opens About; on by default.
+    // F1 opens About; on by default. Alt+Space opens the system menu.
     void SetHandlesF1(bool on) { handlesF1 = on; }
 
     // Key preview: the window sees its keys before the focused control does,

@@ -1,5 +1,6 @@
 // The contrast rule and the title-bar colours it chooses.
 #include "core/look/contrast.h"
+#include "core/look/textcolours.h"
 
 #include <QTest>
 
@@ -14,6 +15,10 @@ private slots:
     void ratio();
     void caption_data();
     void caption();
+    void windowText_data();
+    void windowText();
+    void leastChange_data();
+    void leastChange();
 };
 
 void TestContrast::ratio_data()
@@ -77,6 +82,95 @@ void TestContrast::caption()
     if (start.B == 0)
         QCOMPARE(c.Start.B, 0);
     QVERIFY(!(c.End == c.Start));
+}
+
+// Every text colour the windows draw on a light ground, with that ground.
+void TestContrast::windowText_data()
+{
+    using namespace textcolours;
+    QTest::addColumn<Rgb>("text");
+    QTest::addColumn<Rgb>("ground");
+    const Rgb black{0, 0, 0}, blue{0, 0, 255}, navy{0, 0, 128}, maroon{128, 0, 0}, purple{128, 0, 128},
+        green{0, 128, 0};
+    QTest::newRow("body text") << black << Face;
+    QTest::newRow("options switches") << blue << Face;
+    QTest::newRow("options digits heading") << maroon << Face;
+    QTest::newRow("options digits note") << TealOnFace << Face;
+    QTest::newRow("save and run buttons") << green << Face;
+    QTest::newRow("save and run buttons, hovered") << TealOnFace << Face;
+    QTest::newRow("close buttons") << RedOnFace << Face;
+    QTest::newRow("close buttons, hovered") << FuchsiaOnFace << Face;
+    QTest::newRow("search button") << navy << Face;
+    QTest::newRow("search button, hovered") << TealOnFace << Face;
+    QTest::newRow("information links, hovered") << TealOnFace << Face;
+    QTest::newRow("angle window values") << navy << Face;
+    QTest::newRow("angle window point") << purple << Face;
+    QTest::newRow("angle window error") << RedOnFace << Face;
+    QTest::newRow("overflow marker") << RedOnFace << White;
+    QTest::newRow("overflow marker, striped row") << RedOnFace << Rgb{0xF1, 0xF1, 0xF1};
+    QTest::newRow("message title, warning") << RedOnFace << Face;
+    QTest::newRow("About system version") << OliveOnFace << Face;
+    QTest::newRow("digit list automatic") << RedOnInfo << Info;
+    QTest::newRow("menu item chosen") << TealOnAqua << Aqua;
+    QTest::newRow("menu item") << navy << White;
+    QTest::newRow("category caption") << White << CategoryGround;
+    QTest::newRow("category yellow mark") << MarkYellow << CategoryGround;
+    QTest::newRow("category aqua mark") << MarkAqua << CategoryGround;
+    QTest::newRow("category caption, chosen") << White << Highlight;
+    QTest::newRow("category yellow mark, chosen") << MarkYellow << Highlight;
+    QTest::newRow("category aqua mark, chosen") << AquaOnHighlight << Highlight;
+    QTest::newRow("digit list automatic, chosen") << RedOnHighlight << Highlight;
+    QTest::newRow("running window name") << Rgb{0, 255, 255} << ShapeGround;
+    QTest::newRow("running window text") << White << ShapeGround;
+    QTest::newRow("offline message") << Rgb{255, 255, 0} << ShapeGround;
+    QTest::newRow("running window close, hovered") << FuchsiaOnFace << Face;
+}
+
+void TestContrast::windowText()
+{
+    QFETCH(Rgb, text);
+    QFETCH(Rgb, ground);
+    QVERIFY2(ContrastRatio(text, ground) >= ReadableContrast, qPrintable(QString::number(ContrastRatio(text, ground))));
+}
+
+// The colours moved for the rule keep their hue and move no further than
+// the rule needs.
+void TestContrast::leastChange_data()
+{
+    using namespace textcolours;
+    QTest::addColumn<Rgb>("classic");
+    QTest::addColumn<Rgb>("against");
+    QTest::addColumn<Rgb>("shown");
+    const Rgb teal{0, 128, 128}, red{255, 0, 0}, fuchsia{255, 0, 255};
+    QTest::newRow("teal on the face") << teal << Face << TealOnFace;
+    QTest::newRow("red on the face") << red << Face << RedOnFace;
+    QTest::newRow("red on the lists") << red << Info << RedOnInfo;
+    QTest::newRow("olive on the face") << Rgb{128, 128, 0} << Face << OliveOnFace;
+    QTest::newRow("fuchsia on the face") << fuchsia << Face << FuchsiaOnFace;
+    QTest::newRow("teal on aqua") << teal << Aqua << TealOnAqua;
+    QTest::newRow("teal under the aqua mark") << teal << MarkAqua << CategoryGround;
+    QTest::newRow("aqua on the highlight grows lighter") << MarkAqua << Highlight << AquaOnHighlight;
+    QTest::newRow("red on the highlight grows lighter") << red << Highlight << RedOnHighlight;
+    QTest::newRow("red under the aqua name") << red << Rgb{0, 255, 255} << ShapeGround;
+    QTest::newRow("fuchsia on red turns darker") << fuchsia << red << Rgb{47, 0, 47};
+    QTest::newRow("black on white stays") << Rgb{0, 0, 0} << White << Rgb{0, 0, 0};
+    QTest::newRow("teal on black grows lighter") << teal << Rgb{0, 0, 0} << Rgb{4, 130, 130};
+}
+
+void TestContrast::leastChange()
+{
+    QFETCH(Rgb, classic);
+    QFETCH(Rgb, against);
+    QFETCH(Rgb, shown);
+    QCOMPARE(ReadableAgainst(classic, against), shown);
+    QVERIFY(ContrastRatio(shown, against) >= ReadableContrast);
+    // Darkened: one level back towards the classic colour is no longer readable.
+    if (RelativeLuminance(shown) < RelativeLuminance(classic)) {
+        const auto back = [](int c, int was) { return c == was ? c : c + 1; };
+        const Rgb step{back(shown.R, classic.R), back(shown.G, classic.G), back(shown.B, classic.B)};
+        QVERIFY2(ContrastRatio(step, against) < ReadableContrast,
+                 qPrintable(QString::number(ContrastRatio(step, against))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestContrast)

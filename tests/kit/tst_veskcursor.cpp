@@ -66,7 +66,7 @@ void TestVeskCursor::cleanupTestCase()
 
 void TestVeskCursor::filledSlots_data()
 {
-    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("number");
     QTest::addColumn<int>("frames");
     QTest::addColumn<QPoint>("hotSpot");
     QTest::newRow("1 arrow") << 1 << 1 << QPoint(2, 2);
@@ -77,7 +77,8 @@ void TestVeskCursor::filledSlots_data()
 
 void TestVeskCursor::filledSlots()
 {
-    QFETCH(int, slot);
+    QFETCH(int, number);
+    const auto slot = CursorSlot(number);
     QFETCH(int, frames);
     QFETCH(QPoint, hotSpot);
     QVERIFY(CursorSlotFilled(slot));
@@ -99,7 +100,7 @@ void TestVeskCursor::filledSlots()
 
 void TestVeskCursor::unknownSlotsShowTheArrow_data()
 {
-    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("number");
     QTest::newRow("0") << 0;
     QTest::newRow("4") << 4;
     QTest::newRow("5") << 5;
@@ -109,7 +110,8 @@ void TestVeskCursor::unknownSlotsShowTheArrow_data()
 
 void TestVeskCursor::unknownSlotsShowTheArrow()
 {
-    QFETCH(int, slot);
+    QFETCH(int, number);
+    const auto slot = CursorSlot(number);
     QVERIFY(!CursorSlotFilled(slot));
     QCOMPARE(CursorFrameCount(slot), 0);
     QCOMPARE(ScreenCursor(slot).shape(), Qt::ArrowCursor);
@@ -117,19 +119,20 @@ void TestVeskCursor::unknownSlotsShowTheArrow()
     widget.setCursor(Qt::IBeamCursor);
     SetCursorSlot(&widget, slot);
     QCOMPARE(widget.cursor().shape(), Qt::ArrowCursor);
-    QCOMPARE(CursorSlotOf(&widget), 0);
+    QCOMPARE(CursorSlotOf(&widget), CursorSlot::None);
 }
 
 void TestVeskCursor::framesDiffer_data()
 {
-    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("number");
     QTest::newRow("busy") << 3;
     QTest::newRow("move") << 6;
 }
 
 void TestVeskCursor::framesDiffer()
 {
-    QFETCH(int, slot);
+    QFETCH(int, number);
+    const auto slot = CursorSlot(number);
     // Watch one full round of frames through a widget showing the slot.
     QWidget widget;
     SetCursorSlot(&widget, slot);
@@ -148,75 +151,75 @@ void TestVeskCursor::framesDiffer()
 void TestVeskCursor::animatedSlotKeepsWidgetsOnTheCurrentFrame()
 {
     QWidget a, b, still;
-    SetCursorSlot(&a, crBusy3D);
-    SetCursorSlot(&b, crBusy3D);
-    SetCursorSlot(&still, crHand3D);
-    QCOMPARE(CursorSlotOf(&a), crBusy3D);
-    QCOMPARE(CursorSlotOf(&still), crHand3D);
+    SetCursorSlot(&a, CursorSlot::Busy3D);
+    SetCursorSlot(&b, CursorSlot::Busy3D);
+    SetCursorSlot(&still, CursorSlot::Hand3D);
+    QCOMPARE(CursorSlotOf(&a), CursorSlot::Busy3D);
+    QCOMPARE(CursorSlotOf(&still), CursorSlot::Hand3D);
     const QImage hand = Picture(still.cursor());
     for (int step = 0; step < 3; ++step) {
-        const int frame = CursorFrame(crBusy3D);
-        QVERIFY(QTest::qWaitFor([&] { return CursorFrame(crBusy3D) != frame; }, 5000));
-        QVERIFY(SameCursor(a.cursor(), ScreenCursor(crBusy3D)));
-        QVERIFY(SameCursor(b.cursor(), ScreenCursor(crBusy3D)));
+        const int frame = CursorFrame(CursorSlot::Busy3D);
+        QVERIFY(QTest::qWaitFor([&] { return CursorFrame(CursorSlot::Busy3D) != frame; }, 5000));
+        QVERIFY(SameCursor(a.cursor(), ScreenCursor(CursorSlot::Busy3D)));
+        QVERIFY(SameCursor(b.cursor(), ScreenCursor(CursorSlot::Busy3D)));
     }
     QCOMPARE(Picture(still.cursor()), hand);
 
     // Switching a widget to a still slot takes it out of the animation.
-    SetCursorSlot(&a, crArrow3D);
-    const int frame = CursorFrame(crBusy3D);
-    QVERIFY(QTest::qWaitFor([&] { return CursorFrame(crBusy3D) != frame; }, 5000));
-    QVERIFY(SameCursor(a.cursor(), ScreenCursor(crArrow3D)));
-    QCOMPARE(CursorSlotOf(&a), crArrow3D);
+    SetCursorSlot(&a, CursorSlot::Arrow3D);
+    const int frame = CursorFrame(CursorSlot::Busy3D);
+    QVERIFY(QTest::qWaitFor([&] { return CursorFrame(CursorSlot::Busy3D) != frame; }, 5000));
+    QVERIFY(SameCursor(a.cursor(), ScreenCursor(CursorSlot::Arrow3D)));
+    QCOMPARE(CursorSlotOf(&a), CursorSlot::Arrow3D);
 }
 
 void TestVeskCursor::widgetGivenAnotherCursorIsLeftAlone()
 {
     QWidget widget, watcher;
-    SetCursorSlot(&widget, crMove3D);
-    SetCursorSlot(&watcher, crMove3D); // keeps the animation going
+    SetCursorSlot(&widget, CursorSlot::Move3D);
+    SetCursorSlot(&watcher, CursorSlot::Move3D); // keeps the animation going
     widget.setCursor(Qt::IBeamCursor);
-    QCOMPARE(CursorSlotOf(&widget), 0);
+    QCOMPARE(CursorSlotOf(&widget), CursorSlot::None);
     for (int step = 0; step < 2; ++step) {
-        const int frame = CursorFrame(crMove3D);
-        QVERIFY(QTest::qWaitFor([&] { return CursorFrame(crMove3D) != frame; }, 5000));
+        const int frame = CursorFrame(CursorSlot::Move3D);
+        QVERIFY(QTest::qWaitFor([&] { return CursorFrame(CursorSlot::Move3D) != frame; }, 5000));
     }
     QCOMPARE(widget.cursor().shape(), Qt::IBeamCursor);
-    QVERIFY(SameCursor(watcher.cursor(), ScreenCursor(crMove3D)));
+    QVERIFY(SameCursor(watcher.cursor(), ScreenCursor(CursorSlot::Move3D)));
 }
 
 void TestVeskCursor::destroyedWidgetIsForgotten()
 {
     auto *widget = new QWidget;
     QWidget watcher;
-    SetCursorSlot(widget, crBusy3D);
-    SetCursorSlot(&watcher, crBusy3D);
+    SetCursorSlot(widget, CursorSlot::Busy3D);
+    SetCursorSlot(&watcher, CursorSlot::Busy3D);
     delete widget;
     // The next frames must not touch the deleted widget.
     for (int step = 0; step < 2; ++step) {
-        const int frame = CursorFrame(crBusy3D);
-        QVERIFY(QTest::qWaitFor([&] { return CursorFrame(crBusy3D) != frame; }, 5000));
+        const int frame = CursorFrame(CursorSlot::Busy3D);
+        QVERIFY(QTest::qWaitFor([&] { return CursorFrame(CursorSlot::Busy3D) != frame; }, 5000));
     }
-    QVERIFY(SameCursor(watcher.cursor(), ScreenCursor(crBusy3D)));
+    QVERIFY(SameCursor(watcher.cursor(), ScreenCursor(CursorSlot::Busy3D)));
 }
 
 void TestVeskCursor::screenCursor()
 {
-    QCOMPARE(ScreenCursorSlot(), 0);
+    QCOMPARE(ScreenCursorSlot(), CursorSlot::None);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 
-    SetScreenCursor(crMove3D);
-    QCOMPARE(ScreenCursorSlot(), crMove3D);
+    SetScreenCursor(CursorSlot::Move3D);
+    QCOMPARE(ScreenCursorSlot(), CursorSlot::Move3D);
     QVERIFY(QGuiApplication::overrideCursor());
-    const int frame = CursorFrame(crMove3D);
-    QVERIFY(QTest::qWaitFor([&] { return CursorFrame(crMove3D) != frame; }, 5000));
-    QVERIFY(SameCursor(*QGuiApplication::overrideCursor(), ScreenCursor(crMove3D)));
+    const int frame = CursorFrame(CursorSlot::Move3D);
+    QVERIFY(QTest::qWaitFor([&] { return CursorFrame(CursorSlot::Move3D) != frame; }, 5000));
+    QVERIFY(SameCursor(*QGuiApplication::overrideCursor(), ScreenCursor(CursorSlot::Move3D)));
 
     // Released after a drag: back to the hourglass, then to the windows' own.
-    SetScreenCursor(crBusy3D);
-    QVERIFY(SameCursor(*QGuiApplication::overrideCursor(), ScreenCursor(crBusy3D)));
-    SetScreenCursor(0);
-    QCOMPARE(ScreenCursorSlot(), 0);
+    SetScreenCursor(CursorSlot::Busy3D);
+    QVERIFY(SameCursor(*QGuiApplication::overrideCursor(), ScreenCursor(CursorSlot::Busy3D)));
+    SetScreenCursor(CursorSlot::None);
+    QCOMPARE(ScreenCursorSlot(), CursorSlot::None);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -230,14 +233,14 @@ void TestVeskCursor::nothingWrittenToTheTemporaryFolder()
 void TestVeskCursor::uninstallEmptiesTheSlots()
 {
     QWidget widget;
-    SetCursorSlot(&widget, crBusy3D);
-    SetScreenCursor(crBusy3D);
+    SetCursorSlot(&widget, CursorSlot::Busy3D);
+    SetScreenCursor(CursorSlot::Busy3D);
     UninstallCursors();
-    QVERIFY(!CursorSlotFilled(crBusy3D));
-    QCOMPARE(ScreenCursor(crHand3D).shape(), Qt::ArrowCursor);
+    QVERIFY(!CursorSlotFilled(CursorSlot::Busy3D));
+    QCOMPARE(ScreenCursor(CursorSlot::Hand3D).shape(), Qt::ArrowCursor);
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     InstallCursors();
-    QVERIFY(CursorSlotFilled(crBusy3D));
+    QVERIFY(CursorSlotFilled(CursorSlot::Busy3D));
 }
 
 QTEST_MAIN(TestVeskCursor)

@@ -161,6 +161,13 @@ void TestVeskWindow::keysOfTheWindowBeforeItsControls()
     QCOMPARE(about.Calls, 1);
     QTest::keyClick(edit, Qt::Key_A);
     QCOMPARE(edit->text(), u"a"_qs); // other keys are the control's
+    // Alt+Space opens the title bar's system menu, its first item chosen,
+    // and types nothing.
+    QTest::keyClick(edit, Qt::Key_Space, Qt::AltModifier);
+    QCOMPARE(QApplication::activePopupWidget(), window.SystemMenu());
+    QCOMPARE(window.SystemMenu()->activeAction()->text(), u"Переместить"_qs);
+    QCOMPARE(edit->text(), u"a"_qs);
+    window.SystemMenu()->close();
     QTest::keyClick(edit, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
 }

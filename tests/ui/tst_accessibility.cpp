@@ -160,6 +160,8 @@ private slots:
     void cleanup();
     void everyWindowPassesTheWalk();
     void mainWindowIsAWindowWithNamedLists();
+    void categorySelectorReadAsSeen_data();
+    void categorySelectorReadAsSeen();
     void rowsAreReadWithTheirFullNames();
     void helpPopupsAreInTheTree();
     void captionsNameAndHintsDescribe();
@@ -241,6 +243,39 @@ void TestAccessibility::mainWindowIsAWindowWithNamedLists()
     // Every size grip is named.
     for (QSizeGrip *grip : window->findChildren<QSizeGrip *>())
         QCOMPARE(Of(grip)->text(QAccessible::Name), QString::fromUtf8(GripName));
+}
+
+void TestAccessibility::categorySelectorReadAsSeen_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("no mark") << int(catTime) << u"Время"_qs;
+    QTest::newRow("star mark") << int(catSizeA) << u"Длина и расстояние Дюйм"_qs;
+    QTest::newRow("caret mark") << int(catPaper) << u"Меры счёта бумаги"_qs;
+}
+
+// The selector is read as it shows its caption: without the marks that only
+// lay the caption out.
+void TestAccessibility::categorySelectorReadAsSeen()
+{
+    QFETCH(int, category);
+    QFETCH(QString, read);
+    window->SelectCategory(category);
+    QAccessibleInterface *selector = Of(window->CategorySelector());
+    QCOMPARE(selector->role(), QAccessible::ComboBox);
+    QCOMPARE(selector->text(QAccessible::Value), read);
+#ifdef Q_OS_UNIX
+    QCOMPARE(selector->text(QAccessible::Name), read);
+#endif
+    // Still Qt's selector otherwise: its list as its child, opened by its action.
+    QCOMPARE(selector->childCount(), 1);
+    QCOMPARE(selector->child(0)->object(), window->CategorySelector()->view());
+    QVERIFY(!selector->state().expanded);
+    selector->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(window->CategorySelector()->view()->isVisible());
+    QVERIFY(selector->state().expanded);
+    window->CategorySelector()->hidePopup();
+    QCOMPARE(window->CategorySelector()->currentIndex(), category);
 }
 
 void TestAccessibility::rowsAreReadWithTheirFullNames()

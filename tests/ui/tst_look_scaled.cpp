@@ -1,6 +1,7 @@
 // Text on a screen that scales by 2 (QT_SCALE_FACTOR=2, or QT_FONT_DPI=192
 // when the run sets it): every text drawn in an outline font at the scaled size,
-// never a bitmap strike drawn at its own size with stretched spacing.
+// never a bitmap strike drawn at its own size with stretched spacing; and the
+// cursors drawn at double size, not blown up.
 #include "kit/application.h"
 #include "kit/fonts.h"
 #include "kit/metrics.h"
@@ -55,6 +56,8 @@ private slots:
     void lettersDrawnAtScale_data();
     void lettersDrawnAtScale();
     void everyWindowOutline();
+    void cursorsDrawnAtScale_data();
+    void cursorsDrawnAtScale();
 };
 
 void TestLookScaled::lettersDrawnAtScale_data()
@@ -115,6 +118,48 @@ void TestLookScaled::everyWindowOutline()
         }
     }
     QVERIFY(texts > 50);
+}
+
+void TestLookScaled::cursorsDrawnAtScale_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QPoint>("hotSpot");
+    QTest::newRow("arrow") << 1 << QPoint(2, 2);
+    QTest::newRow("hand") << 2 << QPoint(12, 2);
+    QTest::newRow("busy") << 3 << QPoint(16, 16);
+    QTest::newRow("move") << 6 << QPoint(16, 16);
+}
+
+void TestLookScaled::cursorsDrawnAtScale()
+{
+    QFETCH(int, number);
+    QFETCH(QPoint, hotSpot);
+    const auto slot = CursorSlot(number);
+    for (int frame = 0; frame < CursorFrameCount(slot); ++frame) {
+        QWidget shown;
+        SetCursorSlot(&shown, slot);
+        const QCursor cursor = shown.cursor();
+        const QPixmap picture = cursor.pixmap();
+        QCOMPARE(picture.devicePixelRatio(), 2.0);
+        QCOMPARE(picture.size(), QSize(64, 64));
+        QCOMPARE(picture.deviceIndependentSize(), QSizeF(32, 32));
+        // The hot spot stays on the same point of the drawing, in pixels.
+        QCOMPARE(cursor.hotSpot(), hotSpot);
+        // Drawn at this size: a 32 x 32 picture blown up would have every
+        // two by two block of one colour.
+        const QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+        int mixed = 0;
+        for (int y = 0; y < 64; y += 2)
+            for (int x = 0; x < 64; x += 2) {
+                const QRgb p = image.pixel(x, y);
+                mixed += image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p;
+            }
+        QVERIFY2(mixed > 20, qPrintable(QString::number(mixed)));
+        if (frame + 1 < CursorFrameCount(slot)) {
+            const int now = CursorFrame(slot);
+            QVERIFY(QTest::qWaitFor([&] { return CursorFrame(slot) != now; }, 5000));
+        }
+    }
 }
 
 int main(int argc, char **argv)

@@ -5,6 +5,7 @@
 #include "core/engine/numbertext.h"
 #include "core/text/locale.h"
 #include "kit/application.h"
+#include "kit/look.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
 #include "kit/veskabout.h"
@@ -340,7 +341,7 @@ void TestMainWindow::overflowAndStripesLook()
     cells[1] = ResultCell{u"Переполнение"_qs, true};
     model->SetResults(cells);
     const QModelIndex overflowed = model->index(1, 1);
-    QCOMPARE(overflowed.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+    QCOMPARE(overflowed.data(Qt::ForegroundRole).value<QBrush>().color(), look::Red);
     QVERIFY(overflowed.data(Qt::FontRole).value<QFont>().bold());
     QCOMPARE(model->index(1, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
     QVERIFY(!model->index(0, 1).data(Qt::FontRole).value<QFont>().bold());
@@ -485,6 +486,7 @@ void TestMainWindow::windowKeysWhereverTheFocusIs_data()
         {"F10", Qt::Key_F10, Qt::NoModifier, "menu bar"},
         {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier, "context menu"},
         {"Menu", Qt::Key_Menu, Qt::NoModifier, "context menu"},
+        {"Alt+Space", Qt::Key_Space, Qt::AltModifier, "system menu"},
     };
     for (const char *focus : {"field", "list", "selector"})
         for (const Key &k : keys)
@@ -541,6 +543,13 @@ void TestMainWindow::windowKeysWhereverTheFocusIs()
     } else if (effect == u"menu bar") {
         QCOMPARE(OpenMenuName(), u"mnFile"_qs);
         QCOMPARE(qobject_cast<QMenu *>(QApplication::activePopupWidget())->activeAction()->objectName(), u"mnExit"_qs);
+    } else if (effect == u"system menu") {
+        // The title bar's menu, with its first item chosen.
+        QCOMPARE(QApplication::activePopupWidget(), window->SystemMenu());
+        const QList<QAction *> items = window->SystemMenu()->actions();
+        const auto first = std::find_if(items.begin(), items.end(), [](QAction *a) { return a->isEnabled(); });
+        QVERIFY(first != items.end());
+        QCOMPARE(window->SystemMenu()->activeAction(), *first);
     } else if (effect == u"context menu") {
         // The menu of the focused field or list; the selector has none.
         const QString expected = focus == u"field" ? u"pmEditing"_qs : focus == u"list" ? u"pmListView"_qs : QString();

@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -66,6 +67,7 @@ private slots:
     void typedTextStaysAsTyped_data();
     void typedTextStaysAsTyped();
     void enterMovesTheFocusOn();
+    void keysReachEveryButton();
     void resultRowsAndTheirLook();
     void clickingAHitShowsTheUnit();
     void enterOrSpaceOnAHitShowsTheUnit_data();
@@ -127,9 +129,9 @@ void TestSearchWindows::dialogLook()
     QCOMPARE(dialog->findChild<QToolButton *>(u"btnVirtual"_qs)->toolTip(), u" виртуальная клавиатура "_qs);
     QVERIFY(dialog->Gauge()->isHidden());
     QCOMPARE(dialog->Gauge()->maximum(), 2073);
-    QCOMPARE(CursorSlotOf(dialog.get()), crArrow3D);
-    QCOMPARE(CursorSlotOf(dialog->FindBox()), crHand3D);
-    QCOMPARE(CursorSlotOf(dialog->Gauge()), crBusy3D);
+    QCOMPARE(CursorSlotOf(dialog.get()), CursorSlot::Arrow3D);
+    QCOMPARE(CursorSlotOf(dialog->FindBox()), CursorSlot::Hand3D);
+    QCOMPARE(CursorSlotOf(dialog->Gauge()), CursorSlot::Busy3D);
     // Right edges aligned with the main window, tops equal.
     QCOMPARE(dialog->frameGeometry().right(), window->frameGeometry().right());
     QCOMPARE(dialog->y(), window->frameGeometry().top());
@@ -185,7 +187,8 @@ void TestSearchWindows::searchScansEveryPage()
         if (v == 1)
             busyLook = dialog->Busy() && dialog->Gauge()->isVisible() && !dialog->FindBox()->isEnabled() &&
                        !Button(dialog.get(), "btnFind")->isVisible() &&
-                       !Button(dialog.get(), "btnClose")->isVisible() && CursorSlotOf(dialog.get()) == crBusy3D;
+                       !Button(dialog.get(), "btnClose")->isVisible() &&
+                       CursorSlotOf(dialog.get()) == CursorSlot::Busy3D;
     });
     Button(dialog.get(), "btnFind")->click();
     QVERIFY(busyLook);
@@ -340,6 +343,59 @@ void TestSearchWindows::enterMovesTheFocusOn()
     AboutCounter about;
     QTest::keyClick(Button(dialog.get(), "btnFind"), Qt::Key_F1);
     QCOMPARE(about.Calls, 1);
+}
+
+// Tab reaches every button of the dialog, the two small ones too, and each
+// shows that it has the focus; Alt+Space opens the system menu.
+void TestSearchWindows::keysReachEveryButton()
+{
+    auto dialog = OpenDialog();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->FindBox()->setEditText(u"пуд"_qs);
+    dialog->FindBox()->setFocus(Qt::TabFocusReason);
+    struct Step {
+        Qt::Key key;
+        const char *focus;
+    };
+    const Step path[] = {
+        {Qt::Key_Tab, "btnFind"},     {Qt::Key_Tab, "btnClose"},     {Qt::Key_Tab, "btnHelp"},
+        {Qt::Key_Tab, "btnVirtual"},  {Qt::Key_Tab, "cmbFind"},      {Qt::Key_Backtab, "btnVirtual"},
+        {Qt::Key_Backtab, "btnHelp"}, {Qt::Key_Backtab, "btnClose"},
+    };
+    for (const Step &step : path) {
+        QTest::keyClick(QApplication::focusWidget(), step.key,
+                        step.key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(step.focus));
+    }
+    for (const char *name : {"btnHelp", "btnVirtual"}) {
+        auto *button = dialog->findChild<QToolButton *>(QString::fromLatin1(name));
+        button->setFocus(Qt::TabFocusReason);
+        const QImage focused = button->grab().toImage();
+        dialog->FindBox()->setFocus(Qt::TabFocusReason);
+        QVERIFY2(button->grab().toImage() != focused, name);
+    }
+    // Space presses them as a click does.
+    auto *help = dialog->findChild<QToolButton *>(u"btnHelp"_qs);
+    help->setFocus(Qt::TabFocusReason);
+    const qsizetype told = messages->Shown.size();
+    QTest::keyClick(help, Qt::Key_Space);
+    QCOMPARE(messages->Shown.size(), told + 1);
+    QCOMPARE(messages->Shown.last().Kind, MsgKind::Info);
+    auto *virtualKeys = dialog->findChild<QToolButton *>(u"btnVirtual"_qs);
+    virtualKeys->setFocus(Qt::TabFocusReason);
+    QVERIFY(!SearchKeyboard()->IsOpen());
+    QTest::keyClick(virtualKeys, Qt::Key_Space);
+    QTRY_VERIFY(SearchKeyboard()->IsOpen());
+    SearchKeyboard()->close();
+
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->FindBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(dialog->FindBox()->lineEdit(), Qt::Key_Space, Qt::AltModifier);
+    QCOMPARE(QApplication::activePopupWidget(), dialog->SystemMenu());
+    QCOMPARE(dialog->FindBox()->currentText(), u"пуд"_qs); // no blank typed
+    dialog->SystemMenu()->close();
 }
 
 void TestSearchWindows::resultRowsAndTheirLook()

@@ -2,6 +2,7 @@
 // window's menu: key filters, pages, results, copy and paste, placement, and
 // the main window hiding them when it closes.
 #include "kit/application.h"
+#include "kit/look.h"
 #include "kit/metrics.h"
 #include "kit/programname.h"
 #include "localised.h"
@@ -267,7 +268,7 @@ void TestToolWindows::angleConverts()
     set("edMinute", u"60"_qs);
     angle->btnGMS_GOClick();
     QCOMPARE(gms->text(), u"Ошибка ввода"_qs);
-    QCOMPARE(gms->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(gms->palette().color(QPalette::WindowText), look::Red);
     QCOMPARE(gms->font().pointSize(), 14);
     QCOMPARE(grd->text(), kept);
     set("edMinute", u"0"_qs);

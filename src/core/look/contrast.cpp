@@ -60,6 +60,20 @@ double LowestContrastOnGradient(Rgb start, Rgb end, Rgb text)
     return lowest;
 }
 
+Rgb ReadableAgainst(Rgb c, Rgb other)
+{
+    const Rgb black{0, 0, 0}, white{255, 255, 255};
+    const bool darker = RelativeLuminance(c) <= RelativeLuminance(other);
+    // The other way only when no colour of the first way can be read.
+    for (const Rgb pole : {darker ? black : white, darker ? white : black})
+        for (int step = 0; step <= 255; ++step) {
+            const Rgb candidate = Blend(c, pole, step / 255.0);
+            if (ContrastRatio(candidate, other) >= ReadableContrast)
+                return candidate;
+        }
+    return ContrastRatio(black, other) >= ContrastRatio(white, other) ? black : white;
+}
+
 CaptionColors ReadableCaption(Rgb start, Rgb text, Rgb lightFace)
 {
     const bool light = LightText(text);

@@ -25,6 +25,13 @@ Rgb Blend(Rgb a, Rgb b, double t);
 // sampled as finely as a bar of 8-bit colours can differ.
 double LowestContrastOnGradient(Rgb start, Rgb end, Rgb text);
 
+// The colour nearest to c, keeping its hue, that text reads against other
+// with: c moved towards black when it is the darker of the two, else towards
+// white, by the least step of an 8-bit level that reaches ReadableContrast;
+// the other way when that way cannot reach it.
+// Serves for a text on its ground and for a ground under its text alike.
+Rgb ReadableAgainst(Rgb c, Rgb other);
+
 // The colours a title bar draws. The text colour stays as asked. The start
 // colour stays as asked while the text can be read on it; otherwise it is
 // moved towards black (light text) or white (dark text), keeping its hue, just

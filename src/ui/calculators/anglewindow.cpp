@@ -226,9 +226,9 @@ TfrmAngle::TfrmAngle(QWidget *parent) : TVeskWindow(parent)
 
     for (QWidget *w :
          std::initializer_list<QWidget *>{this, form, working, gmsSource, gmsResult, grdSource, pnlPoint, grdResult})
-        SetCursorSlot(w, crArrow3D);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
     for (QWidget *w : std::initializer_list<QWidget *>{lblGMS_Result, btnGMS_GO, cmbPoint, btnGRD_GO})
-        SetCursorSlot(w, crHand3D);
+        SetCursorSlot(w, CursorSlot::Hand3D);
     for (QLineEdit *e : {edGradus, edMinute, edSecond, edDegree})
         e->setText(QStringLiteral("0"));
     ShowResult(lblGMS_Result, QStringLiteral("0"), true);
@@ -331,7 +331,7 @@ void TfrmAngle::ShowResult(QLabel *label, const QString &text, bool ok)
     QFont font = label->font();
     font.setPointSize(ok ? 11 : 14);
     label->setFont(font);
-    SetTextColor(label, ok ? QColor(Qt::black) : QColor(Qt::red));
+    SetTextColor(label, ok ? QColor(Qt::black) : look::Red);
     label->setText(text);
 }
 

@@ -157,9 +157,9 @@ void TfrmCalc::FormCreate()
     for (const char *name : {"pnlGeneralPanel", "pnlWorkingPanel", "pnlLeft", "pnlDividend", "pnlDivider", "pnlResult",
                              "pnlQuotient", "pnlResidue"})
         if (auto *w = findChild<QWidget *>(QString::fromLatin1(name)))
-            SetCursorSlot(w, crArrow3D);
-    SetCursorSlot(this, crArrow3D);
-    SetCursorSlot(btnExec, crHand3D);
+            SetCursorSlot(w, CursorSlot::Arrow3D);
+    SetCursorSlot(this, CursorSlot::Arrow3D);
+    SetCursorSlot(btnExec, CursorSlot::Hand3D);
     lblPlease->setText(QStringLiteral("Пожалуйста, введите число"));
     btnExec->setText(QStringLiteral("Разделить"));
     for (QLineEdit *e : {edDividend, edDivider, edQuotient, edResidue})

@@ -104,10 +104,11 @@ void TfrmKovr::BuildFrame()
     captionFont.setPixelSize(19);
     auto *selector = new TOwnerDrawCombo(
         [captionFont](QPainter *p, const QRect &r, const QModelIndex &index, bool selected) {
-            p->fillRect(r, selected ? QApplication::palette().color(QPalette::Highlight) : QColor(0, 128, 128));
+            p->fillRect(r, selected ? QApplication::palette().color(QPalette::Highlight)
+                                    : look::ToColor(textcolours::CategoryGround));
             p->setFont(captionFont);
             const CategoryRef ref = CategoryRef::Unpack(index.data(Qt::UserRole).toInt());
-            DrawCategoryItem(p, r, index.data(Qt::DisplayRole).toString(), ref.Mark, Qt::white);
+            DrawCategoryItem(p, r, index.data(Qt::DisplayRole).toString(), ref.Mark, Qt::white, selected);
         },
         23, info);
     selector->setObjectName(QStringLiteral("cmbKovrantel"));
@@ -117,9 +118,11 @@ void TfrmKovr::BuildFrame()
     // mouse; a click still leaves the focus where it was.
     selector->setFocusPolicy(Qt::TabFocus);
     selector->setMinimumHeight(27);
-    SetCursorSlot(selector, 2);
+    SetCursorSlot(selector, CursorSlot::Hand3D);
     cmbKovrantel = selector;
     selector->setAccessibleName(label->text().simplified());
+    // Its captions carry layout marks ("*", "^") that are never drawn.
+    ReadItemsAsShown(selector);
     label->setBuddy(selector); // a selector is labelled by its relation to the label
     infoRow->addWidget(selector, 1);
     column->addWidget(info);
@@ -144,7 +147,7 @@ void TfrmKovr::BuildFrame()
     bottomPanel->setLayout(bottom);
     outer->addWidget(bottomPanel);
     for (QWidget *w : {static_cast<QWidget *>(this), root, info})
-        SetCursorSlot(w, 1);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
 }
 
 void TfrmKovr::BuildPages()

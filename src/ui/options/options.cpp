@@ -109,7 +109,7 @@ void DrawDigitItem(QPainter *p, const QRect &r, const QModelIndex &index, bool s
     const QString text = index.data().toString().trimmed();
     QColor color = selected ? palette.color(QPalette::HighlightedText) : QColor(Qt::black);
     if (index.row() == 0)
-        color = Qt::red;
+        color = ToColor(selected ? textcolours::RedOnHighlight : textcolours::RedOnInfo);
     p->setPen(color);
     const int width = p->fontMetrics().horizontalAdvance(text);
     p->drawText(QRect(r.right() - width - 5, r.top(), width + 1, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
@@ -176,7 +176,7 @@ TfrmOption::TfrmOption(WorkingSettings &w, tSettings &r, const QString &path, QW
     btnClose = new TVeskBitBtn(pnlButton);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setGeometry(90, 7, 85, 25);
-    SetTextColor(btnClose, Qt::red);
+    SetTextColor(btnClose, Red);
     btnClose->SetFontColorMove(Fuchsia);
     for (TVeskBitBtn *b : {btnSave, btnClose}) {
         // Tab stops, so that Tab and Space reach them; a click leaves the focus where it was.
@@ -201,10 +201,10 @@ TfrmOption::TfrmOption(WorkingSettings &w, tSettings &r, const QString &path, QW
     // The copies and the controls.
     copies = CopiesOf(working);
     for (QWidget *w : std::initializer_list<QWidget *>{this, form, pnlDigits, pnlButtons, pnlButton})
-        SetCursorSlot(w, crArrow3D);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
     for (QWidget *w :
          std::initializer_list<QWidget *>{labels[0], labels[1], labels[2], labels[3], cmbDigits, btnSave, btnClose})
-        SetCursorSlot(w, crHand3D);
+        SetCursorSlot(w, CursorSlot::Hand3D);
     for (int i = 0; i < 4; ++i) {
         labels[i]->setText(QString::fromUtf8(Captions[i]));
         labels[i]->adjustSize();

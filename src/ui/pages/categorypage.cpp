@@ -67,7 +67,7 @@ CategoryPage::CategoryPage(int k, const tPageSettings &storedState, bool striped
 {
     const QString key = QString::fromLatin1(kovr::Category(k).Key);
     setObjectName(u"Panel_"_qs + key);
-    SetCursorSlot(this, 1);
+    SetCursorSlot(this, CursorSlot::Arrow3D);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -118,7 +118,7 @@ CategoryPage::CategoryPage(int k, const tPageSettings &storedState, bool striped
     combo->setFont(selectorFont);
     combo->setMaxVisibleItems(11);
     combo->setToolTip(HintToolTip(u" наименование единицы измерения |"_qs));
-    SetCursorSlot(combo, 2);
+    SetCursorSlot(combo, CursorSlot::Hand3D);
     row->addWidget(combo, 1);
 
     if (const auto button = std::find_if(std::begin(HelpButtons), std::end(HelpButtons),
@@ -138,7 +138,7 @@ CategoryPage::CategoryPage(int k, const tPageSettings &storedState, bool striped
             help->setToolTip(HintToolTip(HintOf(button->Hint)));
         else
             help->setAccessibleName(QStringLiteral("Помощь"));
-        SetCursorSlot(help, 2);
+        SetCursorSlot(help, CursorSlot::Hand3D);
         connect(help, &QToolButton::clicked, this, &CategoryPage::HelpClicked);
         row->addWidget(helpPanel);
     }
@@ -157,7 +157,7 @@ CategoryPage::CategoryPage(int k, const tPageSettings &storedState, bool striped
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setContextMenuPolicy(Qt::NoContextMenu);
     list->setIconSize(QSize(16, 16));
-    SetCursorSlot(list, 1);
+    SetCursorSlot(list, CursorSlot::Arrow3D);
     column->addWidget(list, 1);
 
     // Rows: the names laid out in the selector's font.

@@ -1,5 +1,7 @@
 #include "ui/pages/resultmodel.h"
 
+#include "kit/look.h"
+
 #include "core/catalogue/catalogue.h"
 #include "core/text/helpers.h"
 #include "kit/fonts.h"
@@ -88,7 +90,7 @@ QVariant ResultModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole:
         if (!result)
             return QBrush(Qt::blue);
-        return QBrush(row.Data == OverflowMarker ? Qt::red : Qt::black);
+        return QBrush(row.Data == OverflowMarker ? look::Red : QColor(Qt::black));
     case Qt::BackgroundRole:
         // Rows 1, 3, 5... are tinted when striping is on.
         if (striped && !IsEven(index.row())) {

@@ -34,7 +34,7 @@ TfrmChampagne::TfrmChampagne(const QWidget *owner, QWidget *parent) : TVeskWindo
     button->setFont(font);
     button->SetFontColor(QColor(128, 0, 0));
     button->setFixedHeight(16);
-    SetCursorSlot(button, crHand3D);
+    SetCursorSlot(button, CursorSlot::Hand3D);
     btnChampagne = button;
     connect(button, &QPushButton::clicked, this, [this] { ShowFigure(this, 3); });
     column->addWidget(button);
@@ -43,7 +43,7 @@ TfrmChampagne::TfrmChampagne(const QWidget *owner, QWidget *parent) : TVeskWindo
     column->addWidget(richEdit, 1);
     column->addLayout(SizeGripRow(Client(), -7));
     for (QWidget *w : std::initializer_list<QWidget *>{this, Client(), richEdit})
-        SetCursorSlot(w, crArrow3D);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
     resize(383, 303);
     ApplyBorderCorrection();
     PlaceOverOwner(this, owner);

@@ -2,6 +2,7 @@
 #include "buildsettings.h"
 #include "core/text/helpers.h"
 #include "kit/launcher.h"
+#include "kit/look.h"
 #include "kit/metrics.h"
 #include "kit/seams.h"
 #include "kit/splash.h"
@@ -99,7 +100,7 @@ TfrmInfo::TfrmInfo(const QWidget *owner, QWidget *parent) : TVeskWindow(parent, 
         label->setObjectName(QString::fromLatin1(link.Name));
         label->setProperty("Tag", link.Tag);
         label->SetFontColor(Qt::blue);
-        label->SetFontColorMove(Qt::darkCyan);
+        label->SetFontColorMove(look::Teal);
         label->SetFontStyleMove(TFontStyle::fsUnderline);
         label->setToolTip(hint);
         label->setAccessibleName(caption);
@@ -111,7 +112,7 @@ TfrmInfo::TfrmInfo(const QWidget *owner, QWidget *parent) : TVeskWindow(parent, 
         label->move(8, Tops[i++]);
         const int tag = link.Tag;
         label->Clicked = [this, tag] { LabelClick(tag); };
-        SetCursorSlot(label, crHand3D);
+        SetCursorSlot(label, CursorSlot::Hand3D);
         if (link.Tag == 0)
             lblForAll = label;
     }
@@ -121,7 +122,7 @@ TfrmInfo::TfrmInfo(const QWidget *owner, QWidget *parent) : TVeskWindow(parent, 
     line->setFrameShadow(QFrame::Raised);
     line->setGeometry(10, 90, 10, 2);
     bevel = line;
-    SetCursorSlot(this, crArrow3D);
+    SetCursorSlot(this, CursorSlot::Arrow3D);
     adjustSize();
     PlaceOverOwner(this, owner);
 }

@@ -49,7 +49,7 @@ TfrmNote::TfrmNote(const QWidget *owner, bool striped, QWidget *parent) : TVeskW
     column->addWidget(general, 1);
     column->addLayout(SizeGripRow(Client(), -7));
     for (QWidget *w : std::initializer_list<QWidget *>{this, general, listView})
-        SetCursorSlot(w, crArrow3D);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
 
     resize(383, 232);
     ApplyBorderCorrection();

@@ -65,7 +65,7 @@ TfrmComputer::TfrmComputer(const QWidget *owner, QWidget *parent) : TVeskWindow(
         grid->addWidget(line, 0, 2 * c + 1, 33, 1);
     }
     for (QWidget *w : std::initializer_list<QWidget *>{this, general, working})
-        SetCursorSlot(w, crArrow3D);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
     adjustSize();
     ApplyBorderCorrection();
     PlaceOverOwner(this, owner);

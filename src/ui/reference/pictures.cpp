@@ -111,7 +111,7 @@ TfrmFigure::TfrmFigure(const QWidget *owner, int kind, QWidget *parent)
     picture->setObjectName(QStringLiteral("PanelPageControl"));
     inner->addWidget(picture);
     for (QWidget *w : std::initializer_list<QWidget *>{this, general, working, picture})
-        SetCursorSlot(w, crArrow3D);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
     adjustSize();
     PlaceOverOwner(this, owner);
 }
@@ -168,7 +168,7 @@ TfrmLitre::TfrmLitre(const QWidget *owner, QWidget *parent) : TVeskWindow(parent
     column->addWidget(formula, 0, Qt::AlignHCenter);
     column->addStretch();
     for (QWidget *w : std::initializer_list<QWidget *>{this, general})
-        SetCursorSlot(w, crArrow3D);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
     adjustSize();
     ApplyBorderCorrection();
     PlaceOverOwner(this, owner);
@@ -253,7 +253,7 @@ TfrmRoad::TfrmRoad(const QWidget *owner, QWidget *parent) : TVeskWindow(parent, 
     }
     row->addWidget(listView, 1);
     for (QWidget *w : std::initializer_list<QWidget *>{this, general, images, listView})
-        SetCursorSlot(w, crArrow3D);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
     adjustSize();
     ApplyBorderCorrection();
     PlaceOverOwner(this, owner);

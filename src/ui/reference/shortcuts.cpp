@@ -78,7 +78,7 @@ TfrmKBD::TfrmKBD(const QWidget *owner, bool striped, QWidget *parent) : TVeskWin
     column->addWidget(general, 1);
     column->addLayout(SizeGripRow(Client(), -6));
     for (QWidget *w : std::initializer_list<QWidget *>{this, general, listView})
-        SetCursorSlot(w, crArrow3D);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
     resize(359, 199);
     ApplyBorderCorrection();
     setMinimumSize(123, 141);

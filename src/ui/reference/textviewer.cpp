@@ -176,7 +176,7 @@ TfrmRtfHtm::TfrmRtfHtm(int mode, int topic, const QWidget *owner, QWidget *paren
     column->addLayout(SizeGripRow(panel, -8));
 
     for (QWidget *w : std::initializer_list<QWidget *>{this, panel, content})
-        SetCursorSlot(w, crArrow3D);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
 
     resize(t.Width, t.Height);
     ApplyBorderCorrection();

@@ -160,7 +160,9 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     btnHelp->setAutoRaise(true);
     btnHelp->setGeometry(0, 2, 23, 22);
     btnHelp->setIcon(MenuImage(2));
-    btnHelp->setFocusPolicy(Qt::NoFocus);
+    // Tab stops like the other buttons, so that keys reach them; the style
+    // frames the one with the focus.
+    btnHelp->setFocusPolicy(Qt::TabFocus);
     btnHelp->setAccessibleName(QStringLiteral("Помощь"));
     look::Bevel(left, "", QRect(23, 0, 2, 25), false, QFrame::VLine);
     btnVirtual = new QToolButton(left);
@@ -168,7 +170,7 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     btnVirtual->setAutoRaise(true);
     btnVirtual->setGeometry(25, 2, 23, 22);
     btnVirtual->setIcon(MenuImage(3));
-    btnVirtual->setFocusPolicy(Qt::NoFocus);
+    btnVirtual->setFocusPolicy(Qt::TabFocus);
     btnVirtual->setToolTip(HintToolTip(QStringLiteral(" виртуальная клавиатура |")));
     look::Bevel(left, "", QRect(48, 0, 2, 25), false, QFrame::VLine);
     buttonsRow->addWidget(left, 1);
@@ -179,26 +181,26 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     find->setObjectName(QStringLiteral("btnFind"));
     find->setGeometry(0, 0, 75, 25);
     find->SetFontColor(QColor(0, 0, 128));
-    find->SetFontColorMove(QColor(0, 128, 128));
+    find->SetFontColorMove(look::Teal);
     find->setToolTip(HintToolTip(QStringLiteral(" нажмите здесь, чтобы начать поиск |")));
     btnFind = find;
     auto *close = new TVeskBitBtn(LoadButtonGlyph(0), QStringLiteral("Закрыть"), pnlButton);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setGeometry(80, 0, 80, 25);
-    close->SetFontColor(Qt::red);
-    close->SetFontColorMove(Qt::magenta);
+    close->SetFontColor(look::Red);
+    close->SetFontColorMove(look::Fuchsia);
     close->setToolTip(HintToolTip(QStringLiteral(" нажмите здесь, чтобы закрыть диалоговое окно |")));
     btnClose = close;
     buttonsRow->addWidget(pnlButton);
 
     for (QWidget *w : {static_cast<QWidget *>(this), client, static_cast<QWidget *>(pnlGeneralPanel), pnlWorkingPanel,
                        pnlFind, pnlGaugeButton, pnlButtonAll, pnlButtons, pnlButton, left})
-        SetCursorSlot(w, crArrow3D);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
     for (QWidget *w :
          {static_cast<QWidget *>(cmbFind), static_cast<QWidget *>(btnFind), static_cast<QWidget *>(btnClose),
           static_cast<QWidget *>(btnHelp), static_cast<QWidget *>(btnVirtual)})
-        SetCursorSlot(w, crHand3D);
-    SetCursorSlot(gauge, crBusy3D);
+        SetCursorSlot(w, CursorSlot::Hand3D);
+    SetCursorSlot(gauge, CursorSlot::Busy3D);
 
     connect(cmbFind, &QComboBox::editTextChanged, this, &TfrmFndDlg::ComponentChange);
     cmbFind->installEventFilter(this);
@@ -211,8 +213,12 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
             MsgKind::Info);
     });
     connect(btnVirtual, &QToolButton::clicked, this, &TfrmFndDlg::btnVirtualClick);
+    // From the box to Find, as Enter goes, then Close; the two small buttons
+    // on the left come last, before the way leads back to the box.
     setTabOrder(cmbFind, btnFind);
     setTabOrder(btnFind, btnClose);
+    setTabOrder(btnClose, btnHelp);
+    setTabOrder(btnHelp, btnVirtual);
 
     // The history, newest first; the newest text shows in the box.
     {
@@ -283,7 +289,7 @@ void TfrmFndDlg::SetBusy(bool on)
     gauge->setVisible(on);
     pnlButtonAll->setVisible(!on);
     for (QWidget *w : {static_cast<QWidget *>(this), static_cast<QWidget *>(pnlGeneralPanel), pnlWorkingPanel, pnlFind})
-        SetCursorSlot(w, on ? crBusy3D : crArrow3D);
+        SetCursorSlot(w, on ? CursorSlot::Busy3D : CursorSlot::Arrow3D);
     QCoreApplication::processEvents();
 }
 

@@ -174,7 +174,7 @@ TfrmFndRslt::TfrmFndRslt(std::function<void(int32_t)> goTo, std::function<bool()
     auto *close = new TVeskBitBtn(LoadButtonGlyph(0), QStringLiteral("Закрыть"), pnlButton);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setGeometry(0, 2, 80, 25);
-    close->SetFontColorMove(Qt::red);
+    close->SetFontColorMove(look::Red);
     close->setToolTip(HintToolTip(QStringLiteral(" нажмите здесь, чтобы закрыть диалоговое окно |")));
     // Enter in the list is no click on the button.
     close->setAutoDefault(false);
@@ -184,9 +184,9 @@ TfrmFndRslt::TfrmFndRslt(std::function<void(int32_t)> goTo, std::function<bool()
 
     for (QWidget *w : {static_cast<QWidget *>(this), client, general, static_cast<QWidget *>(pnlListView), pnlButtons,
                        pnlButton, left, static_cast<QWidget *>(listView)})
-        SetCursorSlot(w, crArrow3D);
-    SetCursorSlot(btnHelp, crHand3D);
-    SetCursorSlot(btnClose, crHand3D);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
+    SetCursorSlot(btnHelp, CursorSlot::Hand3D);
+    SetCursorSlot(btnClose, CursorSlot::Hand3D);
 
     connect(listView, &QAbstractItemView::clicked, this, &TfrmFndRslt::ListViewClick);
     listView->installEventFilter(this);

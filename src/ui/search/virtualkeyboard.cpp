@@ -183,12 +183,12 @@ TfrmKbdVrtl::TfrmKbdVrtl(QWidget *parent) : TVeskWindow(parent, false)
     black.setColor(QPalette::WindowText, Qt::black);
     working->setPalette(black);
     for (QWidget *w : {static_cast<QWidget *>(this), general, static_cast<QWidget *>(working)})
-        SetCursorSlot(w, crArrow3D);
+        SetCursorSlot(w, CursorSlot::Arrow3D);
 
     auto addKey = [this, working](int k, const QRect &place) {
         auto *key = new TVirtualKey(k, working);
         key->setGeometry(place);
-        SetCursorSlot(key, crHand3D);
+        SetCursorSlot(key, CursorSlot::Hand3D);
         connect(key, &QAbstractButton::clicked, this, [this, k] { KeyClick(k); });
         keys[size_t(k)] = key;
         if (k == KeyBackspaceNo || k == KeyEnterNo) {
@@ -198,7 +198,7 @@ TfrmKbdVrtl::TfrmKbdVrtl(QWidget *parent) : TVeskWindow(parent, false)
             image->setPixmap(k == KeyBackspaceNo ? BackspacePicture() : EnterPicture());
             image->setGeometry(k == KeyBackspaceNo ? QRect(5, 4, 20, 16) : QRect(6, 15, 32, 32));
             image->setAttribute(Qt::WA_TransparentForMouseEvents);
-            SetCursorSlot(image, crHand3D);
+            SetCursorSlot(image, CursorSlot::Hand3D);
         } else if (k != KeySpaceNo) {
             auto *label = new QLabel(key);
             label->setObjectName(QStringLiteral("Label_") + Hex2(k));
@@ -206,7 +206,7 @@ TfrmKbdVrtl::TfrmKbdVrtl(QWidget *parent) : TVeskWindow(parent, false)
             label->setAlignment(Qt::AlignCenter);
             label->setGeometry(key->rect());
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
-            SetCursorSlot(label, crHand3D);
+            SetCursorSlot(label, CursorSlot::Hand3D);
             labels[size_t(k)] = label;
         }
     };
