@@ -145,9 +145,9 @@ void TfrmKovr::BuildMenus()
     connect(Item(help, "mnInformation", "Источники информации", 8), &QAction::triggered, this,
             [this] { ShowInformationSources(this); });
     connect(Item(help, "mnPrefix", "Приставки СИ", 4), &QAction::triggered, this,
-            [this] { ShowTextViewer(this, 1, -1); });
+            [this] { ShowTextViewer(this, ViewerTopic::PrefixSI); });
     connect(Item(help, "mnDegrees", "Именные названия степеней", 4), &QAction::triggered, this,
-            [this] { ShowTextViewer(this, 0, 13); });
+            [this] { ShowTextViewer(this, ViewerTopic::NamesOfNumbers); });
     connect(Item(help, "mnNotation", "Условные обозначения", 5), &QAction::triggered, this,
             [this] { ShowNotationLegend(this, Working.StripedRows); });
     connect(Item(help, "mnAbout", "О программе...", 1), &QAction::triggered, this, [] { CallAboutHook(); });
@@ -222,9 +222,9 @@ void TfrmKovr::BuildMenus()
     pmListView->setDefaultAction(header);
     pmListView->addSeparator()->setObjectName(QStringLiteral("pmCopySeparator"));
     connect(Item(pmListView, "pmCopy_Title", "Наименование еденицы измерения", 6), &QAction::triggered, this,
-            [this] { CopyClick(0); });
+            [this] { CopyClick(CopyTarget::Name); });
     connect(Item(pmListView, "pmCopy_Value", "Результат вычисления", 6), &QAction::triggered, this,
-            [this] { CopyClick(1); });
+            [this] { CopyClick(CopyTarget::Value); });
     pmSize = new QMenu(this);
     pmSize->setObjectName(QStringLiteral("pmSize"));
     connect(Item(pmSize, "pmSize_Size", "Древнерусские измерения", 9), &QAction::triggered, this,
@@ -232,14 +232,14 @@ void TfrmKovr::BuildMenus()
     connect(Item(pmSize, "pmSize_Length", "Основные первичные меры", 9), &QAction::triggered, this,
             [this] { ShowFigure(this, 1); });
     connect(Item(pmSize, "pmSize_Span", "Пядевая система", 9), &QAction::triggered, this,
-            [this] { ShowTextViewer(this, 0, 2); });
+            [this] { ShowTextViewer(this, ViewerTopic::Span); });
     connect(Item(pmSize, "pmSize_Slavic", "Славянская пядевая система", 9), &QAction::triggered, this,
             [this] { ShowFigure(this, 2); });
     pmBulk = new QMenu(this);
     pmBulk->setObjectName(QStringLiteral("pmBulk"));
     connect(Item(pmBulk, "pmBulk_Litr", "Литр …", 9), &QAction::triggered, this, [this] { ShowLitre(this); });
     connect(Item(pmBulk, "pmBulk_Pot", "Разновидности горшков", 9), &QAction::triggered, this,
-            [this] { ShowTextViewer(this, 0, 14); });
+            [this] { ShowTextViewer(this, ViewerTopic::Pots); });
     connect(Item(pmBulk, "pmBulk_Champagne", "Бутылки для шампанского", 9), &QAction::triggered, this,
             [this] { ShowChampagne(this); });
     pmAngle = new QMenu(this);
@@ -428,7 +428,7 @@ void TfrmKovr::ButtonHelpClick()
     } else if (k == catPiece) {
         ShowMsgOverForm(this, QString::fromUtf8(PieceText), MsgKind::Info);
     } else if (k == catTime || k == catTemp) {
-        ShowTextViewer(this, 0, k);
+        ShowTextViewer(this, k == catTime ? ViewerTopic::SlavicMonths : ViewerTopic::Temperature);
     } else if (k == catComp) {
         ShowNumberSystems(this);
     } else if (k == catPaper) {

@@ -182,7 +182,7 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     find->SetFontColorMove(QColor(0, 128, 128));
     find->setToolTip(HintToolTip(QStringLiteral(" нажмите здесь, чтобы начать поиск |")));
     btnFind = find;
-    auto *close = new TVeskBitBtn(LoadButtonGlyph(0), QStringLiteral("Закрыть"), pnlButton);
+    auto *close = new TVeskBitBtn(LoadButtonGlyph(ButtonGlyph::Cross), QStringLiteral("Закрыть"), pnlButton);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setGeometry(80, 0, 80, 25);
     close->SetFontColor(Qt::red);

@@ -171,7 +171,7 @@ TfrmFndRslt::TfrmFndRslt(std::function<void(int32_t)> goTo, std::function<bool()
     auto *grip = new QSizeGrip(pnlButton);
     grip->setObjectName(QStringLiteral("imgResize"));
     grip->setGeometry(69, 16, 16, 16);
-    auto *close = new TVeskBitBtn(LoadButtonGlyph(0), QStringLiteral("Закрыть"), pnlButton);
+    auto *close = new TVeskBitBtn(LoadButtonGlyph(ButtonGlyph::Cross), QStringLiteral("Закрыть"), pnlButton);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setGeometry(0, 2, 80, 25);
     close->SetFontColorMove(Qt::red);
