@@ -160,8 +160,9 @@ TfrmRtfHtm::TfrmRtfHtm(ViewerTopic topic, const QWidget *owner, QWidget *parent)
               : PlaceOnWorkArea(area, width(), height());
     move(at.X, at.Y);
 
-    fileName = WriteTemporaryDocument(ReferenceDocument(page.Document),
-                                      page.Format == ViewerFormat::Html ? QStringLiteral(".html") : QStringLiteral(".rtf"));
+    fileName =
+        WriteTemporaryDocument(ReferenceDocument(page.Document),
+                               page.Format == ViewerFormat::Html ? QStringLiteral(".html") : QStringLiteral(".rtf"));
 }
 
 TfrmRtfHtm::~TfrmRtfHtm()

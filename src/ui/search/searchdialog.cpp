@@ -159,7 +159,7 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     btnHelp->setAutoRaise(true);
     btnHelp->setGeometry(0, 2, 23, 22);
-    btnHelp->setIcon(MenuImage(2));
+    btnHelp->setIcon(MenuImage(ImageId::Lifebuoy));
     btnHelp->setFocusPolicy(Qt::NoFocus);
     btnHelp->setAccessibleName(QStringLiteral("Помощь"));
     look::Bevel(left, "", QRect(23, 0, 2, 25), false, QFrame::VLine);
@@ -167,7 +167,7 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     btnVirtual->setObjectName(QStringLiteral("btnVirtual"));
     btnVirtual->setAutoRaise(true);
     btnVirtual->setGeometry(25, 2, 23, 22);
-    btnVirtual->setIcon(MenuImage(3));
+    btnVirtual->setIcon(MenuImage(ImageId::Keyboard));
     btnVirtual->setFocusPolicy(Qt::NoFocus);
     btnVirtual->setToolTip(HintToolTip(QStringLiteral(" виртуальная клавиатура |")));
     look::Bevel(left, "", QRect(48, 0, 2, 25), false, QFrame::VLine);
@@ -175,7 +175,7 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     auto *pnlButton = new QWidget(pnlButtons);
     pnlButton->setObjectName(QStringLiteral("pnlButton"));
     pnlButton->setFixedWidth(160);
-    auto *find = new TVeskBitBtn(MenuImage(10), QStringLiteral("Найти"), pnlButton);
+    auto *find = new TVeskBitBtn(MenuImage(ImageId::Magnifier), QStringLiteral("Найти"), pnlButton);
     find->setObjectName(QStringLiteral("btnFind"));
     find->setGeometry(0, 0, 75, 25);
     find->SetFontColor(QColor(0, 0, 128));
