@@ -36,7 +36,7 @@ inline void DefaultToOffscreen()
 struct Silent : kovr::SoundSink {
     Silent() { kovr::SetSounds(this); }
     ~Silent() override { kovr::SetSounds(nullptr); }
-    void Beep(int) override {}
+    void Beep(kovr::BeepKind) override {}
     bool PlayResource(const QString &) override { return true; }
 };
 

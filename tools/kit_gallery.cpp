@@ -64,12 +64,12 @@ int main(int argc, char **argv)
         column->addWidget(bar);
         column->addStretch();
         QMenu *file = bar->addMenu(QStringLiteral("&Файл"));
-        file->addAction(LoadButtonGlyph(9), QStringLiteral("Копировать значение"),
+        file->addAction(LoadButtonGlyph(ButtonGlyph::Tick), QStringLiteral("Копировать значение"),
                         QKeySequence(QStringLiteral("Ctrl+C")));
         QAction *ticked = file->addAction(QStringLiteral("Чередовать строки"));
         ticked->setCheckable(true);
         ticked->setChecked(true);
-        QAction *disabled = file->addAction(LoadButtonGlyph(0), QStringLiteral("Недоступно"));
+        QAction *disabled = file->addAction(LoadButtonGlyph(ButtonGlyph::Cross), QStringLiteral("Недоступно"));
         disabled->setEnabled(false);
         file->addSeparator();
         file->addAction(QStringLiteral("Выход"), QKeySequence(QStringLiteral("Esc")));

@@ -27,7 +27,7 @@ namespace kovr {
 
 namespace {
 
-constexpr int MenuCount = 42;
+constexpr int MenuCount = int(ImageId::Amphora) + 1;
 constexpr int BallCount = 2;
 
 // Renders its picture at the size a menu, list or button asks for, once per
@@ -104,8 +104,9 @@ int MenuImageCount()
     return MenuCount;
 }
 
-QIcon MenuImage(int index)
+QIcon MenuImage(ImageId id)
 {
+    const int index = int(id);
     static std::vector<QIcon> cache(MenuCount);
     static std::vector<bool> tried(MenuCount, false);
     if (index < 0 || index >= MenuCount)

@@ -166,7 +166,7 @@ TfrmVeskMsg::TfrmVeskMsg(const MessageRequest &r, QWidget *parent) : TVeskWindow
     auto *ok = new TVeskBitBtn(pnlButton);
     ok->setObjectName(QStringLiteral("btnOk"));
     ok->setGeometry(0, 0, 75, 25);
-    ok->setIcon(LoadButtonGlyph(9));
+    ok->setIcon(LoadButtonGlyph(ButtonGlyph::Tick));
     ok->SetFontColorMove(Qt::darkCyan);
     // Tab stops: no other key answers "yes"; Enter or Space presses the focused one.
     ok->setFocusPolicy(Qt::TabFocus);
@@ -174,7 +174,7 @@ TfrmVeskMsg::TfrmVeskMsg(const MessageRequest &r, QWidget *parent) : TVeskWindow
     auto *close = new TVeskBitBtn(pnlButton);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setGeometry(80, 0, 90, 25);
-    close->setIcon(LoadButtonGlyph(0));
+    close->setIcon(LoadButtonGlyph(ButtonGlyph::Cross));
     close->SetFontColorMove(Qt::magenta);
     close->setFocusPolicy(Qt::TabFocus);
     btnClose = close;
@@ -204,12 +204,12 @@ TfrmVeskMsg::TfrmVeskMsg(const MessageRequest &r, QWidget *parent) : TVeskWindow
         btnClose->setText(CancelText());
         break;
     case MsgKind::Warning:
-        PlayBeep(1);
+        PlayBeep(BeepKind::Information);
         btnOk->hide();
         btnClose->setText(CancelText());
         break;
     default:
-        PlayBeep(2);
+        PlayBeep(BeepKind::Warning);
         btnOk->hide();
         btnClose->setText(CloseText());
         break;

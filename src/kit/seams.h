@@ -10,12 +10,14 @@ class QWidget;
 
 namespace kovr {
 
+// The system sounds a beep can be.
+enum class BeepKind { Simple, Information, Warning };
+
 // Beeps and the program's wave sounds.
 class SoundSink {
 public:
     virtual ~SoundSink() = default;
-    // 0 simple beep, 1 information sound, 2 warning sound.
-    virtual void Beep(int kind) = 0;
+    virtual void Beep(BeepKind kind) = 0;
     // Plays a wave resource by name (case ignored) without waiting; false when missing or refused.
     virtual bool PlayResource(const QString &name) = 0;
 };

@@ -81,7 +81,7 @@ const WaveModule &Module()
 
 class RealSounds : public SoundSink {
 public:
-    void Beep(int kind) override
+    void Beep(BeepKind kind) override
     {
         // Qt has one beep; the information and warning sounds use it too.
         Q_UNUSED(kind);
@@ -153,7 +153,7 @@ bool PlayResourceSound(const QString &name)
     return Sounds().PlayResource(name);
 }
 
-void PlayBeep(int kind)
+void PlayBeep(BeepKind kind)
 {
     Sounds().Beep(kind);
 }

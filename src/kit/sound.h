@@ -14,8 +14,7 @@ namespace kovr {
 // Plays a wave resource ("VeskMessage" finds VESKMESSAGE.wav) without
 // waiting; false when there is no such resource.
 bool PlayResourceSound(const QString &name);
-// 0 simple beep, 1 information sound, 2 warning sound.
-void PlayBeep(int kind);
+void PlayBeep(BeepKind kind);
 
 // The wave resources' paths (":/sounds/..."), and the one a name stands for
 // with case ignored and ".wav" optional; empty when there is none.

@@ -78,7 +78,7 @@ TVeskBitBtn *CloseButton(QWidget *parent, int width, int height)
     auto *button = new TVeskBitBtn(parent);
     button->setObjectName(QStringLiteral("btnClose"));
     button->resize(width, height);
-    button->setIcon(LoadButtonGlyph(0));
+    button->setIcon(LoadButtonGlyph(ButtonGlyph::Cross));
     button->setText(CloseText());
     button->setToolTip(HintToolTip(CloseHint()));
     button->SetFontColorMove(

@@ -265,12 +265,10 @@ void SetWindowStateIndex(QWidget *window, int index)
 
 namespace {
 
-enum class Glyph { Cross, Tick };
-
-QPainterPath GlyphPath(Glyph glyph)
+QPainterPath GlyphPath(ButtonGlyph glyph)
 {
     QPainterPath path;
-    if (glyph == Glyph::Cross) {
+    if (glyph == ButtonGlyph::Cross) {
         path.moveTo(4, 4);
         path.lineTo(12, 12);
         path.moveTo(12, 4);
@@ -284,7 +282,7 @@ QPainterPath GlyphPath(Glyph glyph)
 }
 
 // Drawn at twice the size as well so that the glyph stays sharp on dense screens.
-QPixmap GlyphPixmap(Glyph glyph, bool enabled, int scale)
+QPixmap GlyphPixmap(ButtonGlyph glyph, bool enabled, int scale)
 {
     QPixmap pixmap(GlyphSize * scale, GlyphSize * scale);
     pixmap.setDevicePixelRatio(scale);
@@ -300,8 +298,8 @@ QPixmap GlyphPixmap(Glyph glyph, bool enabled, int scale)
         p.restore();
     };
     if (enabled) {
-        const QColor dark = glyph == Glyph::Cross ? QColor(128, 0, 0) : QColor(0, 96, 0);
-        const QColor light = glyph == Glyph::Cross ? QColor(230, 30, 30) : QColor(20, 170, 40);
+        const QColor dark = glyph == ButtonGlyph::Cross ? QColor(128, 0, 0) : QColor(0, 96, 0);
+        const QColor light = glyph == ButtonGlyph::Cross ? QColor(230, 30, 30) : QColor(20, 170, 40);
         stroke(dark, 3.4, {});
         stroke(light, 2.0, {});
     } else {
@@ -314,14 +312,9 @@ QPixmap GlyphPixmap(Glyph glyph, bool enabled, int scale)
 
 } // namespace
 
-QIcon LoadButtonGlyph(int kind)
+QIcon LoadButtonGlyph(ButtonGlyph glyph)
 {
-    Glyph glyph;
-    if (kind == 0)
-        glyph = Glyph::Cross; // BBABORT
-    else if (kind == 9)
-        glyph = Glyph::Tick; // BBYES
-    else
+    if (glyph != ButtonGlyph::Cross && glyph != ButtonGlyph::Tick)
         return {};
     QIcon icon;
     for (int scale : {1, 2}) {

@@ -81,10 +81,11 @@ void SetWindowStateIndex(QWidget *window, int index);
 
 // Pictures -----------------------------------------------------------------
 
-// Standard button glyphs with a normal and a disabled picture:
-// kind 0 "BBABORT" (a red cross), kind 9 "BBYES" (a green tick); other
-// kinds give a null icon.
-QIcon LoadButtonGlyph(int kind);
+// The standard button glyphs, numbered as the standard button pictures they
+// stand for: "BBABORT" a red cross, "BBYES" a green tick.
+enum class ButtonGlyph { Cross = 0, Tick = 9 };
+// The glyph with a normal and a disabled picture; a null icon for any other value.
+QIcon LoadButtonGlyph(ButtonGlyph glyph);
 constexpr int GlyphSize = 16;
 // The resize corner picture of sizeable windows, 16 x 16.
 QPixmap SizeGripPixmap();

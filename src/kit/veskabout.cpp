@@ -257,7 +257,7 @@ void TfrmAbout::FormCreate()
     btnQR->setText(QrCaptionText());
     btnQR->setToolTip(HintToolTip(ClickHerePrefix() + QrHint()));
     btnSysInfo->setToolTip(HintToolTip(ClickHerePrefix() + SysInfoHint()));
-    btnClose->setIcon(LoadButtonGlyph(0));
+    btnClose->setIcon(LoadButtonGlyph(ButtonGlyph::Cross));
     btnClose->setText(CloseText());
     btnClose->setToolTip(HintToolTip(CloseHint()));
 

@@ -61,7 +61,7 @@ private slots:
     {
         QFETCH(bool, ball);
         QFETCH(int, index);
-        const QIcon icon = ball ? BallImage(index) : MenuImage(index);
+        const QIcon icon = ball ? BallImage(index) : MenuImage(ImageId(index));
         QVERIFY(!icon.isNull());
         const QImage image = Render16(icon);
         QCOMPARE(image.size(), QSize(16, 16));
@@ -75,7 +75,7 @@ private slots:
     {
         QTest::addColumn<bool>("ball");
         QTest::addColumn<int>("index");
-        QTest::addRow("menu -1") << false << -1;
+        QTest::addRow("menu none") << false << int(ImageId::None);
         QTest::addRow("menu past the end") << false << MenuImageCount();
         QTest::addRow("menu 255, no group") << false << int(NoImage);
         QTest::addRow("ball -1") << true << -1;
@@ -86,7 +86,7 @@ private slots:
     {
         QFETCH(bool, ball);
         QFETCH(int, index);
-        QVERIFY((ball ? BallImage(index) : MenuImage(index)).isNull());
+        QVERIFY((ball ? BallImage(index) : MenuImage(ImageId(index))).isNull());
     }
 
     void listSizeAndCaching()
@@ -96,7 +96,7 @@ private slots:
         for (const tNotationData &group : NotationGroups)
             QVERIFY2(group.ImageIndex >= 0 && group.ImageIndex < MenuImageCount(), group.MenuCode);
         // Icons are made once: the same icon comes back.
-        QCOMPARE(MenuImage(7).cacheKey(), MenuImage(7).cacheKey());
+        QCOMPARE(MenuImage(ImageId::Clipboard).cacheKey(), MenuImage(ImageId::Clipboard).cacheKey());
         QCOMPARE(BallImage(1).cacheKey(), BallImage(1).cacheKey());
     }
 
@@ -106,7 +106,7 @@ private slots:
         QSet<int> indices;
         for (const tNotationData &group : NotationGroups) {
             indices.insert(group.ImageIndex);
-            images << Render16(MenuImage(group.ImageIndex));
+            images << Render16(MenuImage(ImageId(group.ImageIndex)));
         }
         QCOMPARE(indices.size(), NotationGroupCount);
         // Told apart at a glance: a tenth of the square differs between any two.
@@ -122,7 +122,7 @@ private slots:
 
     void everyResourceIsAValid16PixelSvg()
     {
-        MenuImage(0); // loads the resource
+        MenuImage(ImageId::Door); // loads the resource
         QStringList menu, balls;
         QDirIterator it(QStringLiteral(":/images"), QDirIterator::Subdirectories);
         while (it.hasNext()) {

@@ -15,6 +15,7 @@
 using namespace kovr;
 
 Q_DECLARE_METATYPE(kovr::MsgKind)
+Q_DECLARE_METATYPE(kovr::BeepKind)
 
 class TestMessages : public QObject {
     Q_OBJECT
@@ -60,11 +61,11 @@ void TestMessages::kinds_data()
     QTest::addColumn<MsgKind>("kind");
     QTest::addColumn<bool>("okShown");
     QTest::addColumn<QString>("closeCaption");
-    QTest::addColumn<int>("beep"); // -1: the question sound instead
-    QTest::newRow("note") << MsgKind::Info << false << u"Закрыть"_qs << 2;
-    QTest::newRow("error") << MsgKind::Error << false << u"Закрыть"_qs << 2;
-    QTest::newRow("question") << MsgKind::Question << true << u"Отменить"_qs << -1;
-    QTest::newRow("refused abort") << MsgKind::Warning << false << u"Отменить"_qs << 1;
+    QTest::addColumn<QList<BeepKind>>("beeps"); // none: the question sound instead
+    QTest::newRow("note") << MsgKind::Info << false << u"Закрыть"_qs << QList{BeepKind::Warning};
+    QTest::newRow("error") << MsgKind::Error << false << u"Закрыть"_qs << QList{BeepKind::Warning};
+    QTest::newRow("question") << MsgKind::Question << true << u"Отменить"_qs << QList<BeepKind>{};
+    QTest::newRow("refused abort") << MsgKind::Warning << false << u"Отменить"_qs << QList{BeepKind::Information};
 }
 
 void TestMessages::kinds()
@@ -72,7 +73,7 @@ void TestMessages::kinds()
     QFETCH(MsgKind, kind);
     QFETCH(bool, okShown);
     QFETCH(QString, closeCaption);
-    QFETCH(int, beep);
+    QFETCH(QList<BeepKind>, beeps);
     RecordingSounds sounds;
     MessageRequest r;
     r.Text = u"Текст"_qs;
@@ -86,12 +87,9 @@ void TestMessages::kinds()
         QCOMPARE(ok->text(), u"Да"_qs);
     QCOMPARE(close->text(), closeCaption);
     QCOMPARE(close->toolTip(), u" нажмите здесь, чтобы закрыть "_qs);
-    if (beep < 0) {
+    if (beeps.isEmpty())
         QCOMPARE(sounds.Played, QStringList{u"VESKINCORREC"_qs});
-        QVERIFY(sounds.Beeps.isEmpty());
-    } else {
-        QCOMPARE(sounds.Beeps, QList<int>{beep});
-    }
+    QCOMPARE(sounds.Beeps, beeps);
 }
 
 void TestMessages::sizeFollowsTheText()

@@ -12,10 +12,10 @@ using namespace kovr;
 namespace {
 
 struct CountingSink : SoundSink {
-    QList<int> beeps;
+    QList<BeepKind> beeps;
     QStringList played;
     bool answer = true;
-    void Beep(int kind) override { beeps << kind; }
+    void Beep(BeepKind kind) override { beeps << kind; }
     bool PlayResource(const QString &name) override
     {
         played << name;
@@ -175,13 +175,13 @@ void TestSound::freeFunctionsGoThroughTheSeam()
 {
     CountingSink sink;
     SetSounds(&sink);
-    PlayBeep(0);
-    PlayBeep(2);
+    PlayBeep(BeepKind::Simple);
+    PlayBeep(BeepKind::Warning);
     QVERIFY(PlayResourceSound(QStringLiteral("VeskAbout")));
     sink.answer = false;
     QVERIFY(!PlayResourceSound(QStringLiteral("VeskVirus")));
     SetSounds(nullptr);
-    QCOMPARE(sink.beeps, QList<int>({0, 2}));
+    QCOMPARE(sink.beeps, QList<BeepKind>({BeepKind::Simple, BeepKind::Warning}));
     QCOMPARE(sink.played, QStringList({"VeskAbout", "VeskVirus"}));
 }
 

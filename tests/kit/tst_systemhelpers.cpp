@@ -333,8 +333,8 @@ void TestSystemHelpers::buttonGlyphs_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QColor>("colour"); // what the middle of the glyph leans to
-    QTest::newRow("BBABORT") << 0 << true << QColor(Qt::red);
-    QTest::newRow("BBYES") << 9 << true << QColor(Qt::green);
+    QTest::newRow("BBABORT") << int(ButtonGlyph::Cross) << true << QColor(Qt::red);
+    QTest::newRow("BBYES") << int(ButtonGlyph::Tick) << true << QColor(Qt::green);
     QTest::newRow("kind 1") << 1 << false << QColor();
     QTest::newRow("kind 8") << 8 << false << QColor();
     QTest::newRow("negative") << -1 << false << QColor();
@@ -345,7 +345,7 @@ void TestSystemHelpers::buttonGlyphs()
     QFETCH(int, kind);
     QFETCH(bool, exists);
     QFETCH(QColor, colour);
-    const QIcon icon = LoadButtonGlyph(kind);
+    const QIcon icon = LoadButtonGlyph(ButtonGlyph(kind));
     QCOMPARE(!icon.isNull(), exists);
     if (!exists)
         return;

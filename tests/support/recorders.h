@@ -21,11 +21,11 @@ struct RecordingMessages : kovr::MessagePresenter {
 };
 
 struct RecordingSounds : kovr::SoundSink {
-    QList<int> Beeps;
+    QList<kovr::BeepKind> Beeps;
     QStringList Played;
     RecordingSounds() { kovr::SetSounds(this); }
     ~RecordingSounds() override { kovr::SetSounds(nullptr); }
-    void Beep(int kind) override { Beeps << kind; }
+    void Beep(kovr::BeepKind kind) override { Beeps << kind; }
     bool PlayResource(const QString &name) override
     {
         Played << name;

@@ -210,8 +210,8 @@ void TestAccessibility::everyWindowPassesTheWalk()
     windows.push_back(std::make_unique<TfrmLitre>(window.get()));
     windows.push_back(std::make_unique<TfrmRoad>(window.get()));
     windows.push_back(std::make_unique<TfrmChampagne>(window.get()));
-    windows.push_back(std::make_unique<TfrmRtfHtm>(0, 2, window.get()));
-    windows.push_back(std::make_unique<TfrmRtfHtm>(1, -1, window.get()));
+    windows.push_back(std::make_unique<TfrmRtfHtm>(ViewerTopic::Span, window.get()));
+    windows.push_back(std::make_unique<TfrmRtfHtm>(ViewerTopic::PrefixSI, window.get()));
     windows.push_back(std::make_unique<TfrmAbout>(u"1.20"_qs, u"2015"_qs, TfrmAbout::OwnerRect{}));
     windows.push_back(std::make_unique<TfrmAboutQR>(0, 0, 0, 0, u"Kovrantel"_qs));
     MessageRequest question;

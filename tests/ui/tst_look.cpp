@@ -79,7 +79,7 @@ void TestLook::everyTitleReadable()
         [&] {
             return std::make_unique<TfrmVeskMsg>(MessageRequest{u"Текст"_qs, MsgKind::Question});
         },
-        [&] { return std::make_unique<TfrmRtfHtm>(0, 0, owner); },
+        [&] { return std::make_unique<TfrmRtfHtm>(ViewerTopic::SlavicMonths, owner); },
         [&] { return std::make_unique<TfrmNote>(owner, true); },
         [&] { return std::make_unique<TfrmComputer>(owner); },
         [&] { return std::make_unique<TfrmInfo>(owner); },

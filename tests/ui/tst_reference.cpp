@@ -224,8 +224,8 @@ void TestReference::viewersInOneMillisecondGetTwoFiles()
     victim.close();
     QVERIFY(QFile::link(victim.fileName(), dir->filePath(QStringLiteral("Vesk7E85110D2D1E01F5.rtf"))));
     {
-        TfrmRtfHtm a(0, 17, window.get());
-        TfrmRtfHtm b(0, 0, window.get());
+        TfrmRtfHtm a(ViewerTopic::Temperature, window.get());
+        TfrmRtfHtm b(ViewerTopic::SlavicMonths, window.get());
         QCOMPARE(QFileInfo(a.FileName()).fileName(), QStringLiteral("Vesk7E85110D2D1E01F4.rtf"));
         QCOMPARE(QFileInfo(b.FileName()).fileName(), QStringLiteral("Vesk7E85110D2D1E01F6.rtf"));
         QCOMPARE(Read(b.FileName()), ReferenceDocument(RefDoc::SlavicMonths));
@@ -236,7 +236,7 @@ void TestReference::viewersInOneMillisecondGetTwoFiles()
 
 void TestReference::editingPopup()
 {
-    TfrmRtfHtm viewer(0, 2, window.get());
+    TfrmRtfHtm viewer(ViewerTopic::Span, window.get());
     viewer.show();
     QTextEdit *edit = viewer.RichEdit();
     QMenu *menu = viewer.EditingMenu();
@@ -266,7 +266,7 @@ void TestReference::editingPopup()
 
 void TestReference::browserReadsOnlyItsFile()
 {
-    TfrmRtfHtm viewer(1, -1, nullptr);
+    TfrmRtfHtm viewer(ViewerTopic::PrefixSI, nullptr);
     viewer.show();
     TLocalBrowser *browser = viewer.WebBrowser();
     QVERIFY(browser->toPlainText().contains(QStringLiteral("Десятичный")));
@@ -519,7 +519,7 @@ void TestReference::documentsShowWithoutATemporaryFile()
         w.show();
         text = w.RichEdit()->toPlainText();
     } else {
-        TfrmRtfHtm w(window, window == 1 ? -1 : 0, this->window.get());
+        TfrmRtfHtm w(window == 1 ? ViewerTopic::PrefixSI : ViewerTopic::SlavicMonths, this->window.get());
         QVERIFY(w.FileName().isEmpty());
         w.show();
         text = window == 1 ? w.WebBrowser()->toPlainText() : w.RichEdit()->toPlainText();
@@ -547,7 +547,7 @@ void TestReference::champagneKeysAsTheViewer()
         edit = c->RichEdit();
         w.reset(c);
     } else {
-        auto *v = new TfrmRtfHtm(0, 13, window.get());
+        auto *v = new TfrmRtfHtm(ViewerTopic::NamesOfNumbers, window.get());
         edit = v->RichEdit();
         w.reset(v);
     }

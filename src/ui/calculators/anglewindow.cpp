@@ -305,7 +305,7 @@ void TfrmAngle::OpenMenu(QWidget *source, const QPoint &at, int tag)
     pressedLabel = qobject_cast<QLabel *>(source);
     pmCaption->setText(tag == 0 ? QStringLiteral("Копировать в буфер обмена")
                                 : QStringLiteral("вставить содержимое буфера обмена"));
-    pmCaption->setIcon(MenuImage(tag == 0 ? 6 : 7));
+    pmCaption->setIcon(MenuImage(tag == 0 ? ImageId::Copy : ImageId::Clipboard));
     pmCaption->setData(tag);
     pmCopyPaste->popup(source->mapToGlobal(at));
 }

@@ -120,7 +120,7 @@ TfrmCalc::TfrmCalc(QWidget *parent) : TVeskWindow(parent)
     SetTextColor(btnExec, Green);
     btnExec->SetFontColorMove(Teal);
     btnExec->SetFontStyleMove(TFontStyle::fsBold);
-    btnExec->setIcon(MenuImage(17));
+    btnExec->setIcon(MenuImage(ImageId::Division));
     btnExec->setAutoDefault(true);
     connect(btnExec, &QPushButton::clicked, this, &TfrmCalc::btnExecClick);
 

@@ -23,7 +23,7 @@ bool FilterNumberKeyEvent(QLineEdit *edit, QKeyEvent *key, int decimals, QChar s
     // Shift+Insert and Shift+Delete act before the character stage and pass.
     const bool control = (key->modifiers() & Qt::ControlModifier) && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z;
     if (control) {
-        PlayBeep(0);
+        PlayBeep(BeepKind::Simple);
         return true;
     }
     const QString text = key->text();
@@ -37,7 +37,7 @@ bool FilterNumberKeyEvent(QLineEdit *edit, QKeyEvent *key, int decimals, QChar s
     const int caret = edit->hasSelectedText() ? int(edit->selectionStart()) : edit->cursorPosition();
     const KeyDecision d = FilterNumberKey(edit->text(), caret, c, decimals, separator);
     if (d.Beep)
-        PlayBeep(0);
+        PlayBeep(BeepKind::Simple);
     if (d.Key.isNull())
         return true;
     if (d.Key != KeyBackspace && edit->text().size() - edit->selectedText().size() >= maxLength)

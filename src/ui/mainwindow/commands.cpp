@@ -40,11 +40,12 @@ namespace kovr {
 
 namespace {
 
-QAction *Item(QMenu *menu, const char *name, const char *caption, int image = -1, const QKeySequence &keys = {})
+QAction *Item(QMenu *menu, const char *name, const char *caption, ImageId image = ImageId::None,
+              const QKeySequence &keys = {})
 {
     QAction *a = menu->addAction(QString::fromUtf8(caption));
     a->setObjectName(QString::fromLatin1(name));
-    if (image >= 0)
+    if (image != ImageId::None)
         a->setIcon(MenuImage(image));
     if (!keys.isEmpty()) {
         a->setShortcut(keys);
@@ -90,36 +91,38 @@ void TfrmKovr::BuildMenus()
 {
     QMenuBar *bar = mainMenu;
     QMenu *file = Submenu(bar, "mnFile", "Файл");
-    connect(Item(file, "mnExit", "Закрыть программу и “Выйти”", 0, QKeySequence(Qt::ALT | Qt::Key_F4)),
+    connect(Item(file, "mnExit", "Закрыть программу и “Выйти”", ImageId::Door, QKeySequence(Qt::ALT | Qt::Key_F4)),
             &QAction::triggered, this, &QWidget::close);
 
     QMenu *go = Submenu(bar, "mnGoto", "Перейти к ...");
-    connect(Item(go, "mnGoto_Search", "Найденной единице измерения", 10, QKeySequence(Qt::CTRL | Qt::Key_F)),
+    connect(Item(go, "mnGoto_Search", "Найденной единице измерения", ImageId::Magnifier,
+                 QKeySequence(Qt::CTRL | Qt::Key_F)),
             &QAction::triggered, this, [this] {
                 if (ShowSearch(this, ComboSearchSource([this](int k) { return Page(k)->Selector(); })))
                     if (TfrmFndRslt *results = SearchResultsWindow())
                         results->FillAndShow();
             });
     go->addSeparator()->setObjectName(QStringLiteral("mnGoto_Separator"));
-    mnGoto_Source = go->addMenu(MenuImage(11), QStringLiteral("Исходным единицам измерения"));
+    mnGoto_Source = go->addMenu(MenuImage(ImageId::ArrowToSelector), QStringLiteral("Исходным единицам измерения"));
     mnGoto_Source->setObjectName(QStringLiteral("mnGoto_Source"));
-    mnGoto_Result = go->addMenu(MenuImage(12), QStringLiteral("Единицам измерения результата"));
+    mnGoto_Result = go->addMenu(MenuImage(ImageId::ArrowToList), QStringLiteral("Единицам измерения результата"));
     mnGoto_Result->setObjectName(QStringLiteral("mnGoto_Result"));
-    srcBase = Item(mnGoto_Source, "mnGoto_Src_Base", "На базовую единицу измерения", 13);
-    rstBase = Item(mnGoto_Result, "mnGoto_Rst_Base", "На базовую единицу измерения", 13);
+    srcBase = Item(mnGoto_Source, "mnGoto_Src_Base", "На базовую единицу измерения", ImageId::House);
+    rstBase = Item(mnGoto_Result, "mnGoto_Rst_Base", "На базовую единицу измерения", ImageId::House);
     for (int g = 0; g < NotationGroupCount; ++g) {
         const QString code = QString::fromLatin1(NotationGroups[g].MenuCode);
         const QByteArray name = QString::fromUtf8(NotationGroups[g].Name).toUtf8();
         srcGroups[size_t(g)] = Item(mnGoto_Source, ("mnGoto_Src_" + code).toLatin1().constData(), name.constData(),
-                                    NotationGroups[g].ImageIndex);
+                                    ImageId(NotationGroups[g].ImageIndex));
         rstGroups[size_t(g)] = Item(mnGoto_Result, ("mnGoto_Rst_" + code).toLatin1().constData(), name.constData(),
-                                    NotationGroups[g].ImageIndex);
+                                    ImageId(NotationGroups[g].ImageIndex));
     }
     connect(mnGoto_Source, &QMenu::triggered, this, [this](QAction *a) { GotoSource(a->data().toInt()); });
     connect(mnGoto_Result, &QMenu::triggered, this, [this](QAction *a) { GotoResult(a->data().toInt()); });
 
     QMenu *tools = Submenu(bar, "mnTools", "Инструменты");
-    connect(Item(tools, "mnOptions", "Настройка параметров обработки", 14, QKeySequence(Qt::CTRL | Qt::Key_Space)),
+    connect(Item(tools, "mnOptions", "Настройка параметров обработки", ImageId::Gear,
+                 QKeySequence(Qt::CTRL | Qt::Key_Space)),
             &QAction::triggered, this, [this] {
                 const OptionsOutcome changed = ShowOptions(this, Working, Record, settingsPath);
                 if (changed.Changes & StripesChanged)
@@ -128,29 +131,31 @@ void TfrmKovr::BuildMenus()
                     Recompute();
             });
     tools->addSeparator()->setObjectName(QStringLiteral("mnToolSeparator0"));
-    connect(Item(tools, "mnInvert", "Инвертировать выбранные единицы", 15, QKeySequence(Qt::CTRL | Qt::Key_U)),
+    connect(Item(tools, "mnInvert", "Инвертировать выбранные единицы", ImageId::UpDownArrows,
+                 QKeySequence(Qt::CTRL | Qt::Key_U)),
             &QAction::triggered, this, &TfrmKovr::Invert);
     tools->addSeparator()->setObjectName(QStringLiteral("mnToolSeparator1"));
-    connect(Item(tools, "mnCalculator", "Открыть стандартный калькулятор", 16), &QAction::triggered, this,
-            [] { StartCalculator(); });
-    connect(Item(tools, "mnDivModCalc", "Открыть калькулятор целочисленного деления", 17), &QAction::triggered, this,
-            [this] { OpenDivModCalc(this); });
-    connect(Item(tools, "mnAngle", "Открыть преобразование значений углов", 17), &QAction::triggered, this,
-            [this] { OpenAngle(this); });
+    connect(Item(tools, "mnCalculator", "Открыть стандартный калькулятор", ImageId::Calculator), &QAction::triggered,
+            this, [] { StartCalculator(); });
+    connect(Item(tools, "mnDivModCalc", "Открыть калькулятор целочисленного деления", ImageId::Division),
+            &QAction::triggered, this, [this] { OpenDivModCalc(this); });
+    connect(Item(tools, "mnAngle", "Открыть преобразование значений углов", ImageId::Division), &QAction::triggered,
+            this, [this] { OpenAngle(this); });
 
     QMenu *help = Submenu(bar, "mnHelp", "Помощь");
-    connect(Item(help, "mnFirstAid", "Помощь", 2), &QAction::triggered, this, &TfrmKovr::FirstAid);
-    connect(Item(help, "mnKeyboard", "Сочетания клавиш", 3), &QAction::triggered, this,
+    connect(Item(help, "mnFirstAid", "Помощь", ImageId::Lifebuoy), &QAction::triggered, this, &TfrmKovr::FirstAid);
+    connect(Item(help, "mnKeyboard", "Сочетания клавиш", ImageId::Keyboard), &QAction::triggered, this,
             [this] { ShowShortcuts(this, Working.StripedRows); });
-    connect(Item(help, "mnInformation", "Источники информации", 8), &QAction::triggered, this,
+    connect(Item(help, "mnInformation", "Источники информации", ImageId::Books), &QAction::triggered, this,
             [this] { ShowInformationSources(this); });
-    connect(Item(help, "mnPrefix", "Приставки СИ", 4), &QAction::triggered, this,
-            [this] { ShowTextViewer(this, 1, -1); });
-    connect(Item(help, "mnDegrees", "Именные названия степеней", 4), &QAction::triggered, this,
-            [this] { ShowTextViewer(this, 0, 13); });
-    connect(Item(help, "mnNotation", "Условные обозначения", 5), &QAction::triggered, this,
+    connect(Item(help, "mnPrefix", "Приставки СИ", ImageId::Document), &QAction::triggered, this,
+            [this] { ShowTextViewer(this, ViewerTopic::PrefixSI); });
+    connect(Item(help, "mnDegrees", "Именные названия степеней", ImageId::Document), &QAction::triggered, this,
+            [this] { ShowTextViewer(this, ViewerTopic::NamesOfNumbers); });
+    connect(Item(help, "mnNotation", "Условные обозначения", ImageId::Legend), &QAction::triggered, this,
             [this] { ShowNotationLegend(this, Working.StripedRows); });
-    connect(Item(help, "mnAbout", "О программе...", 1), &QAction::triggered, this, [] { CallAboutHook(); });
+    connect(Item(help, "mnAbout", "О программе...", ImageId::Information), &QAction::triggered, this,
+            [] { CallAboutHook(); });
     for (QMenu *menu : {file, go, tools, help})
         addActions(menu->actions()); // shortcuts work while the menus are closed
 
@@ -214,40 +219,41 @@ void TfrmKovr::BuildMenus()
     popupPainter->setParent(this);
     pmEditing = new QMenu(this);
     pmEditing->setObjectName(QStringLiteral("pmEditing"));
-    connect(Item(pmEditing, "pmPaste", "Поместить число из буфера обмена", 7), &QAction::triggered, this,
-            &TfrmKovr::PasteClick);
+    connect(Item(pmEditing, "pmPaste", "Поместить число из буфера обмена", ImageId::Clipboard), &QAction::triggered,
+            this, &TfrmKovr::PasteClick);
     pmListView = new QMenu(this);
     pmListView->setObjectName(QStringLiteral("pmListView"));
     QAction *header = Item(pmListView, "pmCopying", "Копировать в буфер обмена:");
     pmListView->setDefaultAction(header);
     pmListView->addSeparator()->setObjectName(QStringLiteral("pmCopySeparator"));
-    connect(Item(pmListView, "pmCopy_Title", "Наименование еденицы измерения", 6), &QAction::triggered, this,
-            [this] { CopyClick(0); });
-    connect(Item(pmListView, "pmCopy_Value", "Результат вычисления", 6), &QAction::triggered, this,
-            [this] { CopyClick(1); });
+    connect(Item(pmListView, "pmCopy_Title", "Наименование еденицы измерения", ImageId::Copy), &QAction::triggered,
+            this, [this] { CopyClick(CopyTarget::Name); });
+    connect(Item(pmListView, "pmCopy_Value", "Результат вычисления", ImageId::Copy), &QAction::triggered, this,
+            [this] { CopyClick(CopyTarget::Value); });
     pmSize = new QMenu(this);
     pmSize->setObjectName(QStringLiteral("pmSize"));
-    connect(Item(pmSize, "pmSize_Size", "Древнерусские измерения", 9), &QAction::triggered, this,
+    connect(Item(pmSize, "pmSize_Size", "Древнерусские измерения", ImageId::QuestionMark), &QAction::triggered, this,
             [this] { ShowFigure(this, 0); });
-    connect(Item(pmSize, "pmSize_Length", "Основные первичные меры", 9), &QAction::triggered, this,
+    connect(Item(pmSize, "pmSize_Length", "Основные первичные меры", ImageId::QuestionMark), &QAction::triggered, this,
             [this] { ShowFigure(this, 1); });
-    connect(Item(pmSize, "pmSize_Span", "Пядевая система", 9), &QAction::triggered, this,
-            [this] { ShowTextViewer(this, 0, 2); });
-    connect(Item(pmSize, "pmSize_Slavic", "Славянская пядевая система", 9), &QAction::triggered, this,
-            [this] { ShowFigure(this, 2); });
+    connect(Item(pmSize, "pmSize_Span", "Пядевая система", ImageId::QuestionMark), &QAction::triggered, this,
+            [this] { ShowTextViewer(this, ViewerTopic::Span); });
+    connect(Item(pmSize, "pmSize_Slavic", "Славянская пядевая система", ImageId::QuestionMark), &QAction::triggered,
+            this, [this] { ShowFigure(this, 2); });
     pmBulk = new QMenu(this);
     pmBulk->setObjectName(QStringLiteral("pmBulk"));
-    connect(Item(pmBulk, "pmBulk_Litr", "Литр …", 9), &QAction::triggered, this, [this] { ShowLitre(this); });
-    connect(Item(pmBulk, "pmBulk_Pot", "Разновидности горшков", 9), &QAction::triggered, this,
-            [this] { ShowTextViewer(this, 0, 14); });
-    connect(Item(pmBulk, "pmBulk_Champagne", "Бутылки для шампанского", 9), &QAction::triggered, this,
-            [this] { ShowChampagne(this); });
+    connect(Item(pmBulk, "pmBulk_Litr", "Литр …", ImageId::QuestionMark), &QAction::triggered, this,
+            [this] { ShowLitre(this); });
+    connect(Item(pmBulk, "pmBulk_Pot", "Разновидности горшков", ImageId::QuestionMark), &QAction::triggered, this,
+            [this] { ShowTextViewer(this, ViewerTopic::Pots); });
+    connect(Item(pmBulk, "pmBulk_Champagne", "Бутылки для шампанского", ImageId::QuestionMark), &QAction::triggered,
+            this, [this] { ShowChampagne(this); });
     pmAngle = new QMenu(this);
     pmAngle->setObjectName(QStringLiteral("pmAngle"));
-    connect(Item(pmAngle, "pmAngle_Rose", "Роза румбов", 9), &QAction::triggered, this,
+    connect(Item(pmAngle, "pmAngle_Rose", "Роза румбов", ImageId::QuestionMark), &QAction::triggered, this,
             [] { OpenWebPage(QString::fromUtf8(KOVR_COMPASS_ROSE_PAGE)); });
-    connect(Item(pmAngle, "pmAngle_Road", "Дорожные знаки 1.13, 1.14", 9), &QAction::triggered, this,
-            [this] { ShowRoadSlopes(this); });
+    connect(Item(pmAngle, "pmAngle_Road", "Дорожные знаки 1.13, 1.14", ImageId::QuestionMark), &QAction::triggered,
+            this, [this] { ShowRoadSlopes(this); });
     // pmBulk keeps the standard look of a menu with pictures.
     for (QMenu *menu : {pmEditing, pmListView, pmSize, pmAngle})
         menu->setStyle(popupPainter);
@@ -428,7 +434,7 @@ void TfrmKovr::ButtonHelpClick()
     } else if (k == catPiece) {
         ShowMsgOverForm(this, QString::fromUtf8(PieceText), MsgKind::Info);
     } else if (k == catTime || k == catTemp) {
-        ShowTextViewer(this, 0, k);
+        ShowTextViewer(this, k == catTime ? ViewerTopic::SlavicMonths : ViewerTopic::Temperature);
     } else if (k == catComp) {
         ShowNumberSystems(this);
     } else if (k == catPaper) {

@@ -72,7 +72,7 @@ bool TfrmKovr::EditKeyPress(QLineEdit *edit, QKeyEvent *key)
     // Clipboard and undo shortcuts never reach the field: pasting has its own menu.
     if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Undo) ||
         key->matches(QKeySequence::Redo)) {
-        PlayBeep(0);
+        PlayBeep(BeepKind::Simple);
         return true;
     }
     if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
@@ -87,7 +87,7 @@ bool TfrmKovr::EditKeyPress(QLineEdit *edit, QKeyEvent *key)
         if (IsNumberText(edit->text() + decimal, decimal)) {
             edit->insert(QString(decimal));
         } else {
-            PlayBeep(0);
+            PlayBeep(BeepKind::Simple);
         }
         return true;
     }
@@ -101,7 +101,7 @@ bool TfrmKovr::EditKeyPress(QLineEdit *edit, QKeyEvent *key)
     if (c.unicode() >= 32 && IsNumberText(edit->text() + c, decimal)) {
         edit->insert(QString(c));
     } else {
-        PlayBeep(0);
+        PlayBeep(BeepKind::Simple);
     }
     return true;
 }

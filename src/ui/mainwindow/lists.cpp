@@ -21,9 +21,9 @@ void TfrmKovr::ListRightClick(int k, const QPoint &global)
     pmListView->popup(global);
 }
 
-void TfrmKovr::CopyClick(int which)
+void TfrmKovr::CopyClick(CopyTarget which)
 {
-    QGuiApplication::clipboard()->setText(which == 0 ? tStringForCopy.Name : tStringForCopy.Value);
+    QGuiApplication::clipboard()->setText(which == CopyTarget::Name ? tStringForCopy.Name : tStringForCopy.Value);
 }
 
 void TfrmKovr::CopySelectedValue(int k)

@@ -118,7 +118,8 @@ private:
 
     // Result lists.
     void ListRightClick(int category, const QPoint &global);
-    void CopyClick(int which);
+    enum class CopyTarget { Name, Value };
+    void CopyClick(CopyTarget which);
     // Ctrl+C in a list: the selected row's value.
     void CopySelectedValue(int category);
 

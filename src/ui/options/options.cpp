@@ -227,7 +227,7 @@ TfrmOption::TfrmOption(WorkingSettings &w, tSettings &r, const QString &path, QW
     btnSave->setToolTip(HintToolTip(QStringLiteral(" закрыть окно и сохранить все \r изменения, сделанные Вами |")));
     btnClose->setText(QStringLiteral("Закрыть"));
     btnClose->setToolTip(HintToolTip(QStringLiteral(" закрыть окно без сохранения \r внесенных Вами изменений |")));
-    btnClose->setIcon(LoadButtonGlyph(0));
+    btnClose->setIcon(LoadButtonGlyph(ButtonGlyph::Cross));
     NameControlsByHints(this);
 }
 

@@ -30,23 +30,23 @@ namespace {
 // Help buttons: which pages have one, its picture and its hint.
 struct HelpButton {
     int Category;
-    int Image;
+    ImageId Image;
     const char *Hint; // nullptr: none
 };
 const HelpButton HelpButtons[] = {
-    {catTemp, 9, "Условные обозначения"},
-    {catComp, 9, nullptr},
-    {catTime, 9, "месяцы древнерусского календаря"},
-    {catSize, 9, nullptr},
-    {catSizeA, 2, nullptr},
-    {catSizeB, 2, nullptr},
-    {catSizeC, 2, nullptr},
-    {catSizeD, 2, nullptr},
-    {catPaper, 9, "Международный стандарт ISO 216"},
-    {catPiece, 9, nullptr},
-    {catMassA, 2, nullptr},
-    {catBulk, 9, nullptr},
-    {catAngle, 9, nullptr},
+    {catTemp, ImageId::QuestionMark, "Условные обозначения"},
+    {catComp, ImageId::QuestionMark, nullptr},
+    {catTime, ImageId::QuestionMark, "месяцы древнерусского календаря"},
+    {catSize, ImageId::QuestionMark, nullptr},
+    {catSizeA, ImageId::Lifebuoy, nullptr},
+    {catSizeB, ImageId::Lifebuoy, nullptr},
+    {catSizeC, ImageId::Lifebuoy, nullptr},
+    {catSizeD, ImageId::Lifebuoy, nullptr},
+    {catPaper, ImageId::QuestionMark, "Международный стандарт ISO 216"},
+    {catPiece, ImageId::QuestionMark, nullptr},
+    {catMassA, ImageId::Lifebuoy, nullptr},
+    {catBulk, ImageId::QuestionMark, nullptr},
+    {catAngle, ImageId::QuestionMark, nullptr},
 };
 
 bool ShowsPictures(int category)
@@ -107,7 +107,8 @@ CategoryPage::CategoryPage(int k, const tPageSettings &storedState, bool striped
             if (pictures) {
                 const UnitRef ref = UnitRef::Unpack(index.data(Qt::UserRole).toInt());
                 if (ref.Image != NoImage)
-                    MenuImage(ref.Image).paint(p, QRect(r.left() + 2, r.top() + (r.height() - 16) / 2, 16, 16));
+                    MenuImage(ImageId(ref.Image))
+                        .paint(p, QRect(r.left() + 2, r.top() + (r.height() - 16) / 2, 16, 16));
                 left = 25;
             }
             p->drawText(r.adjusted(left, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
@@ -172,7 +173,7 @@ CategoryPage::CategoryPage(int k, const tPageSettings &storedState, bool striped
         rows[i].FullName = laidOut[i].Full;
         rows[i].Data = ref.Pack();
         if (pictures && ref.Image != NoImage)
-            rows[i].Picture = MenuImage(ref.Image);
+            rows[i].Picture = MenuImage(ImageId(ref.Image));
     }
     combo->setModel(new UnitListModel(std::move(units), combo));
     model->SetRows(std::move(rows));

@@ -19,6 +19,7 @@
 #include <QTextEdit>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace kovr {
 
@@ -30,47 +31,20 @@ QString WriteTemporaryDocument(const QByteArray &bytes, const QString &suffix)
     return WriteFreshFile(DocumentFolder(), QStringLiteral("Vesk"), suffix, DocumentClock(), bytes);
 }
 
-ViewerTopic ViewerTopicOf(int topic)
+const ViewerPage &ViewerPageOf(ViewerTopic topic)
 {
-    switch (topic) {
-    case 0:
-        return {202, 262, "Месяцы", false};
-    case 2:
-        return {464, 303, "Старорусская пядевая система мер", false};
-    case 13:
-        return {373, 303, "Именные названия степеней", false};
-    case 14:
-        return {464, 303, "Разновидности горшков", true};
-    case 17:
-        return {299, 272, "Температура", false};
-    default:
-        return {444, 303, "Приставки СИ", false};
-    }
+    // In the order of ViewerTopic.
+    static const ViewerPage pages[] = {
+        {RefDoc::SlavicMonths, ViewerFormat::RichText, 202, 262, "Месяцы", false},
+        {RefDoc::Span, ViewerFormat::RichText, 464, 303, "Старорусская пядевая система мер", false},
+        {RefDoc::NamesOfNumbers, ViewerFormat::RichText, 373, 303, "Именные названия степеней", false},
+        {RefDoc::Pots, ViewerFormat::RichText, 464, 303, "Разновидности горшков", true},
+        {RefDoc::Temperature, ViewerFormat::RichText, 299, 272, "Температура", false},
+        {RefDoc::PrefixSI, ViewerFormat::Html, 444, 303, "Приставки СИ", false},
+    };
+    static_assert(std::size(pages) == size_t(ViewerTopic::PrefixSI) + 1);
+    return pages[size_t(topic)];
 }
-
-namespace {
-
-QByteArray DocumentOf(int mode, int topic)
-{
-    if (mode == 1)
-        return topic == 0 ? QByteArray() : ReferenceDocument(RefDoc::PrefixSI);
-    switch (topic) {
-    case 0:
-        return ReferenceDocument(RefDoc::SlavicMonths);
-    case 2:
-        return ReferenceDocument(RefDoc::Span);
-    case 13:
-        return ReferenceDocument(RefDoc::NamesOfNumbers);
-    case 14:
-        return ReferenceDocument(RefDoc::Pots);
-    case 17:
-        return ReferenceDocument(RefDoc::Temperature);
-    default:
-        return QByteArray();
-    }
-}
-
-} // namespace
 
 TLocalBrowser::TLocalBrowser(QWidget *parent) : QTextBrowser(parent)
 {
@@ -146,8 +120,8 @@ void ShowRichDocument(QTextEdit *edit, const QString &file, const QByteArray &by
         LoadRichText(edit, bytes);
 }
 
-TfrmRtfHtm::TfrmRtfHtm(int mode, int topic, const QWidget *owner, QWidget *parent)
-    : TVeskWindow(parent, true), mode(mode), topic(topic)
+TfrmRtfHtm::TfrmRtfHtm(ViewerTopic topic, const QWidget *owner, QWidget *parent)
+    : TVeskWindow(parent, true), page(ViewerPageOf(topic))
 {
     setObjectName(QStringLiteral("frmRtfHtm"));
     setModal(true);
@@ -155,19 +129,18 @@ TfrmRtfHtm::TfrmRtfHtm(int mode, int topic, const QWidget *owner, QWidget *paren
     Caption()->SetCaptionFont(look::CaptionFont(19), Qt::yellow);
     Caption()->SetStartColor(Qt::cyan);
 
-    const ViewerTopic t = ViewerTopicOf(topic);
     QWidget *panel = Client();
     auto *column = new QVBoxLayout(panel);
     column->setContentsMargins(8, 6, 8, 0);
     column->setSpacing(0);
     QWidget *content = nullptr;
-    if (mode == 1) {
+    if (page.Format == ViewerFormat::Html) {
         webBrowser = new TLocalBrowser(panel);
         webBrowser->setObjectName(QStringLiteral("WebBrowser"));
-        webBrowser->setAccessibleName(QString::fromUtf8(t.Title));
+        webBrowser->setAccessibleName(QString::fromUtf8(page.Title));
         content = webBrowser;
     } else {
-        richEdit = MakeDocumentView(panel, QString::fromUtf8(t.Title), t.WordWrap);
+        richEdit = MakeDocumentView(panel, QString::fromUtf8(page.Title), page.WordWrap);
         pmEditing = AttachEditingPopup(richEdit);
         content = richEdit;
     }
@@ -178,7 +151,7 @@ TfrmRtfHtm::TfrmRtfHtm(int mode, int topic, const QWidget *owner, QWidget *paren
     for (QWidget *w : std::initializer_list<QWidget *>{this, panel, content})
         SetCursorSlot(w, CursorSlot::Arrow3D);
 
-    resize(t.Width, t.Height);
+    resize(page.Width, page.Height);
     ApplyBorderCorrection();
     setMinimumHeight(66);
     const WorkArea area = CurrentWorkArea();
@@ -188,7 +161,8 @@ TfrmRtfHtm::TfrmRtfHtm(int mode, int topic, const QWidget *owner, QWidget *paren
     move(at.X, at.Y);
 
     fileName =
-        WriteTemporaryDocument(DocumentOf(mode, topic), mode == 1 ? QStringLiteral(".html") : QStringLiteral(".rtf"));
+        WriteTemporaryDocument(ReferenceDocument(page.Document),
+                               page.Format == ViewerFormat::Html ? QStringLiteral(".html") : QStringLiteral(".rtf"));
 }
 
 TfrmRtfHtm::~TfrmRtfHtm()
@@ -198,12 +172,12 @@ TfrmRtfHtm::~TfrmRtfHtm()
 
 void TfrmRtfHtm::showEvent(QShowEvent *e)
 {
-    const QString title = QString::fromUtf8(ViewerTopicOf(topic).Title);
+    const QString title = QString::fromUtf8(page.Title);
     setWindowTitle(title);
     Caption()->SetText(title);
     if (!loaded) {
         loaded = true;
-        const QByteArray document = DocumentOf(mode, topic);
+        const QByteArray document = ReferenceDocument(page.Document);
         if (richEdit)
             ShowRichDocument(richEdit, fileName, document);
         else if (!fileName.isEmpty() && QFileInfo(fileName).isReadable())
@@ -227,9 +201,9 @@ void TfrmRtfHtm::RemoveFile()
     fileName.clear();
 }
 
-void ShowTextViewer(QWidget *owner, int mode, int topic)
+void ShowTextViewer(QWidget *owner, ViewerTopic topic)
 {
-    TfrmRtfHtm window(mode, topic, owner, owner);
+    TfrmRtfHtm window(topic, owner, owner);
     window.exec();
 }
 

@@ -5,6 +5,7 @@
 // created fresh for the window and deleted when it closes.
 
 #include "kit/veskwindow.h"
+#include "ui/reference/documents.h"
 
 #include <QDateTime>
 #include <QTextBrowser>
@@ -23,12 +24,21 @@ extern std::function<QDateTime()> DocumentClock;
 // document folder; the path, or empty when none could be made.
 QString WriteTemporaryDocument(const QByteArray &bytes, const QString &suffix);
 
-struct ViewerTopic {
+// The documents the viewer shows.
+enum class ViewerTopic { SlavicMonths, Span, NamesOfNumbers, Pots, Temperature, PrefixSI };
+
+// Rich text in a read-only edit, or the HTML page in a browser.
+enum class ViewerFormat { RichText, Html };
+
+// Everything the viewer needs to know about a topic.
+struct ViewerPage {
+    RefDoc Document;
+    ViewerFormat Format;
     int Width, Height;
     const char *Title;
     bool WordWrap;
 };
-ViewerTopic ViewerTopicOf(int topic);
+const ViewerPage &ViewerPageOf(ViewerTopic topic);
 
 // A browser for one local file: links are not followed and nothing else,
 // local or remote, is loaded.
@@ -61,8 +71,8 @@ void ShowRichDocument(QTextEdit *edit, const QString &file, const QByteArray &by
 class TfrmRtfHtm : public TVeskWindow {
     Q_OBJECT
 public:
-    // mode 0 rich text, 1 the HTML page; owner may be null.
-    TfrmRtfHtm(int mode, int topic, const QWidget *owner, QWidget *parent = nullptr);
+    // owner may be null.
+    TfrmRtfHtm(ViewerTopic topic, const QWidget *owner, QWidget *parent = nullptr);
     ~TfrmRtfHtm() override;
     QString FileName() const { return fileName; }
     QTextEdit *RichEdit() const { return richEdit; }
@@ -76,7 +86,7 @@ protected:
 private:
     void RemoveFile();
 
-    int mode, topic;
+    const ViewerPage &page;
     QString fileName;
     bool loaded = false;
     QTextEdit *richEdit = nullptr;
@@ -84,6 +94,6 @@ private:
     QMenu *pmEditing = nullptr;
 };
 
-void ShowTextViewer(QWidget *owner, int mode, int topic);
+void ShowTextViewer(QWidget *owner, ViewerTopic topic);
 
 } // namespace kovr

@@ -159,7 +159,7 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     btnHelp->setAutoRaise(true);
     btnHelp->setGeometry(0, 2, 23, 22);
-    btnHelp->setIcon(MenuImage(2));
+    btnHelp->setIcon(MenuImage(ImageId::Lifebuoy));
     // Tab stops like the other buttons, so that keys reach them; the style
     // frames the one with the focus.
     btnHelp->setFocusPolicy(Qt::TabFocus);
@@ -169,7 +169,7 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     btnVirtual->setObjectName(QStringLiteral("btnVirtual"));
     btnVirtual->setAutoRaise(true);
     btnVirtual->setGeometry(25, 2, 23, 22);
-    btnVirtual->setIcon(MenuImage(3));
+    btnVirtual->setIcon(MenuImage(ImageId::Keyboard));
     btnVirtual->setFocusPolicy(Qt::TabFocus);
     btnVirtual->setToolTip(HintToolTip(QStringLiteral(" виртуальная клавиатура |")));
     look::Bevel(left, "", QRect(48, 0, 2, 25), false, QFrame::VLine);
@@ -177,14 +177,14 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     auto *pnlButton = new QWidget(pnlButtons);
     pnlButton->setObjectName(QStringLiteral("pnlButton"));
     pnlButton->setFixedWidth(160);
-    auto *find = new TVeskBitBtn(MenuImage(10), QStringLiteral("Найти"), pnlButton);
+    auto *find = new TVeskBitBtn(MenuImage(ImageId::Magnifier), QStringLiteral("Найти"), pnlButton);
     find->setObjectName(QStringLiteral("btnFind"));
     find->setGeometry(0, 0, 75, 25);
     find->SetFontColor(QColor(0, 0, 128));
     find->SetFontColorMove(look::Teal);
     find->setToolTip(HintToolTip(QStringLiteral(" нажмите здесь, чтобы начать поиск |")));
     btnFind = find;
-    auto *close = new TVeskBitBtn(LoadButtonGlyph(0), QStringLiteral("Закрыть"), pnlButton);
+    auto *close = new TVeskBitBtn(LoadButtonGlyph(ButtonGlyph::Cross), QStringLiteral("Закрыть"), pnlButton);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setGeometry(80, 0, 80, 25);
     close->SetFontColor(look::Red);

@@ -73,7 +73,7 @@ public:
             return row.Text;
         case Qt::DecorationRole:
             if (row.Image >= 0)
-                return MenuImage(row.Image);
+                return MenuImage(ImageId(row.Image));
             return {};
         case Qt::FontRole:
             return row.Heading ? headingFont : hitFont;
@@ -158,7 +158,7 @@ TfrmFndRslt::TfrmFndRslt(std::function<void(int32_t)> goTo, std::function<bool()
     btnHelp->setObjectName(QStringLiteral("btnHelp"));
     btnHelp->setAutoRaise(true);
     btnHelp->setGeometry(5, 4, 23, 22);
-    btnHelp->setIcon(MenuImage(2));
+    btnHelp->setIcon(MenuImage(ImageId::Lifebuoy));
     // A tab stop: no other key reaches the help text.
     btnHelp->setFocusPolicy(Qt::TabFocus);
     btnHelp->setAccessibleName(QStringLiteral("Помощь"));
@@ -171,7 +171,7 @@ TfrmFndRslt::TfrmFndRslt(std::function<void(int32_t)> goTo, std::function<bool()
     auto *grip = new QSizeGrip(pnlButton);
     grip->setObjectName(QStringLiteral("imgResize"));
     grip->setGeometry(69, 16, 16, 16);
-    auto *close = new TVeskBitBtn(LoadButtonGlyph(0), QStringLiteral("Закрыть"), pnlButton);
+    auto *close = new TVeskBitBtn(LoadButtonGlyph(ButtonGlyph::Cross), QStringLiteral("Закрыть"), pnlButton);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setGeometry(0, 2, 80, 25);
     close->SetFontColorMove(look::Red);
