@@ -96,9 +96,8 @@ void TfrmKovr::BuildMenus()
     QMenu *go = Submenu(bar, "mnGoto", "Перейти к ...");
     connect(Item(go, "mnGoto_Search", "Найденной единице измерения", 10, QKeySequence(Qt::CTRL | Qt::Key_F)),
             &QAction::triggered, this, [this] {
-                if (ShowSearch(this, ComboSearchSource([this](int k) { return Page(k)->Selector(); })))
-                    if (TfrmFndRslt *results = SearchResultsWindow())
-                        results->FillAndShow();
+                if (ShowSearch(this, *search, ComboSearchSource([this](int k) { return Page(k)->Selector(); })))
+                    search->ShowResults();
             });
     go->addSeparator()->setObjectName(QStringLiteral("mnGoto_Separator"));
     mnGoto_Source = go->addMenu(MenuImage(11), QStringLiteral("Исходным единицам измерения"));
@@ -134,9 +133,9 @@ void TfrmKovr::BuildMenus()
     connect(Item(tools, "mnCalculator", "Открыть стандартный калькулятор", 16), &QAction::triggered, this,
             [] { StartCalculator(); });
     connect(Item(tools, "mnDivModCalc", "Открыть калькулятор целочисленного деления", 17), &QAction::triggered, this,
-            [this] { OpenDivModCalc(this); });
+            [this] { toolWindows->OpenDivModCalc(); });
     connect(Item(tools, "mnAngle", "Открыть преобразование значений углов", 17), &QAction::triggered, this,
-            [this] { OpenAngle(this); });
+            [this] { toolWindows->OpenAngle(); });
 
     QMenu *help = Submenu(bar, "mnHelp", "Помощь");
     connect(Item(help, "mnFirstAid", "Помощь", 2), &QAction::triggered, this, &TfrmKovr::FirstAid);
@@ -383,9 +382,8 @@ void TfrmKovr::Invert()
 
 void TfrmKovr::FirstAid()
 {
-    DetectKeyboardLayouts();
     QString text = QString::fromUtf8(FirstAidShort);
-    if (RussianKeyboardLayout)
+    if (HasRussianKeyboardLayout())
         text += QString::fromUtf8(FirstAidLong);
     ShowMsgOverForm(this, text, MsgKind::Info);
 }

@@ -7,14 +7,8 @@ namespace kovr {
 
 namespace {
 
-template <typename T> T *Made(const QWidget *mainWindow)
+template <typename T> void Open(QPointer<T> &window, QWidget *mainWindow)
 {
-    return mainWindow ? mainWindow->findChild<T *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-template <typename T> void Open(QWidget *mainWindow)
-{
-    T *window = Made<T>(mainWindow);
     if (!window)
         window = new T(mainWindow);
     window->PlaceAndShow(mainWindow);
@@ -24,31 +18,21 @@ template <typename T> void Open(QWidget *mainWindow)
 
 } // namespace
 
-void OpenDivModCalc(QWidget *mainWindow)
+void ToolWindows::OpenDivModCalc()
 {
-    Open<TfrmCalc>(mainWindow);
+    Open(calc, mainWindow);
 }
 
-void OpenAngle(QWidget *mainWindow)
+void ToolWindows::OpenAngle()
 {
-    Open<TfrmAngle>(mainWindow);
+    Open(angle, mainWindow);
 }
 
-TfrmCalc *DivModCalcOf(const QWidget *mainWindow)
+void ToolWindows::Hide()
 {
-    return Made<TfrmCalc>(mainWindow);
-}
-
-TfrmAngle *AngleWindowOf(const QWidget *mainWindow)
-{
-    return Made<TfrmAngle>(mainWindow);
-}
-
-void HideToolWindows(const QWidget *mainWindow)
-{
-    if (TfrmCalc *calc = DivModCalcOf(mainWindow))
+    if (calc)
         calc->hide();
-    if (TfrmAngle *angle = AngleWindowOf(mainWindow))
+    if (angle)
         angle->hide();
 }
 
