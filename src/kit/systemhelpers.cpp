@@ -27,7 +27,6 @@
 
 namespace kovr {
 
-
 namespace {
 
 constexpr int MaxLayoutsExamined = 10;

@@ -191,8 +191,9 @@ void TestAccessibility::everyWindowPassesTheWalk()
     window->Search().Keyboard()->show();
     window->Search().ResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
     window->Search().ResultsWindow()->show();
-    for (QWidget *w : std::initializer_list<QWidget *>{window->Tools().DivModCalc(), window->Tools().Angle(),
-                                                       dialog.get(), window->Search().Keyboard(), window->Search().ResultsWindow()})
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{window->Tools().DivModCalc(), window->Tools().Angle(), dialog.get(),
+                                          window->Search().Keyboard(), window->Search().ResultsWindow()})
         faults += FaultsOf(w);
     dialog.reset();
 

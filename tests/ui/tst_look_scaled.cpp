@@ -94,8 +94,8 @@ void TestLookScaled::everyWindowOutline()
     TfrmOption options(loaded.Working, loaded.Record, path, window.get());
     TfrmKBD shortcuts(window.get(), true);
     int texts = 0;
-    for (QWidget *w : std::initializer_list<QWidget *>{window.get(), window->Search().ResultsWindow(), window->Search().Keyboard(), &options,
-                                                       &shortcuts}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{window.get(), window->Search().ResultsWindow(),
+                                                       window->Search().Keyboard(), &options, &shortcuts}) {
         const QList<QWidget *> children = w->findChildren<QWidget *>();
         for (QWidget *c : children) {
             if (!qobject_cast<QLabel *>(c) && !qobject_cast<QAbstractButton *>(c) && !qobject_cast<QComboBox *>(c) &&

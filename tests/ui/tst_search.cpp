@@ -345,9 +345,9 @@ void TestSearchWindows::resultRowsAndTheirLook()
 {
     // Hits on three pages: three headings, each followed by its hits.
     Session().ResultsWindow()->Fill({{u"Гран"_qs, UnitRef::Of(catMass0, 0).Pack()},
-                                 {u"Скрупул"_qs, UnitRef::Of(catMass0, 1).Pack()},
-                                 {u"Десть"_qs, UnitRef::Of(catPaper, 1).Pack()},
-                                 {u"Пуд"_qs, UnitRef::Of(catBulk, 3).Pack()}});
+                                     {u"Скрупул"_qs, UnitRef::Of(catMass0, 1).Pack()},
+                                     {u"Десть"_qs, UnitRef::Of(catPaper, 1).Pack()},
+                                     {u"Пуд"_qs, UnitRef::Of(catBulk, 3).Pack()}});
     QVERIFY(Session().ResultsWindow()->isVisible());
     QCOMPARE(Session().ResultsWindow()->Caption()->Text(), u"Результат поиска"_qs);
     QAbstractItemModel *model = Session().ResultsWindow()->ListView()->model();

@@ -28,6 +28,16 @@ void ToolWindows::OpenAngle()
     Open(angle, mainWindow);
 }
 
+TfrmCalc *ToolWindows::DivModCalc() const
+{
+    return calc;
+}
+
+TfrmAngle *ToolWindows::Angle() const
+{
+    return angle;
+}
+
 void ToolWindows::Hide()
 {
     if (calc)

@@ -22,8 +22,8 @@ public:
     void OpenDivModCalc();
     void OpenAngle();
     // The windows if they have been made, else null.
-    TfrmCalc *DivModCalc() const { return calc; }
-    TfrmAngle *Angle() const { return angle; }
+    TfrmCalc *DivModCalc() const;
+    TfrmAngle *Angle() const;
     // Hides both, as the main window does when it closes.
     void Hide();
 
