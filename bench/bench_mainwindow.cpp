@@ -6,7 +6,6 @@
 #include "kit/application.h"
 #include "kit/fonts.h"
 #include "kit/metrics.h"
-#include "kit/programname.h"
 #include "kit/seams.h"
 #include "pagecontrols.h"
 #include "ui/mainwindow/mainwindow.h"

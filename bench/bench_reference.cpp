@@ -8,7 +8,6 @@
 #include "kit/application.h"
 #include "kit/fonts.h"
 #include "kit/metrics.h"
-#include "kit/programname.h"
 #include "kit/seams.h"
 #include "pagecontrols.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -53,7 +52,7 @@ int main(int argc, char **argv)
     PrepareAsTheProgram();
     Silent silent;
     QTemporaryDir dir;
-    DocumentFolder = [&] { return dir.path(); };
+    const ScopedDocumentFolder folder([&] { return dir.path(); });
     const QString path = dir.filePath(QStringLiteral("k.ini"));
     TfrmKovr window(LoadSettings(path, CurrentWorkArea()), path);
     window.show();

@@ -8,7 +8,6 @@
 #include "kit/application.h"
 #include "kit/fonts.h"
 #include "kit/metrics.h"
-#include "kit/programname.h"
 #include "kit/seams.h"
 #include "pagecontrols.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -59,13 +58,13 @@ int main(int argc, char **argv)
     std::printf("platform %s; bare scan of %d selector rows for \"%s\": median %.2f ms\n",
                 qPrintable(QGuiApplication::platformName()), SearchTotal(), qPrintable(query), Median(scans));
 
-    const int programPaintMs = TfrmFndDlg::GaugePaintMs;
+    const int programPaintMs = Timing().GaugePaintMs;
     for (int paintMs : {programPaintMs, 0}) {
-        TfrmFndDlg::GaugePaintMs = paintMs;
+        ScopedPace pace(Pace{.GaugePaintMs = paintMs});
         std::vector<double> runs;
         int paints = 0;
         for (int i = 0; i < 15; ++i) {
-            TfrmFndDlg dialog(window.frameGeometry(), source, SearchKeyboard(), &window);
+            TfrmFndDlg dialog(window.frameGeometry(), source, window.Search(), &window);
             dialog.show();
             dialog.FindBox()->setEditText(query);
             QCoreApplication::processEvents();
@@ -84,18 +83,19 @@ int main(int argc, char **argv)
             const auto start = Clock::now();
             find->click();
             if (dialog.SearchFound())
-                SearchResultsWindow()->FillAndShow();
+                window.Search().ShowResults();
             // Under X the window is painted once the server has exposed it.
-            while (!SearchResultsWindow()->windowHandle() || !SearchResultsWindow()->windowHandle()->isExposed())
+            TfrmFndRslt *results = window.Search().ResultsWindow();
+            while (!results->windowHandle() || !results->windowHandle()->isExposed())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            SearchResultsWindow()->ListView()->viewport()->repaint();
+            results->ListView()->viewport()->repaint();
             runs.push_back(Ms(start, Clock::now()));
             paints = painted;
-            SearchResultsWindow()->hide();
+            results->hide();
         }
         std::printf("search \"%s\" (%zu hits), click on Find to results painted, gauge painted %s: median %.1f ms "
                     "(%.1f-%.1f; %d gauge paints)\n",
-                    qPrintable(query), SearchResults.size(),
+                    qPrintable(query), window.Search().Hits.size(),
                     paintMs == programPaintMs ? "as the program paints it" : "on every row", Median(runs),
                     *std::min_element(runs.begin(), runs.end()), *std::max_element(runs.begin(), runs.end()), paints);
     }

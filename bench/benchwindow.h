@@ -3,7 +3,6 @@
 // the look-alike fonts, no sound, and the median of the timings.
 #include "kit/fonts.h"
 #include "kit/metrics.h"
-#include "kit/programname.h"
 #include "kit/seams.h"
 
 #include <QByteArray>
@@ -44,8 +43,7 @@ struct Silent : kovr::SoundSink {
 inline void PrepareAsTheProgram()
 {
     kovr::RegisterLookAlikeFonts();
-    kovr::InitSystemInfo();
-    kovr::ProgramName = QStringLiteral("Kovrantel");
+    kovr::SystemMetrics(); // read once, as the program does at start
 }
 
 } // namespace bench

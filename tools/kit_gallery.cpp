@@ -10,7 +10,7 @@
 #include "kit/fonts.h"
 #include "kit/messages.h"
 #include "kit/metrics.h"
-#include "kit/programname.h"
+#include "kit/seams.h"
 #include "kit/splash.h"
 #include "kit/systemhelpers.h"
 #include "kit/veskabout.h"
@@ -39,10 +39,9 @@ int main(int argc, char **argv)
     }
     QApplication::setWindowIcon(ApplicationIcon());
     RegisterLookAlikeFonts();
-    InitSystemInfo();
+    SystemMetrics(); // read once, as the program does at start
     InstallCursors();
     LibraryLanguage = LangRussian;
-    ProgramName = QStringLiteral("Kovrantel");
     const QString which = QString::fromLatin1(argv[1]);
     const int seconds = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 30;
     QTimer::singleShot(seconds * 1000, &app, [] {
@@ -57,7 +56,7 @@ int main(int argc, char **argv)
     }
     if (which == u"menu") {
         TVeskWindow window(nullptr, true);
-        window.setWindowTitle(ProgramName);
+        window.setWindowTitle(ProgramName());
         auto *bar = new QMenuBar(window.Client());
         auto *column = new QVBoxLayout(window.Client());
         column->setContentsMargins(0, 0, 0, 0);
@@ -84,10 +83,9 @@ int main(int argc, char **argv)
         return app.exec();
     }
     if (which == u"about") {
-        if (argc > 3) {
-            const int kind = qBound(0, QString::fromLatin1(argv[3]).toInt(), 9);
-            AboutClock = [kind] { return QDateTime(QDate(2015, 6, 12), QTime(10, 20, kind)); };
-        }
+        const int kind = argc > 3 ? qBound(0, QString::fromLatin1(argv[3]).toInt(), 9) : -1;
+        const ScopedClock clock(kind < 0 ? std::function<QDateTime()>()
+                                         : [kind] { return QDateTime(QDate(2015, 6, 12), QTime(10, 20, kind)); });
         ShowAbout(nullptr, QStringLiteral(KOVR_VERSION), QStringLiteral(KOVR_YEAR));
         return 0;
     }

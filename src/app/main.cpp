@@ -12,7 +12,7 @@
 #include "kit/instanceguard.h"
 #include "kit/messages.h"
 #include "kit/metrics.h"
-#include "kit/programname.h"
+#include "kit/seams.h"
 #include "kit/sessionend.h"
 #include "kit/sound.h"
 #include "kit/splash.h"
@@ -47,11 +47,10 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(ApplicationIcon());
     fontConfig.wait();
     RegisterLookAlikeFonts();
-    InitSystemInfo();
+    SystemMetrics(); // read once, now that the style and the fonts are set
     InstallCursors();
     const QString executable = RunningProgramPath();
 
-    ProgramName = QStringLiteral("Kovrantel");
     const StorePlaces places = FindStorePlaces(executable);
     // A save killed between its write and its rename left its temporary file.
     RemoveLeftoverTemporaries(places.RecordWrite);

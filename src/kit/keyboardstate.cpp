@@ -8,8 +8,6 @@
 
 namespace kovr {
 
-namespace {
-
 bool ServerCapsLock()
 {
 #ifdef KOVR_HAVE_X11
@@ -22,24 +20,6 @@ bool ServerCapsLock()
     }
 #endif
     return false; // no X server to ask: off
-}
-
-std::function<bool()> &Reader()
-{
-    static std::function<bool()> reader;
-    return reader;
-}
-
-} // namespace
-
-bool CapsLockOn()
-{
-    return Reader() ? Reader()() : ServerCapsLock();
-}
-
-void SetCapsLockReader(std::function<bool()> reader)
-{
-    Reader() = std::move(reader);
 }
 
 } // namespace kovr

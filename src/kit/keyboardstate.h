@@ -1,13 +1,12 @@
 #pragma once
-// The toggle state of the physical Caps Lock key, asked of the X server.
-// Tests put their own answer in its place.
+// The toggle state of the physical Caps Lock key: CapsLockOn, one of the
+// seams, so that tests put their own answer in its place.
 
-#include <functional>
+#include "kit/seams.h"
 
 namespace kovr {
 
-bool CapsLockOn();
-// nullptr puts the X server's answer back.
-void SetCapsLockReader(std::function<bool()> reader);
+// The X server's answer; off without an X server.
+bool ServerCapsLock();
 
 } // namespace kovr

@@ -1,7 +1,7 @@
 #include "kit/launcher.h"
 
 #include "core/text/librarytexts.h"
-#include "kit/programname.h"
+#include "kit/seams.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -169,7 +169,7 @@ QString MailLink(const QString &address)
     // add a recipient or start another header.
     const QByteArray keep = "@+";
     return QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address.trimmed(), keep)) +
-           QStringLiteral("?subject=") + QString::fromLatin1(QUrl::toPercentEncoding(ProgramName));
+           QStringLiteral("?subject=") + QString::fromLatin1(QUrl::toPercentEncoding(ProgramName()));
 }
 
 int SendMail(const QString &address)

@@ -1,4 +1,5 @@
 #include "kit/machinefacts.h"
+#include "kit/seams.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,8 +26,6 @@
 #endif
 
 namespace kovr {
-
-std::function<double()> MeasureClockSpeed = &MeasureClockSpeedNow;
 
 namespace {
 
@@ -156,7 +155,7 @@ MachineFacts ReadMachineFacts(const QLocale &locale)
     facts.Type = ProcessorTypeText(architecture);
     facts.Bitness = BitnessText(QSysInfo::WordSize, architecture);
     facts.Cpus = CpuCountText(QThread::idealThreadCount());
-    const double mhz = MeasureClockSpeed ? MeasureClockSpeed() : 0.0;
+    const double mhz = ClockSpeedMhz();
     facts.Speed = ClockSpeedText(mhz > 0 ? mhz : 0.0, locale);
     return facts;
 }

@@ -11,9 +11,8 @@
 
 namespace kovr {
 
-// Measures the processor's clock in megahertz (0 when it cannot tell). The
-// real one takes a quarter of a second.
-extern std::function<double()> MeasureClockSpeed;
+// Measures the processor's clock in megahertz (0 when it cannot tell); it
+// takes a quarter of a second. The program asks through ClockSpeedMhz (seams.h).
 double MeasureClockSpeedNow();
 // The first "cpu MHz" of a /proc/cpuinfo text; 0 without one.
 double ClockSpeedFromCpuInfo(const QString &text);
@@ -27,7 +26,7 @@ QString ClockSpeedText(double megahertz, const QLocale &locale);
 // ",  major.minor.build  rest" from a kernel version such as "6.1.0-18-amd64".
 QString SystemVersionText(const QString &kernelVersion);
 
-// The lines as this machine fills them; the clock through MeasureClockSpeed.
+// The lines as this machine fills them; the clock through ClockSpeedMhz (seams.h).
 struct MachineFacts {
     QString Product; // the system's product name; empty when it has none
     QString Version;

@@ -5,7 +5,7 @@
 #include "core/text/helpers.h"
 #include "core/text/librarytexts.h"
 #include "kit/metrics.h"
-#include "kit/programname.h"
+#include "kit/seams.h"
 #include "kit/sound.h"
 #include "kit/systemhelpers.h"
 #include "kit/veskcontrols.h"
@@ -132,7 +132,7 @@ TfrmVeskMsg::TfrmVeskMsg(const MessageRequest &r, QWidget *parent) : TVeskWindow
     setModal(true);
     if (r.StayOnTop)
         setWindowFlag(Qt::WindowStaysOnTopHint);
-    setWindowTitle(ProgramName);
+    setWindowTitle(ProgramName());
     Caption()->SetCaptionFont(look::CaptionFont(19), Qt::yellow);
     Caption()->SetStartColor(Qt::cyan);
 
@@ -220,7 +220,7 @@ TfrmVeskMsg::TfrmVeskMsg(const MessageRequest &r, QWidget *parent) : TVeskWindow
 
 void TfrmVeskMsg::Layout()
 {
-    const int border = SystemMetrics.ThinBorder;
+    const int border = SystemMetrics().ThinBorder;
     const int clientHeight = lblTitle->height() + lblTitle->y() + 4 * border + 40;
     const int clientWidth = 4 * border + lblTitle->width() + lblTitle->x() + 8;
     const int captionHeight = Caption()->sizeHint().height();

@@ -8,23 +8,29 @@
 
 namespace kovr {
 
-tSystemMetrics SystemMetrics;
-int BorderCorrection = 0;
-
 int BorderCorrectionFor(int borderWidth)
 {
     const int correction = 2 * (borderWidth - 1);
     return correction < 0 ? 0 : correction;
 }
 
-void InitSystemInfo()
+const tSystemMetrics &SystemMetrics()
 {
-    if (const QStyle *style = QApplication::style()) {
-        SystemMetrics.BorderWidth = std::max(1, style->pixelMetric(QStyle::PM_DefaultFrameWidth));
-        SystemMetrics.ScrollBarWidth = style->pixelMetric(QStyle::PM_ScrollBarExtent);
-    }
-    SystemMetrics.MenuFontHeight = QFontMetrics(QApplication::font("QMenu")).height();
-    BorderCorrection = BorderCorrectionFor(SystemMetrics.BorderWidth);
+    static const tSystemMetrics metrics = [] {
+        tSystemMetrics m;
+        if (const QStyle *style = QApplication::style()) {
+            m.BorderWidth = std::max(1, style->pixelMetric(QStyle::PM_DefaultFrameWidth));
+            m.ScrollBarWidth = style->pixelMetric(QStyle::PM_ScrollBarExtent);
+        }
+        m.MenuFontHeight = QFontMetrics(QApplication::font("QMenu")).height();
+        return m;
+    }();
+    return metrics;
+}
+
+int BorderCorrection()
+{
+    return BorderCorrectionFor(SystemMetrics().BorderWidth);
 }
 
 WorkArea CurrentWorkArea()

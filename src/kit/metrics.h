@@ -15,14 +15,14 @@ struct tSystemMetrics {
     int CaptionHeight = 22;  // our title bar's height
     int MenuFontHeight = 13; // pixel height of the menu font
 };
-extern tSystemMetrics SystemMetrics;
+// Read from the application's style and fonts at the first call, which
+// comes after the application object exists; the same for the rest of the run.
+const tSystemMetrics &SystemMetrics();
 
 // 2 x (border width - 1), never negative.
 int BorderCorrectionFor(int borderWidth);
-extern int BorderCorrection;
-
-// Reads the metrics and computes the correction; call once after the application object exists.
-void InitSystemInfo();
+// The correction for this system's border width.
+int BorderCorrection();
 
 // The primary screen's area not covered by panels.
 WorkArea CurrentWorkArea();

@@ -2,9 +2,12 @@
 // The replaceable points through which the program reaches outward or asks
 // the user modally. Tests install their own and record what would happen.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -62,5 +65,69 @@ Launcher &Launch();
 void SetLauncher(Launcher *launcher);
 MessagePresenter &Messages();
 void SetMessages(MessagePresenter *presenter);
+
+// Puts a stand-in in place of one of the answers below while it lives, and
+// the one it replaced back when it goes; Swap installs and returns the one before.
+template <typename T, T (*Swap)(T)> class ScopedStandIn {
+public:
+    explicit ScopedStandIn(T standIn) : previous(Swap(std::move(standIn))) {}
+    ~ScopedStandIn() { Swap(std::move(previous)); }
+    ScopedStandIn(const ScopedStandIn &) = delete;
+    ScopedStandIn &operator=(const ScopedStandIn &) = delete;
+
+private:
+    T previous;
+};
+
+// The answers below give the real one unless a stand-in is installed; an
+// empty stand-in means the real one.
+
+// The wall clock: its second picks the About window's entrance, and it
+// stamps the names of the documents written for outside programs.
+QDateTime Now();
+std::function<QDateTime()> SwapClock(std::function<QDateTime()> clock);
+using ScopedClock = ScopedStandIn<std::function<QDateTime()>, &SwapClock>;
+
+// The processor's clock in MHz, measured (about 100 ms); 0 or less when unknown.
+double ClockSpeedMhz();
+std::function<double()> SwapClockSpeed(std::function<double()> measure);
+using ScopedClockSpeed = ScopedStandIn<std::function<double()>, &SwapClockSpeed>;
+
+// The folder where documents opened in outside programs are written.
+QString DocumentFolder();
+std::function<QString()> SwapDocumentFolder(std::function<QString()> folder);
+using ScopedDocumentFolder = ScopedStandIn<std::function<QString()>, &SwapDocumentFolder>;
+
+// The product name in captions and as the subject of mail links.
+QString ProgramName();
+std::function<QString()> SwapProgramName(std::function<QString()> name);
+using ScopedProgramName = ScopedStandIn<std::function<QString()>, &SwapProgramName>;
+
+// The toggle state of the physical Caps Lock key, asked of the X server.
+bool CapsLockOn();
+std::function<bool()> SwapCapsLock(std::function<bool()> reader);
+using ScopedCapsLock = ScopedStandIn<std::function<bool()>, &SwapCapsLock>;
+
+// Opens the About window. The main window installs it for its lifetime;
+// with none installed, asking for About does nothing.
+const std::function<void()> &AboutHandler();
+std::function<void()> SwapAboutHandler(std::function<void()> handler);
+using ScopedAboutHandler = ScopedStandIn<std::function<void()>, &SwapAboutHandler>;
+
+// How long the program's animations take; tests shorten them.
+struct Pace {
+    // Milliseconds between the stages of the About window's entrances and
+    // exits; with 0 they take their last stage at once.
+    int AboutStepMs = 50;
+    // Milliseconds of the main window's fade-out at closing; none when 0.
+    int FadeOutMs = 500;
+    // The search gauge steps once per row but is painted at most once per
+    // this many milliseconds (a screen frame): a paint per row would cost
+    // each search half a second under X. Painted on every row when 0.
+    int GaugePaintMs = 16;
+};
+const Pace &Timing();
+Pace SwapPace(Pace pace);
+using ScopedPace = ScopedStandIn<Pace, &SwapPace>;
 
 } // namespace kovr

@@ -7,7 +7,6 @@
 #include "core/text/librarytexts.h"
 #include "kit/launcher.h"
 #include "kit/metrics.h"
-#include "kit/programname.h"
 #include "kit/seams.h"
 #include "kit/shadowlabel.h"
 #include "kit/sound.h"
@@ -100,7 +99,7 @@ TfrmLoading::TfrmLoading(QWidget *parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmLoading"));
-    setWindowTitle(ProgramName);
+    setWindowTitle(ProgramName());
     setFixedSize(446 + (LibraryLanguage != LangEnglish ? 21 : 0), 134);
     Centre(this);
     auto *general = new QWidget(this);
@@ -127,7 +126,7 @@ TfrmLoading::TfrmLoading(QWidget *parent)
 TDraggableWindow::TDraggableWindow(CursorSlot restCursorSlot, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), restCursor(restCursorSlot)
 {
-    setWindowTitle(ProgramName);
+    setWindowTitle(ProgramName());
     setModal(true);
     SetColors(this, Qt::black);
 }
@@ -198,7 +197,7 @@ TfrmRunning::TfrmRunning(QWidget *parent) : TDraggableWindow(CursorSlot::Busy3D,
     setWindowFlag(Qt::WindowStaysOnTopHint);
     const QFont nameFont = Font("Tahoma", 48, true);
     const QFont textFont = Font("Times New Roman", 29, true);
-    const int V = std::max(TextWidthPx(ProgramName, nameFont) + 124, TextWidthPx(RunningText(), textFont) + 26);
+    const int V = std::max(TextWidthPx(ProgramName(), nameFont) + 124, TextWidthPx(RunningText(), textFont) + 26);
     const int shapeLeft = 10;
     setFixedSize(V + 2 * shapeLeft, 188);
     auto *shape = new TShape(this, 50);
@@ -210,8 +209,8 @@ TfrmRunning::TfrmRunning(QWidget *parent) : TDraggableWindow(CursorSlot::Busy3D,
     SetColors(name, Qt::red, Qt::cyan);
     name->setAutoFillBackground(false);
     name->SetShadow(Qt::darkBlue);
-    name->setText(ProgramName);
-    name->setGeometry(111, 28, TextWidthPx(ProgramName, nameFont) + 4, QFontMetrics(nameFont).height() + 2);
+    name->setText(ProgramName());
+    name->setGeometry(111, 28, TextWidthPx(ProgramName(), nameFont) + 4, QFontMetrics(nameFont).height() + 2);
     auto *text = new TShadowLabel(this);
     text->setObjectName(QStringLiteral("lblText"));
     text->setFont(textFont);

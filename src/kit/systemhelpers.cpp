@@ -27,8 +27,6 @@
 
 namespace kovr {
 
-bool RussianKeyboardLayout = false;
-
 namespace {
 
 constexpr int MaxLayoutsExamined = 10;
@@ -139,10 +137,9 @@ KeyboardSources ReadKeyboardSources()
     return sources;
 }
 
-void DetectKeyboardLayouts()
+bool HasRussianKeyboardLayout()
 {
-    RussianKeyboardLayout = false;
-    RussianKeyboardLayout = HasRussianLayout(ConfiguredLayouts(ReadKeyboardSources()));
+    return HasRussianLayout(ConfiguredLayouts(ReadKeyboardSources()));
 }
 
 void SendChar(QWidget *target, QChar ch)

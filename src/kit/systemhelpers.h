@@ -19,9 +19,6 @@ namespace kovr {
 
 // Keyboard layouts --------------------------------------------------------
 
-// Set by DetectKeyboardLayouts when a Russian layout is configured.
-extern bool RussianKeyboardLayout;
-
 // What the layout detection reads, kept apart so that tests can supply it.
 struct KeyboardSources {
     QString XkbQuery;                   // output of "setxkbmap -query"
@@ -42,8 +39,8 @@ QStringList ConfiguredLayouts(const KeyboardSources &sources);
 bool HasRussianLayout(const QStringList &layouts);
 
 KeyboardSources ReadKeyboardSources();
-// Clears RussianKeyboardLayout and sets it from the system's layouts.
-void DetectKeyboardLayouts();
+// True when the system's layouts, read now, include a Russian one.
+bool HasRussianKeyboardLayout();
 
 // Controls -----------------------------------------------------------------
 

@@ -11,7 +11,7 @@
 #include "kit/launcher.h"
 #include "kit/messages.h"
 #include "kit/metrics.h"
-#include "kit/programname.h"
+#include "kit/seams.h"
 #include "kit/shadowlabel.h"
 #include "kit/sound.h"
 #include "kit/splash.h"
@@ -35,9 +35,6 @@
 #include <utility>
 
 namespace kovr {
-
-int AboutAnimationDelay = 50;
-std::function<QDateTime()> AboutClock = [] { return QDateTime::currentDateTime(); };
 
 namespace {
 
@@ -215,14 +212,14 @@ QSize TfrmAbout::MinimumWindowSize() const
 {
     // Room for the title bar's two buttons and a few letters between them.
     const int captionHeight = Caption()->sizeHint().height();
-    const int frame = 2 * SystemMetrics.ThinBorder;
+    const int frame = 2 * SystemMetrics().ThinBorder;
     return {6 * captionHeight + frame, captionHeight + frame};
 }
 
 void TfrmAbout::FormCreate()
 {
     PlayResourceSound(QStringLiteral("VESKABOUT"));
-    kind = AnimationKindAt(AboutClock ? AboutClock() : QDateTime::currentDateTime());
+    kind = AnimationKindAt(Now());
 
     const WorkArea area = CurrentWorkArea();
     const int W = width(), H = height();
@@ -244,7 +241,7 @@ void TfrmAbout::FormCreate()
     for (QWidget *w : std::initializer_list<QWidget *>{lblCopyright, lblTelephone, btnQR, btnSysInfo, btnClose})
         SetCursorSlot(w, CursorSlot::Hand3D);
 
-    lblTitle->setText(ProgramName);
+    lblTitle->setText(ProgramName());
     lblVersion->setText(version);
     lblBeta->hide();
     lblCopyright->setText(MakerLine().arg(year));
@@ -327,7 +324,8 @@ void TfrmAbout::ShowFrame(const QRect &frame)
 void TfrmAbout::Play(const Motion &motion, bool holdLast, const std::function<void()> &then)
 {
     const QList<QRect> frames = motion.Frames;
-    const int stage = AboutAnimationDelay <= 0 ? 0 : motion.Waits ? AboutAnimationDelay : UnwaitedStage;
+    const int delay = Timing().AboutStepMs;
+    const int stage = delay <= 0 ? 0 : motion.Waits ? delay : UnwaitedStage;
     // An entrance ends on its last frame; an exit waits one stage more on it.
     const int stages = int(frames.size()) - (holdLast ? 0 : 1);
     if (frames.isEmpty() || stage == 0 || stages <= 0) {
@@ -355,7 +353,7 @@ void TfrmAbout::Play(const Motion &motion, bool holdLast, const std::function<vo
 
 void TfrmAbout::FormActivate()
 {
-    setWindowTitle(CaptionPattern().arg(ProgramName));
+    setWindowTitle(CaptionPattern().arg(ProgramName()));
     CentreLinks();
     Play(EntranceMotion(kind, QRect(pos(), size()), Full(), steps), false, [this] { FinishEntrance(); });
 }

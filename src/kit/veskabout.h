@@ -24,12 +24,6 @@ class TShadowLabel;
 class TVeskLabel;
 class TVeskBitBtn;
 
-// Milliseconds between the stages of the entrances and exits; with 0 they
-// take their last stage at once.
-extern int AboutAnimationDelay;
-// The clock whose second picks the entrance.
-extern std::function<QDateTime()> AboutClock;
-
 // The maker's home page and mail address.
 QString HomePageAddress();
 QString MailAddress();
@@ -71,7 +65,7 @@ private:
     void CentreLinks();
     QRect Full() const { return {X0, Y0, fullWidth, fullHeight}; }
     void ShowFrame(const QRect &frame);
-    // Shows the motion's frames on the event loop's clock, AboutAnimationDelay
+    // Shows the motion's frames on the event loop's clock, Timing().AboutStepMs
     // apart (all at once without a delay), then calls then. holdLast keeps
     // the last frame one stage before then.
     void Play(const Motion &motion, bool holdLast, const std::function<void()> &then);

@@ -5,6 +5,7 @@
 #include "kit/accessibility.h"
 #include "kit/kitstyle.h"
 #include "kit/metrics.h"
+#include "kit/seams.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -26,8 +27,6 @@
 
 namespace kovr {
 
-std::function<void()> AboutHook;
-
 namespace {
 QPointer<QWidget> &Origin()
 {
@@ -38,12 +37,13 @@ QPointer<QWidget> &Origin()
 
 void CallAboutHook(QWidget *from)
 {
-    if (!AboutHook)
+    const std::function<void()> about = AboutHandler();
+    if (!about)
         return;
     // Restored afterwards: About may be asked for again from a window About opened.
     const QPointer<QWidget> before = Origin();
     Origin() = from ? from->window() : nullptr;
-    AboutHook();
+    about();
     Origin() = before;
 }
 
@@ -134,7 +134,7 @@ void TVeskCaption::Recolor()
 
 QSize TVeskCaption::sizeHint() const
 {
-    const int h = std::max(QFontMetrics(captionFont).height() + 4, SystemMetrics.CaptionHeight);
+    const int h = std::max(QFontMetrics(captionFont).height() + 4, SystemMetrics().CaptionHeight);
     return {100, h};
 }
 
@@ -353,7 +353,7 @@ TVeskWindow::TVeskWindow(QWidget *parent, bool sizeable, bool fullSystemMenu)
     connect(caption->CloseButton(), &QToolButton::clicked, this, &QWidget::close);
     connect(caption, &TVeskCaption::DoubleClicked, this, [this] { CallAboutHook(this); });
     auto *column = new QVBoxLayout(this);
-    const int frame = SystemMetrics.ThinBorder;
+    const int frame = SystemMetrics().ThinBorder;
     column->setContentsMargins(frame, frame, frame, frame);
     column->setSpacing(0);
     column->addWidget(caption);
@@ -368,10 +368,10 @@ TVeskWindow::TVeskWindow(QWidget *parent, bool sizeable, bool fullSystemMenu)
     new KeyPreview(this);
 }
 
-void TVeskWindow::ApplyBorderCorrection()
+void TVeskWindow::ApplyBorderCorrection(int correction)
 {
-    if (BorderCorrection > 0)
-        resize(width() + BorderCorrection, height() + BorderCorrection);
+    if (correction > 0)
+        resize(width() + correction, height() + correction);
 }
 
 namespace {

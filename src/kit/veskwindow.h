@@ -3,6 +3,8 @@
 // gradient title bar with the system menu (also on Alt+Space), Escape and F1,
 // the caption double click, and the pull back onto the work area after a move or resize.
 
+#include "kit/metrics.h"
+
 #include <QDialog>
 #include <QFont>
 #include <QTimer>
@@ -18,10 +20,9 @@ class QVBoxLayout;
 
 namespace kovr {
 
-// Opens the About window; set by the main window. from is the window that
-// asks; while the hook runs AboutOrigin() names it (null when not known), so
-// that About opens in front of it, also when it stays on top.
-extern std::function<void()> AboutHook;
+// Opens the About window through AboutHandler (seams.h). from is the window
+// that asks; while the handler runs AboutOrigin() names it (null when not
+// known), so that About opens in front of it, also when it stays on top.
 void CallAboutHook(QWidget *from = nullptr);
 QWidget *AboutOrigin();
 
@@ -111,8 +112,9 @@ public:
     QMenu *SystemMenu() const { return systemMenu; }
     // Opens the system menu below the title bar's button, as Alt+Space does.
     void ShowSystemMenu();
-    // Grows a window of fixed design size by the border correction.
-    void ApplyBorderCorrection();
+    // Grows a window of fixed design size by the border correction, this
+    // system's unless another is given.
+    void ApplyBorderCorrection(int correction = BorderCorrection());
     // Maximizing is the window's own: it fills the work area and remembers its
     // place, so it works the same with or without a window manager, and a
     // window counts as maximized only while it really fills the work area.

@@ -23,9 +23,10 @@ void TestKeyboardState::capsLockFollowsTheServer()
         QCOMPARE(kovr::CapsLockOn(), on);
     }
     // A replaced reader answers instead of the server, until it is taken back.
-    kovr::SetCapsLockReader([] { return false; });
-    QVERIFY(!kovr::CapsLockOn());
-    kovr::SetCapsLockReader(nullptr);
+    {
+        const kovr::ScopedCapsLock reader([] { return false; });
+        QVERIFY(!kovr::CapsLockOn());
+    }
     QVERIFY(kovr::CapsLockOn());
     XkbLockModifiers(display, XkbUseCoreKbd, LockMask, 0);
     XSync(display, False);

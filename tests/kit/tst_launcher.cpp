@@ -2,7 +2,7 @@
 // launcher: nothing here starts a program or opens a browser.
 #include "core/text/librarytexts.h"
 #include "kit/launcher.h"
-#include "kit/programname.h"
+#include "kit/seams.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,7 +104,6 @@ void TestLauncher::cleanup()
     SetLauncher(nullptr);
     SetMessages(nullptr);
     LibraryLanguage = LangEnglish;
-    ProgramName.clear();
 }
 
 void TestLauncher::mailLink_data()
@@ -141,7 +140,7 @@ void TestLauncher::mailLink()
 {
     QFETCH(QString, programName);
     QFETCH(QString, address);
-    ProgramName = programName;
+    const ScopedProgramName name([&programName] { return programName; });
     SetLauncher(&launcher);
     launcher = {};
     QCOMPARE(SendMail(address), ShellSuccess);

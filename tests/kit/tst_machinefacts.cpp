@@ -1,9 +1,11 @@
 // The machine fact lines: processor type and bitness by architecture, the
 // grouped clock speed, the system version and the clock read from cpuinfo.
 #include "kit/machinefacts.h"
+#include "kit/seams.h"
 
 #include <QTest>
 #include <QThread>
+#include <optional>
 
 using namespace kovr;
 
@@ -75,19 +77,17 @@ void TestMachineFacts::factLines()
 
 void TestMachineFacts::readingUsesTheClockSeam()
 {
-    const auto saved = MeasureClockSpeed;
     const QLocale c = QLocale::c();
-    MeasureClockSpeed = [] { return 2894.561; };
+    std::optional<ScopedClockSpeed> measured(std::in_place, [] { return 2894.561; });
     MachineFacts facts = ReadMachineFacts(c);
     QCOMPARE(facts.Speed, u"   2,894.56 MHz"_qs);
     QCOMPARE(facts.Cpus, CpuCountText(QThread::idealThreadCount()));
     QVERIFY2(facts.Version.startsWith(u",  "_qs), qPrintable(facts.Version));
-    // A failed measurement shows as zero, and so does no measurer at all.
-    MeasureClockSpeed = [] { return -1.0; };
+    // A failed measurement shows as zero, and so does one that measured nothing.
+    measured.emplace([] { return -1.0; });
     QCOMPARE(ReadMachineFacts(c).Speed, u"   0.00 MHz"_qs);
-    MeasureClockSpeed = nullptr;
+    measured.emplace([] { return 0.0; });
     QCOMPARE(ReadMachineFacts(c).Speed, u"   0.00 MHz"_qs);
-    MeasureClockSpeed = saved;
 }
 
 QTEST_GUILESS_MAIN(TestMachineFacts)

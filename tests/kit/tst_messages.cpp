@@ -32,7 +32,7 @@ private slots:
 void TestMessages::initTestCase()
 {
     LibraryLanguage = LangRussian;
-    InitSystemInfo();
+    SystemMetrics(); // read once, as the program does at start
 }
 
 void TestMessages::callsReachTheSeam()
@@ -109,8 +109,8 @@ void TestMessages::sizeFollowsTheText()
     // The buttons stay in the lower right corner.
     const QPoint corner = buttons->mapTo(&wide, QPoint(buttons->width(), buttons->height()));
     QVERIFY2(
-        wide.width() - corner.x() <= 2 * SystemMetrics.ThinBorder &&
-            wide.height() - corner.y() <= 2 * SystemMetrics.ThinBorder,
+        wide.width() - corner.x() <= 2 * SystemMetrics().ThinBorder &&
+            wide.height() - corner.y() <= 2 * SystemMetrics().ThinBorder,
         qPrintable(
             QStringLiteral("%1,%2 in %3x%4").arg(corner.x()).arg(corner.y()).arg(wide.width()).arg(wide.height())));
 }

@@ -2,7 +2,7 @@
 #include "core/text/librarytexts.h"
 #include "kit/messages.h"
 #include "kit/metrics.h"
-#include "kit/programname.h"
+#include "kit/seams.h"
 #include "kit/splash.h"
 #include "kit/veskwindow.h"
 #include "recorders.h"
@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
 using namespace kovr;
 
@@ -43,8 +44,7 @@ private slots:
 
 void TestSplash::initTestCase()
 {
-    InitSystemInfo();
-    ProgramName = u"Kovrantel"_qs;
+    SystemMetrics(); // read once, as the program does at start
 }
 
 void TestSplash::splashIsWiderInRussian()
@@ -64,9 +64,10 @@ void TestSplash::runningWindowFitsTheName()
     LibraryLanguage = LangRussian;
     TfrmRunning normal;
     QCOMPARE(sounds.Played, QStringList{u"VESKVIRUS"_qs});
-    ProgramName = u"Kovrantel with a much longer product name"_qs;
+    std::optional<ScopedProgramName> longer(std::in_place,
+                                            [] { return u"Kovrantel with a much longer product name"_qs; });
     TfrmRunning wide;
-    ProgramName = u"Kovrantel"_qs;
+    longer.reset();
     QVERIFY(wide.width() > normal.width());
     for (TfrmRunning *w : {&normal, &wide}) {
         auto *shape = w->findChild<QWidget *>(u"Shape"_qs);
@@ -125,13 +126,11 @@ void TestSplash::offlineWindowInsteadOfThePage()
     QCOMPARE(messages.Shown[0].Kind, MsgKind::Error);
     QCOMPARE(messages.Shown[0].Text, ShellErrorText(31));
 
-    int about = 0;
-    AboutHook = [&about] { ++about; };
+    AboutCounter about;
     TfrmNotInet window;
     window.show();
     QTest::keyClick(&window, Qt::Key_F1);
-    QCOMPARE(about, 1);
-    AboutHook = nullptr;
+    QCOMPARE(about.Calls, 1);
     QCOMPARE(window.findChild<QLabel *>(u"lblMessage"_qs)->text(), u"Компьютер не подключен к Интернету"_qs);
 }
 

@@ -5,7 +5,7 @@
 #include "kit/application.h"
 #include "kit/launcher.h"
 #include "kit/metrics.h"
-#include "kit/programname.h"
+#include "kit/seams.h"
 #include "kit/veskabout.h"
 #include "kit/veskaboutqr.h"
 #include "recorders.h"
@@ -123,21 +123,24 @@ private slots:
     void qrPictureReadsBack();
     void showAboutRunsModally();
     void opensInFrontOfTheWindowThatAsked();
+
+private:
+    // The clock's time, whose second picks the entrance.
+    QDateTime now;
+    const ScopedClock clock{[this] { return now; }};
+    const ScopedPace quick{Pace{.AboutStepMs = 0}};
+    const ScopedClockSpeed clockSpeed{[] { return 2894.56; }};
 };
 
 void TestVeskAbout::initTestCase()
 {
-    InitSystemInfo();
-    ProgramName = u"Kovrantel"_qs;
-    AboutAnimationDelay = 0;
-    MeasureClockSpeed = [] { return 2894.56; };
+    SystemMetrics(); // read once, as the program does at start
 }
 
 void TestVeskAbout::init()
 {
     LibraryLanguage = LangRussian;
-    AboutClock = [] { return AtSecond(13); };
-    AboutAnimationDelay = 0;
+    now = AtSecond(13);
 }
 
 void TestVeskAbout::texts_data()
@@ -243,7 +246,7 @@ void TestVeskAbout::entranceAndExit()
     QFETCH(int, second);
     QFETCH(bool, withOwner);
     RecordingSounds quiet;
-    AboutClock = [second] { return AtSecond(second); };
+    now = AtSecond(second);
     const TfrmAbout::OwnerRect owner = withOwner ? BigOwner() : TfrmAbout::OwnerRect{};
     TfrmAbout about(u"1.20"_qs, u"2015"_qs, owner);
     const int kind = second % 10;
@@ -251,7 +254,7 @@ void TestVeskAbout::entranceAndExit()
 
     const WorkArea area = CurrentWorkArea();
     const QSize full = about.FullSize();
-    QCOMPARE(full.width(), 476 + 2 * SystemMetrics.ThinBorder);
+    QCOMPARE(full.width(), 476 + 2 * SystemMetrics().ThinBorder);
     QVERIFY(full.height() > 184);
     const bool overOwner = withOwner && (kind == 0 || kind == 9);
     const QPoint target = overOwner ? QPoint(owner.Left + (owner.Width - full.width()) / 2,
@@ -337,8 +340,8 @@ void TestVeskAbout::motionRunsOnTheEventLoop()
 {
     RecordingSounds quiet;
     RecordingLauncher launcher;
-    AboutAnimationDelay = 20;
-    AboutClock = [] { return AtSecond(3); }; // slides in from the right
+    const ScopedPace slower(Pace{.AboutStepMs = 20});
+    now = AtSecond(3); // slides in from the right
     const WorkArea area = CurrentWorkArea();
     TfrmAbout about(u"1.20"_qs, u"2015"_qs, {});
     const QPoint target(about.Target().X, about.Target().Y);
@@ -515,7 +518,7 @@ void TestVeskAbout::showAboutRunsModally()
     RecordingSounds sounds;
     QWidget owner;
     owner.setGeometry(BigOwner().Left, BigOwner().Top, BigOwner().Width, BigOwner().Height);
-    AboutClock = [] { return AtSecond(20); };
+    now = AtSecond(20);
     QString seen;
     QRect where;
     OnNextModal([&](QWidget *w) {
@@ -535,7 +538,7 @@ void TestVeskAbout::showAboutRunsModally()
 void TestVeskAbout::opensInFrontOfTheWindowThatAsked()
 {
     RecordingSounds sounds;
-    AboutClock = [] { return AtSecond(20); };
+    now = AtSecond(20);
     QWidget owner;
     owner.setGeometry(BigOwner().Left, BigOwner().Top, BigOwner().Width, BigOwner().Height);
     owner.show();
@@ -543,7 +546,7 @@ void TestVeskAbout::opensInFrontOfTheWindowThatAsked()
     onTop.setWindowFlag(Qt::WindowStaysOnTopHint);
     onTop.setGeometry(700, 50, 200, 100);
     onTop.show();
-    AboutHook = [&owner] { ShowAbout(&owner, u"1.20"_qs, u"2015"_qs); };
+    const ScopedAboutHandler about([&owner] { ShowAbout(&owner, u"1.20"_qs, u"2015"_qs); });
     struct Seen {
         Qt::WindowType Type = Qt::Widget;
         QWindow *TransientFor = nullptr;
@@ -569,7 +572,6 @@ void TestVeskAbout::opensInFrontOfTheWindowThatAsked()
     const Seen fromMenu = open([] { CallAboutHook(); });
     QCOMPARE(fromMenu.TransientFor, owner.windowHandle());
     QVERIFY(!AboutOrigin());
-    AboutHook = nullptr;
 }
 
 QTEST_MAIN(TestVeskAbout)

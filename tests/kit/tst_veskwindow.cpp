@@ -51,13 +51,10 @@ void TestVeskWindow::borderCorrection()
     QFETCH(int, border);
     QFETCH(int, correction);
     QCOMPARE(BorderCorrectionFor(border), correction);
-    const int saved = BorderCorrection;
-    BorderCorrection = correction;
     TVeskWindow window(nullptr, true);
     window.resize(300, 200);
-    window.ApplyBorderCorrection();
+    window.ApplyBorderCorrection(correction);
     QCOMPARE(window.size(), QSize(300 + correction, 200 + correction));
-    BorderCorrection = saved;
 }
 
 void TestVeskWindow::systemMenus()

@@ -3,7 +3,7 @@
 // temporary folder, messages and sounds recorded instead of shown and heard,
 // and the window opened as the program opens it.
 #include "core/settings/settings.h"
-#include "kit/programname.h"
+#include "kit/seams.h"
 #include "recorders.h"
 #include "ui/mainwindow/mainwindow.h"
 
@@ -15,14 +15,14 @@ struct MainWindowFixture {
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<RecordingMessages> messages;
     std::unique_ptr<RecordingSounds> sounds;
+    std::unique_ptr<kovr::ScopedPace> pace;
     std::unique_ptr<kovr::TfrmKovr> window;
     QString path; // the record, in dir
 
     // Before a test: the recorders and an empty folder; no window yet.
     void StartRecording()
     {
-        kovr::ProgramName = QStringLiteral("Kovrantel");
-        kovr::TfrmKovr::FadeOutMs = 0;
+        pace = std::make_unique<kovr::ScopedPace>(kovr::Pace{.FadeOutMs = 0});
         messages = std::make_unique<RecordingMessages>();
         sounds = std::make_unique<RecordingSounds>();
         dir = std::make_unique<QTemporaryDir>();
@@ -47,5 +47,6 @@ struct MainWindowFixture {
         sounds.reset();
         messages.reset();
         dir.reset();
+        pace.reset();
     }
 };

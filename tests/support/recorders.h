@@ -54,14 +54,10 @@ struct RecordingLauncher : kovr::Launcher {
     bool IsOnline() override { return Online; }
 };
 
-// Counts the calls of the About hook while it lives.
+// Counts the calls of the About handler while it lives.
 struct AboutCounter {
     int Calls = 0;
-    AboutCounter()
-    {
-        kovr::AboutHook = [this] { ++Calls; };
-    }
-    ~AboutCounter() { kovr::AboutHook = nullptr; }
+    kovr::ScopedAboutHandler Handler{[this] { ++Calls; }};
 };
 
 // A menu's items as text, separators as "-".

@@ -185,16 +185,17 @@ void TestAccessibility::everyWindowPassesTheWalk()
 {
     QStringList faults = FaultsOf(window.get());
 
-    OpenDivModCalc(window.get());
-    OpenAngle(window.get());
+    window->Tools().OpenDivModCalc();
+    window->Tools().OpenAngle();
     ComboSearchSource source([this](int k) { return ControlsOf(window.get(), k).Combo; });
-    auto dialog = std::make_unique<TfrmFndDlg>(window->frameGeometry(), source, SearchKeyboard(), window.get());
+    auto dialog = std::make_unique<TfrmFndDlg>(window->frameGeometry(), source, window->Search(), window.get());
     dialog->show();
-    SearchKeyboard()->show();
-    SearchResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
-    SearchResultsWindow()->show();
-    for (QWidget *w : std::initializer_list<QWidget *>{DivModCalcOf(window.get()), AngleWindowOf(window.get()),
-                                                       dialog.get(), SearchKeyboard(), SearchResultsWindow()})
+    window->Search().Keyboard()->show();
+    window->Search().ResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    window->Search().ResultsWindow()->show();
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{window->Tools().DivModCalc(), window->Tools().Angle(), dialog.get(),
+                                          window->Search().Keyboard(), window->Search().ResultsWindow()})
         faults += FaultsOf(w);
     dialog.reset();
 
@@ -355,15 +356,15 @@ void TestAccessibility::helpPopupsAreInTheTree()
 void TestAccessibility::captionsNameAndHintsDescribe()
 {
     ComboSearchSource source([this](int k) { return ControlsOf(window.get(), k).Combo; });
-    TfrmFndDlg dialog(window->frameGeometry(), source, SearchKeyboard(), window.get());
+    TfrmFndDlg dialog(window->frameGeometry(), source, window->Search(), window.get());
     dialog.show();
     QAccessibleInterface *find = Of(dialog.findChild<QPushButton *>(u"btnFind"_qs));
     QCOMPARE(find->text(QAccessible::Name), u"Найти"_qs);
     QCOMPARE(find->text(QAccessible::Description), u"нажмите здесь, чтобы начать поиск"_qs);
 
     // The angle window's two buttons show one glyph: their names tell them apart, the hint describes both.
-    OpenAngle(window.get());
-    TfrmAngle *angle = AngleWindowOf(window.get());
+    window->Tools().OpenAngle();
+    TfrmAngle *angle = window->Tools().Angle();
     QAccessibleInterface *toDegrees = Of(angle->findChild<QPushButton *>(u"btnGMS_GO"_qs));
     QAccessibleInterface *toDms = Of(angle->findChild<QPushButton *>(u"btnGRD_GO"_qs));
     QVERIFY(toDegrees->text(QAccessible::Name) != toDms->text(QAccessible::Name));

@@ -68,7 +68,7 @@ void TestLook::everyTitleReadable()
     ComboSearchSource source([](int) { return nullptr; });
     std::vector<std::function<std::unique_ptr<QWidget>()>> makers = {
         [&] { return std::make_unique<TfrmOption>(loaded.Working, loaded.Record, path, owner); },
-        [&] { return std::make_unique<TfrmFndDlg>(owner->frameGeometry(), source, SearchKeyboard()); },
+        [&] { return std::make_unique<TfrmFndDlg>(owner->frameGeometry(), source, window->Search()); },
         [&] { return std::make_unique<TfrmAngle>(); },
         [&] { return std::make_unique<TfrmCalc>(); },
         [&] { return std::make_unique<TfrmAbout>(u"1.0"_qs, u"2015"_qs, TfrmAbout::OwnerRect{}); },
@@ -92,7 +92,7 @@ void TestLook::everyTitleReadable()
     std::vector<std::unique_ptr<QWidget>> made;
     for (auto &make : makers)
         made.push_back(make());
-    std::vector<QWidget *> windows = {window.get(), SearchResultsWindow(), SearchKeyboard()};
+    std::vector<QWidget *> windows = {window.get(), window->Search().ResultsWindow(), window->Search().Keyboard()};
     for (auto &w : made)
         windows.push_back(w.get());
 
@@ -194,7 +194,7 @@ int main(int argc, char **argv)
 {
     TKovrApplication app(argc, argv);
     RegisterLookAlikeFonts();
-    InitSystemInfo();
+    SystemMetrics(); // read once, as the program does at start
     InstallCursors();
     TestLook test;
     return QTest::qExec(&test, argc, argv);

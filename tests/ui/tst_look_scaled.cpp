@@ -97,8 +97,8 @@ void TestLookScaled::everyWindowOutline()
     TfrmOption options(loaded.Working, loaded.Record, path, window.get());
     TfrmKBD shortcuts(window.get(), true);
     int texts = 0;
-    for (QWidget *w : std::initializer_list<QWidget *>{window.get(), SearchResultsWindow(), SearchKeyboard(), &options,
-                                                       &shortcuts}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{window.get(), window->Search().ResultsWindow(),
+                                                       window->Search().Keyboard(), &options, &shortcuts}) {
         const QList<QWidget *> children = w->findChildren<QWidget *>();
         for (QWidget *c : children) {
             if (!qobject_cast<QLabel *>(c) && !qobject_cast<QAbstractButton *>(c) && !qobject_cast<QComboBox *>(c) &&
@@ -169,7 +169,7 @@ int main(int argc, char **argv)
         qputenv("QT_SCALE_FACTOR", "2");
     TKovrApplication app(argc, argv);
     RegisterLookAlikeFonts();
-    InitSystemInfo();
+    SystemMetrics(); // read once, as the program does at start
     InstallCursors();
     TestLookScaled test;
     return QTest::qExec(&test, argc, argv);

@@ -7,7 +7,7 @@
 #include "kit/application.h"
 #include "kit/look.h"
 #include "kit/metrics.h"
-#include "kit/programname.h"
+#include "kit/seams.h"
 #include "kit/veskabout.h"
 #include "localised.h"
 #include "mainwindowfixture.h"
@@ -882,8 +882,8 @@ void TestMainWindow::popupMenusArePainted()
 
 void TestMainWindow::aboutFromTheMainWindow()
 {
-    AboutAnimationDelay = 0;
-    MeasureClockSpeed = [] { return 1000.0; };
+    const ScopedPace quick(Pace{.AboutStepMs = 0, .FadeOutMs = 0});
+    const ScopedClockSpeed clockSpeed([] { return 1000.0; });
     QStringList opened;
     auto closeAbout = [&opened] {
         QTimer::singleShot(0, [&opened] {
@@ -1036,7 +1036,7 @@ void TestMainWindow::extremeStoredValuesComeBackUnchanged()
 int main(int argc, char **argv)
 {
     TKovrApplication app(argc, argv);
-    InitSystemInfo();
+    SystemMetrics(); // read once, as the program does at start
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,7 +1,7 @@
 // The main window on a real X server, for what the offscreen platform does
 // not have: the X11 primary selection, pasted by the middle mouse button.
 #include "kit/application.h"
-#include "kit/programname.h"
+#include "kit/seams.h"
 #include "pagecontrols.h"
 #include "recorders.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -22,8 +22,7 @@ private slots:
 void TestMainWindowX11::middleClickPastesNothing()
 {
     QVERIFY2(QGuiApplication::clipboard()->supportsSelection(), "runs on an X server");
-    ProgramName = u"Kovrantel"_qs;
-    TfrmKovr::FadeOutMs = 0;
+    const ScopedPace quick(Pace{.FadeOutMs = 0});
     RecordingMessages messages;
     RecordingSounds sounds;
     QTemporaryDir dir;

@@ -3,7 +3,7 @@
 // redraw or recompute afterwards.
 #include "kit/application.h"
 #include "kit/metrics.h"
-#include "kit/programname.h"
+#include "kit/seams.h"
 #include "localised.h"
 #include "mainwindowfixture.h"
 #include "pagecontrols.h"
@@ -415,7 +415,7 @@ void TestOptions::enterOnTheCloseButtonSavesNothing()
 int main(int argc, char **argv)
 {
     TKovrApplication app(argc, argv);
-    InitSystemInfo();
+    SystemMetrics(); // read once, as the program does at start
     TestOptions test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -7,7 +7,7 @@
 #include "core/text/helpers.h"
 #include "kit/metrics.h"
 #include "kit/popuppainter.h"
-#include "kit/programname.h"
+#include "kit/seams.h"
 #include "kit/splash.h"
 #include "mainwindowfixture.h"
 #include "pagecontrols.h"
@@ -104,20 +104,27 @@ private slots:
 private:
     // Runs act on the viewer that trigger opens, then closes it with Escape.
     void WithViewer(const std::function<void()> &trigger, const std::function<void(TfrmRtfHtm *)> &act);
+
+    // Where and when the documents are written: the test's folder, and the
+    // real clock unless a test fixes the time.
+    QString documents = QDir::tempPath();
+    QDateTime fixedNow;
+    const ScopedDocumentFolder folder{[this] { return documents; }};
+    const ScopedClock clock{[this] { return fixedNow.isValid() ? fixedNow : QDateTime::currentDateTime(); }};
 };
 
 void TestReference::init()
 {
     StartRecording();
-    DocumentFolder = [this] { return dir->path(); };
+    documents = dir->path();
     OpenWindow(LoadSettings(path, Area), QRect(300, 300, 600, 350));
 }
 
 void TestReference::cleanup()
 {
     window.reset();
-    DocumentFolder = [] { return QDir::tempPath(); };
-    DocumentClock = [] { return QDateTime::currentDateTime(); };
+    documents = QDir::tempPath();
+    fixedNow = {};
     StopRecording();
 }
 
@@ -187,7 +194,7 @@ void TestReference::commandsOpenTheirDocuments()
             QCOMPARE(viewer->windowTitle(), title);
             QCOMPARE(viewer->Caption()->Text(), title);
             QVERIFY(viewer->isModal());
-            QCOMPARE(viewer->size(), size + QSize(BorderCorrection, BorderCorrection));
+            QCOMPARE(viewer->size(), size + QSize(BorderCorrection(), BorderCorrection()));
             QCOMPARE(viewer->minimumHeight(), 66);
             // The file holds the document byte for byte, under the name rule.
             const QStringList files = VeskFiles(dir->path());
@@ -217,7 +224,7 @@ void TestReference::commandsOpenTheirDocuments()
 
 void TestReference::viewersInOneMillisecondGetTwoFiles()
 {
-    DocumentClock = [] { return QDateTime(QDate(2024, 5, 17), QTime(13, 45, 30, 500)); };
+    fixedNow = QDateTime(QDate(2024, 5, 17), QTime(13, 45, 30, 500));
     // Someone else's link stands under the next name: it is passed over.
     QFile victim(dir->filePath(QStringLiteral("victim")));
     QVERIFY(victim.open(QIODevice::WriteOnly) && victim.write("keep") == 4);
@@ -501,7 +508,7 @@ void TestReference::documentsShowWithoutATemporaryFile()
     QFETCH(int, window);
     QFETCH(QString, shown);
     const QDateTime now(QDate(2024, 5, 17), QTime(13, 45, 30, 0));
-    DocumentClock = [now] { return now; };
+    fixedNow = now;
     const QString suffix = window == 1 ? QStringLiteral(".html") : QStringLiteral(".rtf");
     if (folder == u"taken") {
         for (int ms = 0; ms < 1000; ++ms) {
@@ -509,7 +516,7 @@ void TestReference::documentsShowWithoutATemporaryFile()
             QVERIFY(taken.open(QIODevice::WriteOnly));
         }
     } else {
-        DocumentFolder = [this] { return dir->filePath(QStringLiteral("missing")); };
+        documents = dir->filePath(QStringLiteral("missing"));
     }
     const qsizetype before = VeskFiles(dir->path()).size();
     QString text;

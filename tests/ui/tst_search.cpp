@@ -5,7 +5,7 @@
 #include "kit/application.h"
 #include "kit/keyboardstate.h"
 #include "kit/metrics.h"
-#include "kit/programname.h"
+#include "kit/seams.h"
 #include "kit/veskcursor.h"
 #include "mainwindowfixture.h"
 #include "pagecontrols.h"
@@ -88,16 +88,16 @@ private:
     std::unique_ptr<TfrmFndDlg> OpenDialog();
     QPushButton *Button(QWidget *w, const char *name) { return w->findChild<QPushButton *>(QString::fromLatin1(name)); }
 
+    SearchSession &Session() { return window->Search(); }
+
     std::unique_ptr<ComboSearchSource> source;
     bool capsLock = false;
+    ScopedCapsLock capsLockReader{[this] { return capsLock; }};
 };
 
 void TestSearchWindows::init()
 {
-    SearchHistory.clear();
-    SearchResults.clear();
     capsLock = false;
-    SetCapsLockReader([this] { return capsLock; });
     StartRecording();
     OpenWindow(LoadSettings(path, CurrentWorkArea()));
     source = std::make_unique<ComboSearchSource>([this](int k) { return ControlsOf(window.get(), k).Combo; });
@@ -107,12 +107,11 @@ void TestSearchWindows::cleanup()
 {
     StopRecording();
     source.reset();
-    SetCapsLockReader(nullptr);
 }
 
 std::unique_ptr<TfrmFndDlg> TestSearchWindows::OpenDialog()
 {
-    auto dialog = std::make_unique<TfrmFndDlg>(window->frameGeometry(), *source, SearchKeyboard(), window.get());
+    auto dialog = std::make_unique<TfrmFndDlg>(window->frameGeometry(), *source, Session(), window.get());
     dialog->show();
     return dialog;
 }
@@ -171,8 +170,8 @@ void TestSearchWindows::findButton()
         return;
     find->click();
     QVERIFY(dialog->SearchFound());
-    QCOMPARE(SearchPattern, typed); // blanks kept, nothing trimmed
-    for (const SearchHit &hit : SearchResults)
+    QCOMPARE(Session().Pattern, typed); // blanks kept, nothing trimmed
+    for (const SearchHit &hit : Session().Hits)
         QVERIFY2(hit.Text.toLower().contains(typed), qPrintable(hit.Text));
 }
 
@@ -198,11 +197,11 @@ void TestSearchWindows::searchScansEveryPage()
     QCOMPARE(values.last(), 0);
     QVERIFY(dialog->SearchFound());
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(SearchPattern, u"метр"_qs);
+    QCOMPARE(Session().Pattern, u"метр"_qs);
     // In category order, rows in page order, every text holding the piece, page 5 included.
     int last = -1;
     QSet<int> pages;
-    for (const SearchHit &hit : SearchResults) {
+    for (const SearchHit &hit : Session().Hits) {
         const UnitRef ref = UnitRef::Unpack(hit.Ref);
         QVERIFY(int(ref.Category) * 10000 + ref.Row > last);
         last = int(ref.Category) * 10000 + ref.Row;
@@ -217,7 +216,7 @@ void TestSearchWindows::searchScansEveryPage()
     for (int k = 0; k < CategoryCount; ++k)
         for (int row = 0; row < ControlsOf(window.get(), k).Combo->count(); ++row)
             holding += ControlsOf(window.get(), k).Combo->itemText(row).toLower().contains(u"метр"_qs);
-    QCOMPARE(int(SearchResults.size()), holding);
+    QCOMPARE(int(Session().Hits.size()), holding);
     QVERIFY(messages->Shown.isEmpty());
 }
 
@@ -251,13 +250,13 @@ void TestSearchWindows::closingDuringASearchIsRefused()
     }
     // The scan ran to its end all the same.
     QVERIFY(dialog->SearchFound());
-    QVERIFY(!SearchResults.empty());
+    QVERIFY(!Session().Hits.empty());
 }
 
 void TestSearchWindows::nothingFoundKeepsTheDialogAndTheResults()
 {
-    SearchResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
-    const std::vector<ResultRow> before = SearchResultsWindow()->Rows();
+    Session().ResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    const std::vector<ResultRow> before = Session().ResultsWindow()->Rows();
     auto dialog = OpenDialog();
     dialog->FindBox()->setEditText(u"жжжж"_qs);
     Button(dialog.get(), "btnFind")->click();
@@ -272,8 +271,8 @@ void TestSearchWindows::nothingFoundKeepsTheDialogAndTheResults()
     const QRect owner = window->frameGeometry();
     QVERIFY(r.HasOwnerRect);
     QCOMPARE(QRect(r.OwnerLeft, r.OwnerTop, r.OwnerWidth, r.OwnerHeight), owner);
-    QVERIFY(SearchResultsWindow()->Rows() == before);
-    QCOMPARE(SearchHistory, QStringList{u"жжжж"_qs});
+    QVERIFY(Session().ResultsWindow()->Rows() == before);
+    QCOMPARE(Session().History, QStringList{u"жжжж"_qs});
 }
 
 void TestSearchWindows::historyKeepsTheNewerForm()
@@ -284,7 +283,7 @@ void TestSearchWindows::historyKeepsTheNewerForm()
         Button(dialog.get(), "btnFind")->click();
         QVERIFY(dialog->SearchFound());
     }
-    QCOMPARE(SearchHistory, (QStringList{u"литр"_qs, u"пуд"_qs}));
+    QCOMPARE(Session().History, (QStringList{u"литр"_qs, u"пуд"_qs}));
     // The next opening lists them and shows the newest.
     auto dialog = OpenDialog();
     QCOMPARE(dialog->FindBox()->count(), 2);
@@ -308,7 +307,7 @@ void TestSearchWindows::typedTextStaysAsTyped()
 {
     QFETCH(QString, earlier);
     QFETCH(QString, typed);
-    SearchHistory = QStringList{earlier, u"пуд"_qs};
+    Session().History = QStringList{earlier, u"пуд"_qs};
     auto dialog = OpenDialog();
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
@@ -321,8 +320,8 @@ void TestSearchWindows::typedTextStaysAsTyped()
     QCOMPARE(dialog->FindBox()->currentText(), typed);
     Button(dialog.get(), "btnFind")->click();
     QCOMPARE(dialog->FindBox()->currentText(), typed);
-    QCOMPARE(SearchHistory.first(), typed);
-    QCOMPARE(SearchHistory.size(), typed.compare(earlier, Qt::CaseInsensitive) == 0 ? 2 : 3);
+    QCOMPARE(Session().History.first(), typed);
+    QCOMPARE(Session().History.size(), typed.compare(earlier, Qt::CaseInsensitive) == 0 ? 2 : 3);
 }
 
 void TestSearchWindows::enterMovesTheFocusOn()
@@ -338,7 +337,7 @@ void TestSearchWindows::enterMovesTheFocusOn()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(box->text(), u"пуд"_qs);
     QCOMPARE(QApplication::focusWidget(), Button(dialog.get(), "btnFind"));
-    QVERIFY(SearchResults.empty()); // Enter alone does not search
+    QVERIFY(Session().Hits.empty()); // Enter alone does not search
     // F1 opens About wherever the focus is.
     AboutCounter about;
     QTest::keyClick(Button(dialog.get(), "btnFind"), Qt::Key_F1);
@@ -384,10 +383,10 @@ void TestSearchWindows::keysReachEveryButton()
     QCOMPARE(messages->Shown.last().Kind, MsgKind::Info);
     auto *virtualKeys = dialog->findChild<QToolButton *>(u"btnVirtual"_qs);
     virtualKeys->setFocus(Qt::TabFocusReason);
-    QVERIFY(!SearchKeyboard()->IsOpen());
+    QVERIFY(!Session().Keyboard()->IsOpen());
     QTest::keyClick(virtualKeys, Qt::Key_Space);
-    QTRY_VERIFY(SearchKeyboard()->IsOpen());
-    SearchKeyboard()->close();
+    QTRY_VERIFY(Session().Keyboard()->IsOpen());
+    Session().Keyboard()->close();
 
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
@@ -401,13 +400,13 @@ void TestSearchWindows::keysReachEveryButton()
 void TestSearchWindows::resultRowsAndTheirLook()
 {
     // Hits on three pages: three headings, each followed by its hits.
-    SearchResultsWindow()->Fill({{u"Гран"_qs, UnitRef::Of(catMass0, 0).Pack()},
-                                 {u"Скрупул"_qs, UnitRef::Of(catMass0, 1).Pack()},
-                                 {u"Десть"_qs, UnitRef::Of(catPaper, 1).Pack()},
-                                 {u"Пуд"_qs, UnitRef::Of(catBulk, 3).Pack()}});
-    QVERIFY(SearchResultsWindow()->isVisible());
-    QCOMPARE(SearchResultsWindow()->Caption()->Text(), u"Результат поиска"_qs);
-    QAbstractItemModel *model = SearchResultsWindow()->ListView()->model();
+    Session().ResultsWindow()->Fill({{u"Гран"_qs, UnitRef::Of(catMass0, 0).Pack()},
+                                     {u"Скрупул"_qs, UnitRef::Of(catMass0, 1).Pack()},
+                                     {u"Десть"_qs, UnitRef::Of(catPaper, 1).Pack()},
+                                     {u"Пуд"_qs, UnitRef::Of(catBulk, 3).Pack()}});
+    QVERIFY(Session().ResultsWindow()->isVisible());
+    QCOMPARE(Session().ResultsWindow()->Caption()->Text(), u"Результат поиска"_qs);
+    QAbstractItemModel *model = Session().ResultsWindow()->ListView()->model();
     QCOMPARE(model->rowCount(), 7);
     QCOMPARE(model->index(0, 0).data().toString(), u"Масса (вес)    Аптекарские и Тройские"_qs);
     QCOMPARE(model->index(3, 0).data().toString(), u"Меры счёта ^бумаги"_qs);
@@ -419,7 +418,7 @@ void TestSearchWindows::resultRowsAndTheirLook()
     const QFont hit = model->index(1, 0).data(Qt::FontRole).value<QFont>();
     QCOMPARE(hit.family(), u"Times New Roman"_qs);
     QCOMPARE(hit.pointSize(), 11);
-    QVERIFY(!hit.resolve(SearchResultsWindow()->ListView()->font()).bold());
+    QVERIFY(!hit.resolve(Session().ResultsWindow()->ListView()->font()).bold());
     QCOMPARE(model->index(1, 0).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
     // Stripes follow the switch, headings counted.
     bool striped = false;
@@ -435,7 +434,7 @@ void TestSearchWindows::resultRowsAndTheirLook()
     for (int row = 0; row < model->rowCount(); ++row)
         QCOMPARE(model->index(row, 0).data(Qt::BackgroundRole).isValid(), row % 2 == 1);
     // The help button says what to do.
-    SearchResultsWindow()->findChild<QToolButton *>(u"btnHelp"_qs)->click();
+    Session().ResultsWindow()->findChild<QToolButton *>(u"btnHelp"_qs)->click();
     QCOMPARE(messages->Shown.last().Text,
              u"Для перехода на найденную единицу измерения\rнеобходим клик мышкой на ней"_qs);
 }
@@ -443,8 +442,8 @@ void TestSearchWindows::resultRowsAndTheirLook()
 void TestSearchWindows::clickingAHitShowsTheUnit()
 {
     window->SelectCategory(catTime);
-    SearchResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});
-    QTreeView *list = SearchResultsWindow()->ListView();
+    Session().ResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});
+    QTreeView *list = Session().ResultsWindow()->ListView();
     // The heading does nothing.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
     QCOMPARE(CurrentCategory(window.get()), int(catTime));
@@ -456,7 +455,7 @@ void TestSearchWindows::clickingAHitShowsTheUnit()
     QCOMPARE(ControlsOf(window.get(), catBulk).Combo->currentIndex(), 428);
     QCOMPARE(ControlsOf(window.get(), catBulk).Model->At(428).Result, u"1"_qs);
     QCOMPARE(ControlsOf(window.get(), catTime).Combo->currentIndex(), timeSource);
-    QVERIFY(SearchResultsWindow()->isVisible());
+    QVERIFY(Session().ResultsWindow()->isVisible());
 }
 
 void TestSearchWindows::enterOrSpaceOnAHitShowsTheUnit_data()
@@ -472,8 +471,8 @@ void TestSearchWindows::enterOrSpaceOnAHitShowsTheUnit()
     QFETCH(int, key);
     const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     window->SelectCategory(catTime);
-    SearchResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});
-    QTreeView *list = SearchResultsWindow()->ListView();
+    Session().ResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});
+    QTreeView *list = Session().ResultsWindow()->ListView();
     list->setFocus();
     // Down from nowhere reaches the heading: the key there does nothing.
     QTest::keyClick(list, Qt::Key_Down);
@@ -487,33 +486,33 @@ void TestSearchWindows::enterOrSpaceOnAHitShowsTheUnit()
     QCOMPARE(CurrentCategory(window.get()), int(catBulk));
     QCOMPARE(ControlsOf(window.get(), catBulk).Combo->currentIndex(), 428);
     QCOMPARE(ControlsOf(window.get(), catBulk).Model->At(428).Result, u"1"_qs);
-    QVERIFY(SearchResultsWindow()->isVisible());
-    QCOMPARE(SearchResultsWindow()->focusWidget(), list); // the next hit is a key away
+    QVERIFY(Session().ResultsWindow()->isVisible());
+    QCOMPARE(Session().ResultsWindow()->focusWidget(), list); // the next hit is a key away
 }
 
 void TestSearchWindows::resultsWindowComesAndGoes()
 {
-    QVERIFY(SearchResultsWindow() && !SearchResultsWindow()->isVisible());
-    QCOMPARE(SearchResultsWindow()->pos(), QPoint(0, 0));
-    QVERIFY(SearchResultsWindow()->windowFlags() & Qt::WindowStaysOnTopHint);
-    SearchResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
-    SearchResultsWindow()->setGeometry(200, 150, 500, 400);
+    QVERIFY(Session().ResultsWindow() && !Session().ResultsWindow()->isVisible());
+    QCOMPARE(Session().ResultsWindow()->pos(), QPoint(0, 0));
+    QVERIFY(Session().ResultsWindow()->windowFlags() & Qt::WindowStaysOnTopHint);
+    Session().ResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    Session().ResultsWindow()->setGeometry(200, 150, 500, 400);
     // Enter in the list closes nothing.
-    QTest::keyClick(SearchResultsWindow()->ListView(), Qt::Key_Return);
-    QVERIFY(SearchResultsWindow()->isVisible());
-    QTest::keyClick(SearchResultsWindow()->ListView(), Qt::Key_Escape);
-    QVERIFY(!SearchResultsWindow()->isVisible());
-    SearchResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});
-    QCOMPARE(SearchResultsWindow()->geometry(), QRect(200, 150, 500, 400));
-    Button(SearchResultsWindow(), "btnClose")->click();
-    QVERIFY(!SearchResultsWindow()->isVisible());
-    SearchResultsWindow()->FillAndShow();
-    SearchResultsWindow()->Caption()->CloseButton()->click();
-    QVERIFY(!SearchResultsWindow()->isVisible());
+    QTest::keyClick(Session().ResultsWindow()->ListView(), Qt::Key_Return);
+    QVERIFY(Session().ResultsWindow()->isVisible());
+    QTest::keyClick(Session().ResultsWindow()->ListView(), Qt::Key_Escape);
+    QVERIFY(!Session().ResultsWindow()->isVisible());
+    Session().ResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});
+    QCOMPARE(Session().ResultsWindow()->geometry(), QRect(200, 150, 500, 400));
+    Button(Session().ResultsWindow(), "btnClose")->click();
+    QVERIFY(!Session().ResultsWindow()->isVisible());
+    Session().ShowResults();
+    Session().ResultsWindow()->Caption()->CloseButton()->click();
+    QVERIFY(!Session().ResultsWindow()->isVisible());
     // Closing the main window hides it.
-    SearchResultsWindow()->FillAndShow();
+    Session().ShowResults();
     window->close();
-    QVERIFY(!SearchResultsWindow()->isVisible());
+    QVERIFY(!Session().ResultsWindow()->isVisible());
 }
 
 void TestSearchWindows::aNewSearchStartsAtTheTop()
@@ -521,7 +520,7 @@ void TestSearchWindows::aNewSearchStartsAtTheTop()
     std::vector<SearchHit> many;
     for (int row = 0; row < 200; ++row)
         many.push_back({u"Единица %1"_qs.arg(row), UnitRef::Of(catBulk, row).Pack()});
-    TfrmFndRslt *results = SearchResultsWindow();
+    TfrmFndRslt *results = Session().ResultsWindow();
     results->Fill(many);
     QTreeView *list = results->ListView();
     QTest::qWait(0);
@@ -538,9 +537,9 @@ void TestSearchWindows::aNewSearchStartsAtTheTop()
 // so a window manager keeps the message in front of it.
 void TestSearchWindows::helpOpensInFrontOfTheResults()
 {
-    SearchResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
-    SearchResultsWindow()->findChild<QToolButton *>(u"btnHelp"_qs)->click();
-    QCOMPARE(messages->Shown.last().From, SearchResultsWindow());
+    Session().ResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    Session().ResultsWindow()->findChild<QToolButton *>(u"btnHelp"_qs)->click();
+    QCOMPARE(messages->Shown.last().From, Session().ResultsWindow());
     // The real message window, closed as soon as it is up.
     messages.reset();
     bool seen = false;
@@ -556,11 +555,11 @@ void TestSearchWindows::helpOpensInFrontOfTheResults()
         if (message)
             message->close();
     });
-    SearchResultsWindow()->findChild<QToolButton *>(u"btnHelp"_qs)->click();
+    Session().ResultsWindow()->findChild<QToolButton *>(u"btnHelp"_qs)->click();
     messages = std::make_unique<RecordingMessages>();
     QVERIFY(seen);
     QCOMPARE(type, Qt::Dialog);
-    QCOMPARE(transientFor, SearchResultsWindow()->windowHandle());
+    QCOMPARE(transientFor, Session().ResultsWindow()->windowHandle());
 }
 
 void TestSearchWindows::keyCaptions_data()
@@ -584,7 +583,7 @@ void TestSearchWindows::keyCaptions()
     auto dialog = OpenDialog();
     capsLock = caps;
     dialog->btnVirtualClick();
-    TfrmKbdVrtl *keyboard = SearchKeyboard();
+    TfrmKbdVrtl *keyboard = Session().Keyboard();
     QVERIFY(keyboard->isVisible());
     QCOMPARE(keyboard->Caption()->Text(), u" Русская клавиатура"_qs);
     if (shift)
@@ -639,7 +638,7 @@ void TestSearchWindows::keyClicksType()
     dialog->FindBox()->setEditText(before);
     capsLock = caps;
     dialog->btnVirtualClick();
-    TfrmKbdVrtl *keyboard = SearchKeyboard();
+    TfrmKbdVrtl *keyboard = Session().Keyboard();
     if (shift)
         QTest::keyPress(keyboard, Qt::Key_Shift, Qt::ShiftModifier);
     QTest::mouseClick(keyboard->KeyPanel(key), Qt::LeftButton);
@@ -654,7 +653,7 @@ void TestSearchWindows::pressReleasedOutsideTypesNothing()
 {
     auto dialog = OpenDialog();
     dialog->btnVirtualClick();
-    TVirtualKey *key = SearchKeyboard()->KeyPanel(23);
+    TVirtualKey *key = Session().Keyboard()->KeyPanel(23);
     QTest::mousePress(key, Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(key->Lowered());
     QTest::mouseMove(key, QPoint(200, 5));
@@ -663,12 +662,12 @@ void TestSearchWindows::pressReleasedOutsideTypesNothing()
     QVERIFY(!key->Lowered());
     QCOMPARE(dialog->FindBox()->currentText(), QString());
     // The Enter key is not offered to the dialog.
-    QVERIFY(SearchKeyboard()->KeyPanel(KeyEnterNo)->isHidden());
+    QVERIFY(Session().Keyboard()->KeyPanel(KeyEnterNo)->isHidden());
 }
 
 void TestSearchWindows::keyboardPlacesItselfByTheDialog()
 {
-    TfrmKbdVrtl *keyboard = SearchKeyboard();
+    TfrmKbdVrtl *keyboard = Session().Keyboard();
     const WorkArea area = CurrentWorkArea();
     // Created in the work area's lower right corner.
     QCOMPARE(keyboard->pos(), QPoint(area.Width - keyboard->width(), area.Height - keyboard->height()));
@@ -704,9 +703,9 @@ void TestSearchWindows::everyControlHasAName()
 {
     auto dialog = OpenDialog();
     dialog->btnVirtualClick();
-    SearchResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
-    for (QWidget *top : {static_cast<QWidget *>(dialog.get()), static_cast<QWidget *>(SearchKeyboard()),
-                         static_cast<QWidget *>(SearchResultsWindow())}) {
+    Session().ResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    for (QWidget *top : {static_cast<QWidget *>(dialog.get()), static_cast<QWidget *>(Session().Keyboard()),
+                         static_cast<QWidget *>(Session().ResultsWindow())}) {
         for (QWidget *w : top->findChildren<QWidget *>()) {
             if (!qobject_cast<QAbstractButton *>(w) && !qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w) &&
                 !qobject_cast<QAbstractItemView *>(w))
@@ -720,7 +719,7 @@ void TestSearchWindows::everyControlHasAName()
     }
     // A key is named by the character it shows, and pressing it through
     // assistive technology types it.
-    QAccessibleInterface *key = QAccessible::queryAccessibleInterface(SearchKeyboard()->KeyPanel(23));
+    QAccessibleInterface *key = QAccessible::queryAccessibleInterface(Session().Keyboard()->KeyPanel(23));
     QCOMPARE(key->role(), QAccessible::Button);
     QCOMPARE(key->text(QAccessible::Name), u"ж"_qs);
     key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -743,8 +742,8 @@ void TestSearchWindows::ctrlFSearchesAndShowsTheResults()
     };
     answer(u"пуд"_qs);
     QTest::keyClick(ControlsOf(window.get(), catTime).Edit, Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(SearchResultsWindow()->isVisible());
-    const std::vector<ResultRow> found = SearchResultsWindow()->Rows();
+    QVERIFY(Session().ResultsWindow()->isVisible());
+    const std::vector<ResultRow> found = Session().ResultsWindow()->Rows();
     QVERIFY(found.size() >= 2);
     QVERIFY(found.front().Heading);
     QVERIFY(std::all_of(found.begin(), found.end(),
@@ -754,15 +753,15 @@ void TestSearchWindows::ctrlFSearchesAndShowsTheResults()
     answer(u"жжжж"_qs);
     QTest::keyClick(ControlsOf(window.get(), catTime).Edit, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(messages->Shown.last().Text, u"Указанный текст не найден"_qs);
-    QVERIFY(SearchResultsWindow()->isVisible());
-    QVERIFY(SearchResultsWindow()->Rows() == found);
-    QCOMPARE(SearchHistory, (QStringList{u"жжжж"_qs, u"пуд"_qs}));
+    QVERIFY(Session().ResultsWindow()->isVisible());
+    QVERIFY(Session().ResultsWindow()->Rows() == found);
+    QCOMPARE(Session().History, (QStringList{u"жжжж"_qs, u"пуд"_qs}));
 }
 
 int main(int argc, char **argv)
 {
     TKovrApplication app(argc, argv);
-    InitSystemInfo();
+    SystemMetrics(); // read once, as the program does at start
     InstallCursors();
     TestSearchWindows test;
     return QTest::qExec(&test, argc, argv);

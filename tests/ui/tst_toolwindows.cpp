@@ -4,7 +4,7 @@
 #include "kit/application.h"
 #include "kit/look.h"
 #include "kit/metrics.h"
-#include "kit/programname.h"
+#include "kit/seams.h"
 #include "localised.h"
 #include "mainwindowfixture.h"
 #include "recorders.h"
@@ -95,13 +95,13 @@ void TestToolWindows::cleanup()
 TfrmCalc *TestToolWindows::Calc()
 {
     window->findChild<QAction *>(u"mnDivModCalc"_qs)->trigger();
-    return DivModCalcOf(window.get());
+    return window->Tools().DivModCalc();
 }
 
 TfrmAngle *TestToolWindows::Angle()
 {
     window->findChild<QAction *>(u"mnAngle"_qs)->trigger();
-    return AngleWindowOf(window.get());
+    return window->Tools().Angle();
 }
 
 void TestToolWindows::calcDivides_data()
@@ -219,7 +219,7 @@ void TestToolWindows::calcStartsAfreshAndIsPlaced()
     const QRect main = window->frameGeometry();
     const QRect placed = calc->frameGeometry();
     QCOMPARE(placed.right(), main.right());
-    QCOMPARE(placed.bottom() + 1, main.top() + SystemMetrics.CaptionHeight + 2 * SystemMetrics.BorderWidth);
+    QCOMPARE(placed.bottom() + 1, main.top() + SystemMetrics().CaptionHeight + 2 * SystemMetrics().BorderWidth);
     Child<QLineEdit>(calc, "edDividend")->setText(u"10"_qs);
     Child<QLineEdit>(calc, "edDivider")->setText(u"3"_qs);
     Child<QPushButton>(calc, "btnExec")->click();
@@ -362,7 +362,7 @@ void TestToolWindows::angleKeepsItsStateAndIsPlaced()
     const QRect main = window->frameGeometry();
     const QRect placed = angle->frameGeometry();
     QCOMPARE(placed.left(), main.left());
-    QCOMPARE(placed.bottom() + 1, main.top() + SystemMetrics.CaptionHeight + 2 * SystemMetrics.BorderWidth);
+    QCOMPARE(placed.bottom() + 1, main.top() + SystemMetrics().CaptionHeight + 2 * SystemMetrics().BorderWidth);
     Child<QLineEdit>(angle, "edDegree")->setText(Localised("359.9999999"));
     Child<QComboBox>(angle, "cmbPoint")->setCurrentIndex(7);
     angle->btnGRD_GOClick();
@@ -443,7 +443,7 @@ void TestToolWindows::closingTheMainWindowHidesThem()
 int main(int argc, char **argv)
 {
     TKovrApplication app(argc, argv);
-    InitSystemInfo();
+    SystemMetrics(); // read once, as the program does at start
     TestToolWindows test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -127,7 +127,7 @@ TfrmAngle::TfrmAngle(QWidget *parent) : TVeskWindow(parent)
 
     QWidget *form = Client();
     form->setObjectName(QStringLiteral("pnlGeneralPanel"));
-    form->setFixedSize(ClientWidth + BorderCorrection, ClientHeight + BorderCorrection);
+    form->setFixedSize(ClientWidth + BorderCorrection(), ClientHeight + BorderCorrection());
     auto *outer = new QVBoxLayout(form);
     outer->setContentsMargins(0, 0, 0, 0);
     QWidget *working = new QWidget(form);
@@ -241,8 +241,8 @@ void TfrmAngle::PlaceAndShow(const QWidget *mainWindow)
     if (firstShow && mainWindow) {
         firstShow = false;
         adjustSize();
-        move(AngleFirstPlace(mainWindow->frameGeometry(), size(), SystemMetrics.CaptionHeight,
-                             SystemMetrics.BorderWidth));
+        move(AngleFirstPlace(mainWindow->frameGeometry(), size(), SystemMetrics().CaptionHeight,
+                             SystemMetrics().BorderWidth));
     }
     show();
     activateWindow();

@@ -82,7 +82,7 @@ TfrmCalc::TfrmCalc(QWidget *parent) : TVeskWindow(parent)
 
     QWidget *form = Client();
     form->setObjectName(QStringLiteral("pnlGeneralPanel"));
-    form->setFixedSize(ClientWidth + BorderCorrection, ClientHeight + BorderCorrection);
+    form->setFixedSize(ClientWidth + BorderCorrection(), ClientHeight + BorderCorrection());
     Bevel(form, "bvlGeneralPanel", form->rect(), false, QFrame::Panel);
     QWidget *working = Panel(form, "pnlWorkingPanel", form->rect().adjusted(2, 2, -2, -2));
     const QRect inside = working->rect().adjusted(5, 5, -5, -5);
@@ -177,8 +177,8 @@ void TfrmCalc::PlaceAndShow(const QWidget *mainWindow)
     if (firstShow && mainWindow) {
         firstShow = false;
         adjustSize();
-        move(CalcFirstPlace(mainWindow->frameGeometry(), size(), SystemMetrics.CaptionHeight,
-                            SystemMetrics.BorderWidth));
+        move(CalcFirstPlace(mainWindow->frameGeometry(), size(), SystemMetrics().CaptionHeight,
+                            SystemMetrics().BorderWidth));
     }
     show();
     activateWindow();

@@ -98,9 +98,8 @@ void TfrmKovr::BuildMenus()
     connect(Item(go, "mnGoto_Search", "Найденной единице измерения", ImageId::Magnifier,
                  QKeySequence(Qt::CTRL | Qt::Key_F)),
             &QAction::triggered, this, [this] {
-                if (ShowSearch(this, ComboSearchSource([this](int k) { return Page(k)->Selector(); })))
-                    if (TfrmFndRslt *results = SearchResultsWindow())
-                        results->FillAndShow();
+                if (ShowSearch(this, *search, ComboSearchSource([this](int k) { return Page(k)->Selector(); })))
+                    search->ShowResults();
             });
     go->addSeparator()->setObjectName(QStringLiteral("mnGoto_Separator"));
     mnGoto_Source = go->addMenu(MenuImage(ImageId::ArrowToSelector), QStringLiteral("Исходным единицам измерения"));
@@ -138,9 +137,9 @@ void TfrmKovr::BuildMenus()
     connect(Item(tools, "mnCalculator", "Открыть стандартный калькулятор", ImageId::Calculator), &QAction::triggered,
             this, [] { StartCalculator(); });
     connect(Item(tools, "mnDivModCalc", "Открыть калькулятор целочисленного деления", ImageId::Division),
-            &QAction::triggered, this, [this] { OpenDivModCalc(this); });
+            &QAction::triggered, this, [this] { toolWindows->OpenDivModCalc(); });
     connect(Item(tools, "mnAngle", "Открыть преобразование значений углов", ImageId::Division), &QAction::triggered,
-            this, [this] { OpenAngle(this); });
+            this, [this] { toolWindows->OpenAngle(); });
 
     QMenu *help = Submenu(bar, "mnHelp", "Помощь");
     connect(Item(help, "mnFirstAid", "Помощь", ImageId::Lifebuoy), &QAction::triggered, this, &TfrmKovr::FirstAid);
@@ -389,9 +388,8 @@ void TfrmKovr::Invert()
 
 void TfrmKovr::FirstAid()
 {
-    DetectKeyboardLayouts();
     QString text = QString::fromUtf8(FirstAidShort);
-    if (RussianKeyboardLayout)
+    if (HasRussianKeyboardLayout())
         text += QString::fromUtf8(FirstAidLong);
     ShowMsgOverForm(this, text, MsgKind::Info);
 }

@@ -11,7 +11,7 @@
 #include "kit/imagelists.h"
 #include "kit/messages.h"
 #include "kit/metrics.h"
-#include "kit/programname.h"
+#include "kit/seams.h"
 #include "kit/splash.h"
 #include "kit/veskabout.h"
 #include "ui/mainwindow/toolwindows.h"
@@ -32,35 +32,34 @@
 
 namespace kovr {
 
-int TfrmKovr::FadeOutMs = 500;
-
 TfrmKovr::TfrmKovr(const LoadedSettings &settings, const QString &path, TfrmLoading *splashWindow)
     : TVeskWindow(nullptr, true, true), CategoryIndex(settings.Working.CategoryIndex), Working(settings.Working),
-      Record(settings.Record), settingsPath(path), splash(splashWindow)
+      Record(settings.Record), settingsPath(path), splash(splashWindow),
+      toolWindows(std::make_unique<ToolWindows>(this)),
+      search(std::make_unique<SearchSession>(
+          this, [this](int32_t ref) { GoToUnit(ref); }, [this] { return Working.StripedRows; })),
+      about([window = QPointer<TfrmKovr>(this)] {
+          if (window)
+              ShowAbout(window, QStringLiteral(KOVR_VERSION), QStringLiteral(KOVR_YEAR));
+      })
 {
     setObjectName(QStringLiteral("frmKovr"));
     ShowAsWindow(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    AboutHook = [this] { ShowAbout(this, QStringLiteral(KOVR_VERSION), QStringLiteral(KOVR_YEAR)); };
     ApplyHintLook();
-    setWindowTitle(ProgramName);
+    setWindowTitle(ProgramName());
     Caption()->SetCaptionFont(look::CaptionFont(19), Qt::white);
     Caption()->SetStartColor(Qt::blue);
-    const WindowGeometry g = MainWindowGeometry(settings, BorderCorrection);
+    const WindowGeometry g = MainWindowGeometry(settings, BorderCorrection());
     setGeometry(g.Left, g.Top, g.Width, g.Height);
     setMinimumSize(MainWindowMinWidth, MainWindowMinHeight);
     BuildFrame();
     BuildMenus();
     BuildPages();
     NameControlsByHints(this);
-    CreateSearchWindows(
-        this, [this](int32_t ref) { GoToUnit(ref); }, [this] { return Working.StripedRows; });
 }
 
-TfrmKovr::~TfrmKovr()
-{
-    AboutHook = nullptr;
-}
+TfrmKovr::~TfrmKovr() = default;
 
 void TfrmKovr::showEvent(QShowEvent *e)
 {
@@ -219,10 +218,11 @@ void TfrmKovr::closeEvent(QCloseEvent *e)
         closing = true;
         SaveRecord(true);
         MainWindowReady = false;
-        HideToolWindows(this);
-        HideSearchWindows();
+        toolWindows->Hide();
+        search->HideWindows();
     }
-    if (faded || FadeOutMs <= 0) {
+    const int fadeOutMs = Timing().FadeOutMs;
+    if (faded || fadeOutMs <= 0) {
         TVeskWindow::closeEvent(e);
         return;
     }
@@ -232,7 +232,7 @@ void TfrmKovr::closeEvent(QCloseEvent *e)
         return;
     fading = true;
     auto *fade = new QPropertyAnimation(this, "windowOpacity", this);
-    fade->setDuration(FadeOutMs);
+    fade->setDuration(fadeOutMs);
     fade->setEndValue(0.0);
     connect(fade, &QPropertyAnimation::finished, this, [this] {
         faded = true;

@@ -9,10 +9,12 @@
 
 #include "core/engine/recompute.h"
 #include "core/settings/settings.h"
+#include "kit/seams.h"
 #include "kit/veskwindow.h"
 
 #include <QPointer>
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QHBoxLayout;
@@ -27,7 +29,9 @@ namespace kovr {
 
 class CategoryPage;
 class ResultModel;
+class SearchSession;
 class TfrmLoading;
+class ToolWindows;
 
 class TfrmKovr : public TVeskWindow {
     Q_OBJECT
@@ -73,8 +77,9 @@ public:
     // Where a failed save is logged; none when empty.
     void SetLogPath(const QString &path) { logPath = path; }
 
-    // Milliseconds of the fade-out at closing; tests set 0.
-    static int FadeOutMs;
+    // The long-lived windows this window owns, and the state of its search.
+    ToolWindows &Tools() const { return *toolWindows; }
+    SearchSession &Search() const { return *search; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -164,6 +169,11 @@ private:
     bool closing = false;
     bool faded = false;
     bool fading = false;
+    std::unique_ptr<ToolWindows> toolWindows;
+    std::unique_ptr<SearchSession> search;
+    // About, asked for from any window, opens over this one while it lives;
+    // the handler it replaced comes back when it goes.
+    ScopedAboutHandler about;
 };
 
 // The input field's hint when its text fits: what the field is for.

@@ -7,14 +7,8 @@ namespace kovr {
 
 namespace {
 
-template <typename T> T *Made(const QWidget *mainWindow)
+template <typename T> void Open(QPointer<T> &window, QWidget *mainWindow)
 {
-    return mainWindow ? mainWindow->findChild<T *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-template <typename T> void Open(QWidget *mainWindow)
-{
-    T *window = Made<T>(mainWindow);
     if (!window)
         window = new T(mainWindow);
     window->PlaceAndShow(mainWindow);
@@ -24,31 +18,31 @@ template <typename T> void Open(QWidget *mainWindow)
 
 } // namespace
 
-void OpenDivModCalc(QWidget *mainWindow)
+void ToolWindows::OpenDivModCalc()
 {
-    Open<TfrmCalc>(mainWindow);
+    Open(calc, mainWindow);
 }
 
-void OpenAngle(QWidget *mainWindow)
+void ToolWindows::OpenAngle()
 {
-    Open<TfrmAngle>(mainWindow);
+    Open(angle, mainWindow);
 }
 
-TfrmCalc *DivModCalcOf(const QWidget *mainWindow)
+TfrmCalc *ToolWindows::DivModCalc() const
 {
-    return Made<TfrmCalc>(mainWindow);
+    return calc;
 }
 
-TfrmAngle *AngleWindowOf(const QWidget *mainWindow)
+TfrmAngle *ToolWindows::Angle() const
 {
-    return Made<TfrmAngle>(mainWindow);
+    return angle;
 }
 
-void HideToolWindows(const QWidget *mainWindow)
+void ToolWindows::Hide()
 {
-    if (TfrmCalc *calc = DivModCalcOf(mainWindow))
+    if (calc)
         calc->hide();
-    if (TfrmAngle *angle = AngleWindowOf(mainWindow))
+    if (angle)
         angle->hide();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The main window's long-lived tool windows: the integer-division calculator
-// and the angle window. Each is made on its first opening, as a child of the
-// main window, and afterwards only shown and hidden.
+// and the angle window. The main window owns this holder; each window is
+// made on its first opening, as a child of the main window, and afterwards
+// only shown and hidden.
+
+#include <QPointer>
 
 class QWidget;
 
@@ -10,14 +13,24 @@ namespace kovr {
 class TfrmAngle;
 class TfrmCalc;
 
-// Shows the window (placing it on its first showing), then gives the
-// keyboard focus back to the main window.
-void OpenDivModCalc(QWidget *mainWindow);
-void OpenAngle(QWidget *mainWindow);
-// The windows if they have been made, else null.
-TfrmCalc *DivModCalcOf(const QWidget *mainWindow);
-TfrmAngle *AngleWindowOf(const QWidget *mainWindow);
-// Hides both, as the main window does when it closes.
-void HideToolWindows(const QWidget *mainWindow);
+class ToolWindows {
+public:
+    explicit ToolWindows(QWidget *mainWindow) : mainWindow(mainWindow) {}
+
+    // Shows the window (placing it on its first showing), then gives the
+    // keyboard focus back to the main window.
+    void OpenDivModCalc();
+    void OpenAngle();
+    // The windows if they have been made, else null.
+    TfrmCalc *DivModCalc() const;
+    TfrmAngle *Angle() const;
+    // Hides both, as the main window does when it closes.
+    void Hide();
+
+private:
+    QWidget *mainWindow;
+    QPointer<TfrmCalc> calc;
+    QPointer<TfrmAngle> angle;
+};
 
 } // namespace kovr

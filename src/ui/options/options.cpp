@@ -133,7 +133,7 @@ TfrmOption::TfrmOption(WorkingSettings &w, tSettings &r, const QString &path, QW
 
     QWidget *form = Client();
     form->setObjectName(QStringLiteral("pnlGeneralPanel"));
-    form->setFixedSize(ClientWidth + BorderCorrection, ClientHeight + BorderCorrection);
+    form->setFixedSize(ClientWidth + BorderCorrection(), ClientHeight + BorderCorrection());
     const QRect inside = form->rect().adjusted(5, 5, -5, -5);
 
     for (int i = 0; i < 4; ++i) {

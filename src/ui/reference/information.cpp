@@ -86,7 +86,7 @@ TfrmInfo::TfrmInfo(const QWidget *owner, QWidget *parent) : TVeskWindow(parent, 
     SetCaptionLook(this, 17, Qt::yellow, Qt::cyan, false);
     QWidget *panel = Client();
     // As wide as designed, or as the title needs where the caption font is wider.
-    const int frame = 2 * SystemMetrics.ThinBorder;
+    const int frame = 2 * SystemMetrics().ThinBorder;
     panel->setFixedSize(std::max(231, Caption()->WidthToShow(QString::fromUtf8(Title)) - frame), 157);
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(15);

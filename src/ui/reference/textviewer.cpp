@@ -4,6 +4,7 @@
 #include "kit/look.h"
 #include "kit/metrics.h"
 #include "kit/popuppainter.h"
+#include "kit/seams.h"
 #include "kit/veskcursor.h"
 #include "ui/reference/documents.h"
 #include "ui/reference/refwindow.h"
@@ -23,12 +24,9 @@
 
 namespace kovr {
 
-std::function<QString()> DocumentFolder = [] { return QDir::tempPath(); };
-std::function<QDateTime()> DocumentClock = [] { return QDateTime::currentDateTime(); };
-
 QString WriteTemporaryDocument(const QByteArray &bytes, const QString &suffix)
 {
-    return WriteFreshFile(DocumentFolder(), QStringLiteral("Vesk"), suffix, DocumentClock(), bytes);
+    return WriteFreshFile(DocumentFolder(), QStringLiteral("Vesk"), suffix, Now(), bytes);
 }
 
 const ViewerPage &ViewerPageOf(ViewerTopic topic)

@@ -16,12 +16,8 @@ class QTextEdit;
 
 namespace kovr {
 
-// Where and when the temporary documents are made; tests set their own.
-extern std::function<QString()> DocumentFolder;
-extern std::function<QDateTime()> DocumentClock;
-
 // Writes the document to a fresh "Vesk" + time stamp + suffix file in the
-// document folder; the path, or empty when none could be made.
+// document folder (DocumentFolder and Now, seams.h); the path, or empty when none could be made.
 QString WriteTemporaryDocument(const QByteArray &bytes, const QString &suffix);
 
 // The documents the viewer shows.

@@ -5,6 +5,7 @@
 #include "kit/look.h"
 #include "kit/messages.h"
 #include "kit/metrics.h"
+#include "kit/seams.h"
 #include "kit/systemhelpers.h"
 #include "kit/veskcontrols.h"
 #include "kit/veskcursor.h"
@@ -23,11 +24,6 @@
 #include <QVBoxLayout>
 
 namespace kovr {
-
-QStringList SearchHistory;
-std::vector<SearchHit> SearchResults;
-QString SearchPattern;
-int TfrmFndDlg::GaugePaintMs = 16;
 
 int ComboSearchSource::Rows(int category) const
 {
@@ -66,8 +62,8 @@ QElapsedTimer &PaintClock()
 
 } // namespace
 
-TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdVrtl *kbd, QWidget *parent)
-    : TVeskWindow(parent, false), owner(ownerRect), source(src), keyboard(kbd)
+TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, SearchSession &search, QWidget *parent)
+    : TVeskWindow(parent, false), owner(ownerRect), source(src), session(search), keyboard(search.Keyboard())
 {
     setObjectName(QStringLiteral("frmFndDlg"));
     setFont(Font("MS Sans Serif", 11));
@@ -76,7 +72,7 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     setWindowTitle(QStringLiteral("Найти указанный текст."));
 
     QWidget *client = Client();
-    client->setFixedSize(355 + std::max(0, BorderCorrection), 94 + std::max(0, BorderCorrection));
+    client->setFixedSize(355 + std::max(0, BorderCorrection()), 94 + std::max(0, BorderCorrection()));
     auto *clientLayout = new QVBoxLayout(client);
     clientLayout->setContentsMargins(0, 0, 0, 0);
     pnlGeneralPanel = new QFrame(client);
@@ -223,9 +219,9 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, TfrmKbdV
     // The history, newest first; the newest text shows in the box.
     {
         const QSignalBlocker quiet(cmbFind);
-        cmbFind->addItems(SearchHistory);
-        cmbFind->setCurrentIndex(SearchHistory.isEmpty() ? -1 : 0);
-        if (SearchHistory.isEmpty())
+        cmbFind->addItems(session.History);
+        cmbFind->setCurrentIndex(session.History.isEmpty() ? -1 : 0);
+        if (session.History.isEmpty())
             cmbFind->setEditText({});
     }
     if (keyboard) {
@@ -261,7 +257,7 @@ void TfrmFndDlg::ComponentChange()
     const QString text = cmbFind->currentText();
     btnFind->setEnabled(CanSearch(text));
     // A text wider than the box is shown whole in the hint.
-    const bool wide = TextWidthPx(text, cmbFind->font()) + SystemMetrics.ScrollBarWidth > cmbFind->width();
+    const bool wide = TextWidthPx(text, cmbFind->font()) + SystemMetrics().ScrollBarWidth > cmbFind->width();
     const QString hint = wide ? HintText(text) : QString();
     cmbFind->setProperty("hint", hint);
     cmbFind->setToolTip(hint.isEmpty() ? QString() : HintToolTip(hint));
@@ -297,7 +293,8 @@ void TfrmFndDlg::Step()
 {
     StepGauge(gauge);
     const qint64 now = PaintClock().elapsed();
-    if (GaugePaintMs <= 0 || lastPaint < 0 || now - lastPaint >= GaugePaintMs) {
+    const int paintMs = Timing().GaugePaintMs;
+    if (paintMs <= 0 || lastPaint < 0 || now - lastPaint >= paintMs) {
         gauge->repaint();
         lastPaint = now;
     }
@@ -308,25 +305,25 @@ void TfrmFndDlg::btnFindClick()
     if (busy || !btnFind->isEnabled())
         return;
     const QString text = cmbFind->currentText();
-    AddToHistory(SearchHistory, text);
+    AddToHistory(session.History, text);
     {
         const QSignalBlocker quiet(cmbFind);
         cmbFind->clear();
-        cmbFind->addItems(SearchHistory);
+        cmbFind->addItems(session.History);
         cmbFind->setEditText(text);
     }
     SetBusy(true);
-    SearchPattern = SearchLower(text);
-    SearchResults.clear();
+    session.Pattern = SearchLower(text);
+    session.Hits.clear();
     lastPaint = -1;
     try {
-        SearchResults = ScanSelectors(source, SearchPattern, [this] { Step(); });
+        session.Hits = ScanSelectors(source, session.Pattern, [this] { Step(); });
     } catch (...) {
         SetBusy(false);
         throw;
     }
     SetBusy(false);
-    if (!SearchResults.empty()) {
+    if (!session.Hits.empty()) {
         found = true;
         accept();
     } else {
@@ -380,10 +377,10 @@ void TfrmFndDlg::done(int result)
     TVeskWindow::done(result);
 }
 
-bool ShowSearch(QWidget *owner, const SearchSource &source)
+bool ShowSearch(QWidget *owner, SearchSession &session, const SearchSource &source)
 {
     const QRect rect = owner ? owner->frameGeometry() : QRect();
-    TfrmFndDlg dialog(rect, source, SearchKeyboard(), owner);
+    TfrmFndDlg dialog(rect, source, session, owner);
     dialog.setWindowModality(Qt::WindowModal);
     dialog.exec();
     return dialog.SearchFound();

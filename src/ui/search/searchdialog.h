@@ -19,13 +19,8 @@ class QToolButton;
 
 namespace kovr {
 
+class SearchSession;
 class TfrmKbdVrtl;
-
-// Lives for the run: the texts searched, newest first; the hits and the
-// lower-cased pattern of the last search.
-extern QStringList SearchHistory;
-extern std::vector<SearchHit> SearchResults;
-extern QString SearchPattern;
 
 // The items of unit selectors: display text and UnitRef (Qt::UserRole).
 class ComboSearchSource : public SearchSource {
@@ -44,18 +39,14 @@ private:
 class TfrmFndDlg : public TVeskWindow {
     Q_OBJECT
 public:
-    TfrmFndDlg(const QRect &ownerRect, const SearchSource &source, TfrmKbdVrtl *keyboard, QWidget *parent = nullptr);
+    // The session gives the history and the keyboard and keeps the search's outcome.
+    TfrmFndDlg(const QRect &ownerRect, const SearchSource &source, SearchSession &session, QWidget *parent = nullptr);
     ~TfrmFndDlg() override;
 
     bool SearchFound() const { return found; }
     bool Busy() const { return busy; }
     QComboBox *FindBox() const { return cmbFind; }
     QProgressBar *Gauge() const { return gauge; }
-
-    // The gauge steps once per row but is painted at most once per this many
-    // milliseconds (a screen frame): a paint per row would cost each search
-    // half a second under X. Painted on every row when 0.
-    static int GaugePaintMs;
 
     void btnFindClick();
     void btnVirtualClick();
@@ -78,6 +69,7 @@ private:
 
     QRect owner;
     const SearchSource &source;
+    SearchSession &session;
     QPointer<TfrmKbdVrtl> keyboard;
     QFrame *pnlGeneralPanel;
     QWidget *pnlWorkingPanel;
@@ -97,6 +89,6 @@ private:
 };
 
 // Opens the dialog modally over the owner; true when the search found units.
-bool ShowSearch(QWidget *owner, const SearchSource &source);
+bool ShowSearch(QWidget *owner, SearchSession &session, const SearchSource &source);
 
 } // namespace kovr

@@ -25,24 +25,6 @@
 
 namespace kovr {
 
-namespace {
-
-struct SearchWindows {
-    QPointer<QWidget> Owner;
-    std::function<void(int32_t)> GoToUnit;
-    std::function<bool()> Striped;
-    QPointer<TfrmFndRslt> Results;
-    QPointer<TfrmKbdVrtl> Keyboard;
-};
-
-SearchWindows &Windows()
-{
-    static SearchWindows windows;
-    return windows;
-}
-
-} // namespace
-
 class SearchResultsModel : public QAbstractListModel {
 public:
     SearchResultsModel(std::function<bool()> striped, QObject *parent)
@@ -199,7 +181,7 @@ TfrmFndRslt::TfrmFndRslt(std::function<void(int32_t)> goTo, std::function<bool()
     NameControlsByHints(this);
 
     setMinimumSize(123, 123);
-    resize(444 + std::max(0, BorderCorrection), 333 + std::max(0, BorderCorrection));
+    resize(444 + std::max(0, BorderCorrection()), 333 + std::max(0, BorderCorrection()));
     move(0, 0);
 }
 
@@ -224,11 +206,6 @@ void TfrmFndRslt::Fill(const std::vector<SearchHit> &hits)
     // A new search starts at its first row, not where the last one was left.
     listView->scrollToTop();
     listView->horizontalScrollBar()->setValue(listView->horizontalScrollBar()->minimum());
-}
-
-void TfrmFndRslt::FillAndShow()
-{
-    Fill(SearchResults);
 }
 
 // Enter and Space on a row do what a click does.
@@ -260,41 +237,41 @@ void TfrmFndRslt::ListViewClick()
         goToUnit(hit.Data);
 }
 
-void CreateSearchWindows(QWidget *owner, std::function<void(int32_t)> goToUnit, std::function<bool()> striped)
+SearchSession::SearchSession(QWidget *owner, std::function<void(int32_t)> goToUnit, std::function<bool()> striped)
+    : owner(owner), goToUnit(std::move(goToUnit)), striped(std::move(striped))
 {
-    SearchWindows &w = Windows();
-    w = SearchWindows{owner, std::move(goToUnit), std::move(striped), nullptr, nullptr};
 }
 
-TfrmFndRslt *SearchResultsWindow()
+SearchSession::~SearchSession()
 {
-    SearchWindows &w = Windows();
-    // The results window belongs to the main window, so a modal dialog over
-    // the main window holds it too.
-    if (!w.Results && w.Owner)
-        w.Results = new TfrmFndRslt(w.GoToUnit, w.Striped, w.Owner);
-    return w.Results;
+    delete keyboard;
 }
 
-TfrmKbdVrtl *SearchKeyboard()
+TfrmFndRslt *SearchSession::ResultsWindow()
 {
-    SearchWindows &w = Windows();
-    // Unowned, so that the keyboard stays free to type into a modal dialog.
-    if (!w.Keyboard && w.Owner) {
-        auto *keyboard = new TfrmKbdVrtl();
-        QObject::connect(w.Owner, &QObject::destroyed, keyboard, [keyboard] { delete keyboard; });
-        w.Keyboard = keyboard;
-    }
-    return w.Keyboard;
+    if (!results)
+        results = new TfrmFndRslt(goToUnit, striped, owner);
+    return results;
 }
 
-void HideSearchWindows()
+TfrmKbdVrtl *SearchSession::Keyboard()
 {
-    const SearchWindows &w = Windows();
-    if (w.Results)
-        w.Results->hide();
-    if (w.Keyboard)
-        w.Keyboard->hide();
+    if (!keyboard)
+        keyboard = new TfrmKbdVrtl();
+    return keyboard;
+}
+
+void SearchSession::ShowResults()
+{
+    ResultsWindow()->Fill(Hits);
+}
+
+void SearchSession::HideWindows()
+{
+    if (results)
+        results->hide();
+    if (keyboard)
+        keyboard->hide();
 }
 
 } // namespace kovr

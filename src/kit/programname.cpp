@@ -1,7 +1,0 @@
-#include "kit/programname.h"
-
-namespace kovr {
-
-QString ProgramName;
-
-} // namespace kovr
