@@ -330,23 +330,10 @@ void TfrmKovr::ContextMenuKey()
     CategoryPage *page = Page(CategoryIndex);
     const QWidget *focus = focusWidget();
     if (focus == page->Edit()) {
-        QLineEdit *edit = page->Edit();
-        EditRightClick(CategoryIndex,
-                       edit->mapToGlobal(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft()));
+        page->FieldMenuKey();
         ActivateFirstCommand(pmEditing);
     } else if (focus == page->List()) {
-        QTreeView *list = page->List();
-        // The row with the focus frame is the one meant, selected or not.
-        if (page->SelectedRow() < 0 && list->currentIndex().isValid())
-            list->selectionModel()->select(list->currentIndex(),
-                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        const int row = page->SelectedRow();
-        if (row < 0)
-            return;
-        const QModelIndex index = page->Model()->index(row, 0);
-        list->scrollTo(index);
-        const QRect r = list->visualRect(index);
-        ListRightClick(CategoryIndex, list->viewport()->mapToGlobal(QPoint(r.left() + r.height(), r.bottom())));
+        page->ListMenuKey();
         ActivateFirstCommand(pmListView);
     }
 }
