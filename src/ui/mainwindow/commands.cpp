@@ -60,6 +60,38 @@ QMenu *Submenu(QMenuBar *bar, const char *name, const char *caption)
     return menu;
 }
 
+// An item of a menu: its action's name, caption, picture and keys, and what it
+// does; an item with no caption is a separator of that name.
+struct MenuItem {
+    const char *Name;
+    const char *Caption = nullptr;
+    int Image = -1;
+    QKeySequence Keys = {};
+    std::function<void()> Run = {};
+};
+
+void AddItems(QMenu *menu, QObject *context, std::initializer_list<MenuItem> items)
+{
+    for (const MenuItem &item : items) {
+        if (!item.Caption) {
+            menu->addSeparator()->setObjectName(QString::fromLatin1(item.Name));
+            continue;
+        }
+        QAction *a = Item(menu, item.Name, item.Caption, item.Image, item.Keys);
+        if (item.Run)
+            QObject::connect(a, &QAction::triggered, context, item.Run);
+    }
+}
+
+// A popup menu of the window, opened by the code.
+QMenu *Popup(QWidget *window, const char *name, std::initializer_list<MenuItem> items)
+{
+    auto *menu = new QMenu(window);
+    menu->setObjectName(QString::fromLatin1(name));
+    AddItems(menu, window, items);
+    return menu;
+}
+
 const char FirstAidShort[] =
     "• Чтобы скопировать данные (из выделенной строки)\r   в буфер обмена, нажмите правую кнопку мыши\r\r"
     "• Чтобы поместить скопированный результат в поле\r   ввода значения: нажмите правую кнопку мыши";
@@ -88,19 +120,41 @@ private:
 
 void TfrmKovr::BuildMenus()
 {
-    QMenuBar *bar = mainMenu;
-    QMenu *file = Submenu(bar, "mnFile", "Файл");
-    connect(Item(file, "mnExit", "Закрыть программу и “Выйти”", 0, QKeySequence(Qt::ALT | Qt::Key_F4)),
-            &QAction::triggered, this, &QWidget::close);
+    QMenu *file = BuildFileMenu();
+    QMenu *go = BuildGotoMenu();
+    QMenu *tools = BuildToolsMenu();
+    QMenu *help = BuildHelpMenu();
+    barMenus = {file, go, tools, help};
+    for (QMenu *menu : barMenus)
+        addActions(menu->actions()); // shortcuts work while the menus are closed
+    PaintMenuBar();
+    BuildMenuBarKeys();
+    BuildPopupMenus();
+}
 
-    QMenu *go = Submenu(bar, "mnGoto", "Перейти к ...");
-    connect(Item(go, "mnGoto_Search", "Найденной единице измерения", 10, QKeySequence(Qt::CTRL | Qt::Key_F)),
-            &QAction::triggered, this, [this] {
-                if (ShowSearch(this, ComboSearchSource([this](int k) { return Page(k)->Selector(); })))
-                    if (TfrmFndRslt *results = SearchResultsWindow())
-                        results->FillAndShow();
-            });
-    go->addSeparator()->setObjectName(QStringLiteral("mnGoto_Separator"));
+QMenu *TfrmKovr::BuildFileMenu()
+{
+    QMenu *file = Submenu(mainMenu, "mnFile", "Файл");
+    AddItems(file, this,
+             {
+                 {"mnExit", "Закрыть программу и “Выйти”", 0, QKeySequence(Qt::ALT | Qt::Key_F4), [this] { close(); }},
+             });
+    return file;
+}
+
+QMenu *TfrmKovr::BuildGotoMenu()
+{
+    QMenu *go = Submenu(mainMenu, "mnGoto", "Перейти к ...");
+    AddItems(go, this,
+             {
+                 {"mnGoto_Search", "Найденной единице измерения", 10, QKeySequence(Qt::CTRL | Qt::Key_F),
+                  [this] {
+                      if (ShowSearch(this, ComboSearchSource([this](int k) { return Page(k)->Selector(); })))
+                          if (TfrmFndRslt *results = SearchResultsWindow())
+                              results->FillAndShow();
+                  }},
+                 {"mnGoto_Separator"},
+             });
     mnGoto_Source = go->addMenu(MenuImage(11), QStringLiteral("Исходным единицам измерения"));
     mnGoto_Source->setObjectName(QStringLiteral("mnGoto_Source"));
     mnGoto_Result = go->addMenu(MenuImage(12), QStringLiteral("Единицам измерения результата"));
@@ -117,46 +171,56 @@ void TfrmKovr::BuildMenus()
     }
     connect(mnGoto_Source, &QMenu::triggered, this, [this](QAction *a) { GotoSource(a->data().toInt()); });
     connect(mnGoto_Result, &QMenu::triggered, this, [this](QAction *a) { GotoResult(a->data().toInt()); });
+    return go;
+}
 
-    QMenu *tools = Submenu(bar, "mnTools", "Инструменты");
-    connect(Item(tools, "mnOptions", "Настройка параметров обработки", 14, QKeySequence(Qt::CTRL | Qt::Key_Space)),
-            &QAction::triggered, this, [this] {
-                const OptionsOutcome changed = ShowOptions(this, Working, Record, settingsPath);
-                if (changed.Changes & StripesChanged)
-                    RefreshStripes();
-                if (changed.Changes & FormatChanged)
-                    Recompute();
-            });
-    tools->addSeparator()->setObjectName(QStringLiteral("mnToolSeparator0"));
-    connect(Item(tools, "mnInvert", "Инвертировать выбранные единицы", 15, QKeySequence(Qt::CTRL | Qt::Key_U)),
-            &QAction::triggered, this, &TfrmKovr::Invert);
-    tools->addSeparator()->setObjectName(QStringLiteral("mnToolSeparator1"));
-    connect(Item(tools, "mnCalculator", "Открыть стандартный калькулятор", 16), &QAction::triggered, this,
-            [] { StartCalculator(); });
-    connect(Item(tools, "mnDivModCalc", "Открыть калькулятор целочисленного деления", 17), &QAction::triggered, this,
-            [this] { OpenDivModCalc(this); });
-    connect(Item(tools, "mnAngle", "Открыть преобразование значений углов", 17), &QAction::triggered, this,
-            [this] { OpenAngle(this); });
+QMenu *TfrmKovr::BuildToolsMenu()
+{
+    QMenu *tools = Submenu(mainMenu, "mnTools", "Инструменты");
+    AddItems(
+        tools, this,
+        {
+            {"mnOptions", "Настройка параметров обработки", 14, QKeySequence(Qt::CTRL | Qt::Key_Space),
+             [this] {
+                 const OptionsOutcome changed = ShowOptions(this, Working, Record, settingsPath);
+                 if (changed.Changes & StripesChanged)
+                     RefreshStripes();
+                 if (changed.Changes & FormatChanged)
+                     Recompute();
+             }},
+            {"mnToolSeparator0"},
+            {"mnInvert", "Инвертировать выбранные единицы", 15, QKeySequence(Qt::CTRL | Qt::Key_U),
+             [this] { Invert(); }},
+            {"mnToolSeparator1"},
+            {"mnCalculator", "Открыть стандартный калькулятор", 16, {}, [] { StartCalculator(); }},
+            {"mnDivModCalc", "Открыть калькулятор целочисленного деления", 17, {}, [this] { OpenDivModCalc(this); }},
+            {"mnAngle", "Открыть преобразование значений углов", 17, {}, [this] { OpenAngle(this); }},
+        });
+    return tools;
+}
 
-    QMenu *help = Submenu(bar, "mnHelp", "Помощь");
-    connect(Item(help, "mnFirstAid", "Помощь", 2), &QAction::triggered, this, &TfrmKovr::FirstAid);
-    connect(Item(help, "mnKeyboard", "Сочетания клавиш", 3), &QAction::triggered, this,
-            [this] { ShowShortcuts(this, Working.StripedRows); });
-    connect(Item(help, "mnInformation", "Источники информации", 8), &QAction::triggered, this,
-            [this] { ShowInformationSources(this); });
-    connect(Item(help, "mnPrefix", "Приставки СИ", 4), &QAction::triggered, this,
-            [this] { ShowTextViewer(this, 1, -1); });
-    connect(Item(help, "mnDegrees", "Именные названия степеней", 4), &QAction::triggered, this,
-            [this] { ShowTextViewer(this, 0, 13); });
-    connect(Item(help, "mnNotation", "Условные обозначения", 5), &QAction::triggered, this,
-            [this] { ShowNotationLegend(this, Working.StripedRows); });
-    connect(Item(help, "mnAbout", "О программе...", 1), &QAction::triggered, this, [] { CallAboutHook(); });
-    for (QMenu *menu : {file, go, tools, help})
-        addActions(menu->actions()); // shortcuts work while the menus are closed
+QMenu *TfrmKovr::BuildHelpMenu()
+{
+    QMenu *help = Submenu(mainMenu, "mnHelp", "Помощь");
+    AddItems(
+        help, this,
+        {
+            {"mnFirstAid", "Помощь", 2, {}, [this] { FirstAid(); }},
+            {"mnKeyboard", "Сочетания клавиш", 3, {}, [this] { ShowShortcuts(this, Working.StripedRows); }},
+            {"mnInformation", "Источники информации", 8, {}, [this] { ShowInformationSources(this); }},
+            {"mnPrefix", "Приставки СИ", 4, {}, [this] { ShowTextViewer(this, 1, -1); }},
+            {"mnDegrees", "Именные названия степеней", 4, {}, [this] { ShowTextViewer(this, 0, 13); }},
+            {"mnNotation", "Условные обозначения", 5, {}, [this] { ShowNotationLegend(this, Working.StripedRows); }},
+            {"mnAbout", "О программе...", 1, {}, [] { CallAboutHook(); }},
+        });
+    return help;
+}
 
+void TfrmKovr::PaintMenuBar()
+{
     // The shared painter for the bar, then one aqua painter per menu.
-    SharedMenuPainter()->HookMenu(bar);
-    for (QMenu *menu : {file, go, tools, help}) {
+    SharedMenuPainter()->HookMenu(mainMenu);
+    for (QMenu *menu : barMenus) {
         auto *painter = new TVeskMenuStyle();
         painter->setParent(this);
         painter->SetSelectColor(QColor(0, 255, 255));
@@ -165,12 +229,14 @@ void TfrmKovr::BuildMenus()
         painter->FMinWidth = 50;
         painter->HookItemTree(menu);
     }
-    rightMenu = RightJustifyMenuItem(bar, tools->menuAction());
+    rightMenu = RightJustifyMenuItem(mainMenu, barMenus[2]->menuAction());
     menuRow->addWidget(rightMenu);
+}
 
+void TfrmKovr::BuildMenuBarKeys()
+{
     // Keyboard access to the bars: Left and Right go on across both, from a
     // menu of the bar or from a submenu's item that opens nothing further.
-    barMenus = {file, go, tools, help};
     for (int i = 0; i < 4; ++i) {
         QList<QMenu *> menus = barMenus[size_t(i)]->findChildren<QMenu *>();
         menus.prepend(barMenus[size_t(i)]);
@@ -208,46 +274,43 @@ void TfrmKovr::BuildMenus()
         }
         return false;
     }));
+}
 
-    // The popup menus of the pages.
+void TfrmKovr::BuildPopupMenus()
+{
     auto *popupPainter = new TPopupPainter();
     popupPainter->setParent(this);
-    pmEditing = new QMenu(this);
-    pmEditing->setObjectName(QStringLiteral("pmEditing"));
-    connect(Item(pmEditing, "pmPaste", "Поместить число из буфера обмена", 7), &QAction::triggered, this,
-            &TfrmKovr::PasteClick);
-    pmListView = new QMenu(this);
-    pmListView->setObjectName(QStringLiteral("pmListView"));
-    QAction *header = Item(pmListView, "pmCopying", "Копировать в буфер обмена:");
-    pmListView->setDefaultAction(header);
-    pmListView->addSeparator()->setObjectName(QStringLiteral("pmCopySeparator"));
-    connect(Item(pmListView, "pmCopy_Title", "Наименование еденицы измерения", 6), &QAction::triggered, this,
-            [this] { CopyClick(0); });
-    connect(Item(pmListView, "pmCopy_Value", "Результат вычисления", 6), &QAction::triggered, this,
-            [this] { CopyClick(1); });
-    pmSize = new QMenu(this);
-    pmSize->setObjectName(QStringLiteral("pmSize"));
-    connect(Item(pmSize, "pmSize_Size", "Древнерусские измерения", 9), &QAction::triggered, this,
-            [this] { ShowFigure(this, 0); });
-    connect(Item(pmSize, "pmSize_Length", "Основные первичные меры", 9), &QAction::triggered, this,
-            [this] { ShowFigure(this, 1); });
-    connect(Item(pmSize, "pmSize_Span", "Пядевая система", 9), &QAction::triggered, this,
-            [this] { ShowTextViewer(this, 0, 2); });
-    connect(Item(pmSize, "pmSize_Slavic", "Славянская пядевая система", 9), &QAction::triggered, this,
-            [this] { ShowFigure(this, 2); });
-    pmBulk = new QMenu(this);
-    pmBulk->setObjectName(QStringLiteral("pmBulk"));
-    connect(Item(pmBulk, "pmBulk_Litr", "Литр …", 9), &QAction::triggered, this, [this] { ShowLitre(this); });
-    connect(Item(pmBulk, "pmBulk_Pot", "Разновидности горшков", 9), &QAction::triggered, this,
-            [this] { ShowTextViewer(this, 0, 14); });
-    connect(Item(pmBulk, "pmBulk_Champagne", "Бутылки для шампанского", 9), &QAction::triggered, this,
-            [this] { ShowChampagne(this); });
-    pmAngle = new QMenu(this);
-    pmAngle->setObjectName(QStringLiteral("pmAngle"));
-    connect(Item(pmAngle, "pmAngle_Rose", "Роза румбов", 9), &QAction::triggered, this,
-            [] { OpenWebPage(QString::fromUtf8(KOVR_COMPASS_ROSE_PAGE)); });
-    connect(Item(pmAngle, "pmAngle_Road", "Дорожные знаки 1.13, 1.14", 9), &QAction::triggered, this,
-            [this] { ShowRoadSlopes(this); });
+    pmEditing = Popup(this, "pmEditing",
+                      {
+                          {"pmPaste", "Поместить число из буфера обмена", 7, {}, [this] { PasteClick(); }},
+                      });
+    pmListView = Popup(this, "pmListView",
+                       {
+                           {"pmCopying", "Копировать в буфер обмена:"},
+                           {"pmCopySeparator"},
+                           {"pmCopy_Title", "Наименование еденицы измерения", 6, {}, [this] { CopyClick(0); }},
+                           {"pmCopy_Value", "Результат вычисления", 6, {}, [this] { CopyClick(1); }},
+                       });
+    pmListView->setDefaultAction(pmListView->actions().first());
+    pmSize = Popup(this, "pmSize",
+                   {
+                       {"pmSize_Size", "Древнерусские измерения", 9, {}, [this] { ShowFigure(this, 0); }},
+                       {"pmSize_Length", "Основные первичные меры", 9, {}, [this] { ShowFigure(this, 1); }},
+                       {"pmSize_Span", "Пядевая система", 9, {}, [this] { ShowTextViewer(this, 0, 2); }},
+                       {"pmSize_Slavic", "Славянская пядевая система", 9, {}, [this] { ShowFigure(this, 2); }},
+                   });
+    pmBulk = Popup(this, "pmBulk",
+                   {
+                       {"pmBulk_Litr", "Литр …", 9, {}, [this] { ShowLitre(this); }},
+                       {"pmBulk_Pot", "Разновидности горшков", 9, {}, [this] { ShowTextViewer(this, 0, 14); }},
+                       {"pmBulk_Champagne", "Бутылки для шампанского", 9, {}, [this] { ShowChampagne(this); }},
+                   });
+    pmAngle = Popup(
+        this, "pmAngle",
+        {
+            {"pmAngle_Rose", "Роза румбов", 9, {}, [] { OpenWebPage(QString::fromUtf8(KOVR_COMPASS_ROSE_PAGE)); }},
+            {"pmAngle_Road", "Дорожные знаки 1.13, 1.14", 9, {}, [this] { ShowRoadSlopes(this); }},
+        });
     // pmBulk keeps the standard look of a menu with pictures.
     for (QMenu *menu : {pmEditing, pmListView, pmSize, pmAngle})
         menu->setStyle(popupPainter);

@@ -96,7 +96,15 @@ private:
     CategoryPage *Page(int category);
     // Recompute without the readiness guard; errors go to the caller.
     void ComputeShownPage();
+    // The menus: the bar's four, their painters and keys, then the popups.
     void BuildMenus();
+    QMenu *BuildFileMenu();
+    QMenu *BuildGotoMenu();
+    QMenu *BuildToolsMenu();
+    QMenu *BuildHelpMenu();
+    void PaintMenuBar();
+    void BuildMenuBarKeys();
+    void BuildPopupMenus();
     void SetupGotoMenus();
     // The field focused with its text selected; FocusInput only once the window is ready.
     void FocusInput();
