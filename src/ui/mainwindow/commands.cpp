@@ -61,6 +61,38 @@ QMenu *Submenu(QMenuBar *bar, const char *name, const char *caption)
     return menu;
 }
 
+// An item of a menu: its action's name, caption, picture and keys, and what it
+// does; an item with no caption is a separator of that name.
+struct MenuItem {
+    const char *Name;
+    const char *Caption = nullptr;
+    ImageId Image = ImageId::None;
+    QKeySequence Keys = {};
+    std::function<void()> Run = {};
+};
+
+void AddItems(QMenu *menu, QObject *context, std::initializer_list<MenuItem> items)
+{
+    for (const MenuItem &item : items) {
+        if (!item.Caption) {
+            menu->addSeparator()->setObjectName(QString::fromLatin1(item.Name));
+            continue;
+        }
+        QAction *a = Item(menu, item.Name, item.Caption, item.Image, item.Keys);
+        if (item.Run)
+            QObject::connect(a, &QAction::triggered, context, item.Run);
+    }
+}
+
+// A popup menu of the window, opened by the code.
+QMenu *Popup(QWidget *window, const char *name, std::initializer_list<MenuItem> items)
+{
+    auto *menu = new QMenu(window);
+    menu->setObjectName(QString::fromLatin1(name));
+    AddItems(menu, window, items);
+    return menu;
+}
+
 const char FirstAidShort[] =
     "• Чтобы скопировать данные (из выделенной строки)\r   в буфер обмена, нажмите правую кнопку мыши\r\r"
     "• Чтобы поместить скопированный результат в поле\r   ввода значения: нажмите правую кнопку мыши";
@@ -89,19 +121,42 @@ private:
 
 void TfrmKovr::BuildMenus()
 {
-    QMenuBar *bar = mainMenu;
-    QMenu *file = Submenu(bar, "mnFile", "Файл");
-    connect(Item(file, "mnExit", "Закрыть программу и “Выйти”", ImageId::Door, QKeySequence(Qt::ALT | Qt::Key_F4)),
-            &QAction::triggered, this, &QWidget::close);
+    QMenu *file = BuildFileMenu();
+    QMenu *go = BuildGotoMenu();
+    QMenu *tools = BuildToolsMenu();
+    QMenu *help = BuildHelpMenu();
+    barMenus = {file, go, tools, help};
+    for (QMenu *menu : barMenus)
+        addActions(menu->actions()); // shortcuts work while the menus are closed
+    PaintMenuBar();
+    BuildMenuBarKeys();
+    BuildPopupMenus();
+}
 
-    QMenu *go = Submenu(bar, "mnGoto", "Перейти к ...");
-    connect(Item(go, "mnGoto_Search", "Найденной единице измерения", ImageId::Magnifier,
-                 QKeySequence(Qt::CTRL | Qt::Key_F)),
-            &QAction::triggered, this, [this] {
-                if (ShowSearch(this, *search, ComboSearchSource([this](int k) { return Page(k)->Selector(); })))
-                    search->ShowResults();
-            });
-    go->addSeparator()->setObjectName(QStringLiteral("mnGoto_Separator"));
+QMenu *TfrmKovr::BuildFileMenu()
+{
+    QMenu *file = Submenu(mainMenu, "mnFile", "Файл");
+    AddItems(file, this,
+             {
+                 {"mnExit", "Закрыть программу и “Выйти”", ImageId::Door, QKeySequence(Qt::ALT | Qt::Key_F4),
+                  [this] { close(); }},
+             });
+    return file;
+}
+
+QMenu *TfrmKovr::BuildGotoMenu()
+{
+    QMenu *go = Submenu(mainMenu, "mnGoto", "Перейти к ...");
+    AddItems(
+        go, this,
+        {
+            {"mnGoto_Search", "Найденной единице измерения", ImageId::Magnifier, QKeySequence(Qt::CTRL | Qt::Key_F),
+             [this] {
+                 if (ShowSearch(this, *search, ComboSearchSource([this](int k) { return Page(k)->Selector(); })))
+                     search->ShowResults();
+             }},
+            {"mnGoto_Separator"},
+        });
     mnGoto_Source = go->addMenu(MenuImage(ImageId::ArrowToSelector), QStringLiteral("Исходным единицам измерения"));
     mnGoto_Source->setObjectName(QStringLiteral("mnGoto_Source"));
     mnGoto_Result = go->addMenu(MenuImage(ImageId::ArrowToList), QStringLiteral("Единицам измерения результата"));
@@ -118,49 +173,80 @@ void TfrmKovr::BuildMenus()
     }
     connect(mnGoto_Source, &QMenu::triggered, this, [this](QAction *a) { GotoSource(a->data().toInt()); });
     connect(mnGoto_Result, &QMenu::triggered, this, [this](QAction *a) { GotoResult(a->data().toInt()); });
+    return go;
+}
 
-    QMenu *tools = Submenu(bar, "mnTools", "Инструменты");
-    connect(Item(tools, "mnOptions", "Настройка параметров обработки", ImageId::Gear,
-                 QKeySequence(Qt::CTRL | Qt::Key_Space)),
-            &QAction::triggered, this, [this] {
-                const OptionsOutcome changed = ShowOptions(this, Working, Record, settingsPath);
-                if (changed.Changes & StripesChanged)
-                    RefreshStripes();
-                if (changed.Changes & FormatChanged)
-                    Recompute();
-            });
-    tools->addSeparator()->setObjectName(QStringLiteral("mnToolSeparator0"));
-    connect(Item(tools, "mnInvert", "Инвертировать выбранные единицы", ImageId::UpDownArrows,
-                 QKeySequence(Qt::CTRL | Qt::Key_U)),
-            &QAction::triggered, this, &TfrmKovr::Invert);
-    tools->addSeparator()->setObjectName(QStringLiteral("mnToolSeparator1"));
-    connect(Item(tools, "mnCalculator", "Открыть стандартный калькулятор", ImageId::Calculator), &QAction::triggered,
-            this, [] { StartCalculator(); });
-    connect(Item(tools, "mnDivModCalc", "Открыть калькулятор целочисленного деления", ImageId::Division),
-            &QAction::triggered, this, [this] { toolWindows->OpenDivModCalc(); });
-    connect(Item(tools, "mnAngle", "Открыть преобразование значений углов", ImageId::Division), &QAction::triggered,
-            this, [this] { toolWindows->OpenAngle(); });
+QMenu *TfrmKovr::BuildToolsMenu()
+{
+    QMenu *tools = Submenu(mainMenu, "mnTools", "Инструменты");
+    AddItems(
+        tools, this,
+        {
+            {"mnOptions", "Настройка параметров обработки", ImageId::Gear, QKeySequence(Qt::CTRL | Qt::Key_Space),
+             [this] {
+                 const OptionsOutcome changed = ShowOptions(this, Working, Record, settingsPath);
+                 if (changed.Changes & StripesChanged)
+                     RefreshStripes();
+                 if (changed.Changes & FormatChanged)
+                     Recompute();
+             }},
+            {"mnToolSeparator0"},
+            {"mnInvert", "Инвертировать выбранные единицы", ImageId::UpDownArrows, QKeySequence(Qt::CTRL | Qt::Key_U),
+             [this] { Invert(); }},
+            {"mnToolSeparator1"},
+            {"mnCalculator", "Открыть стандартный калькулятор", ImageId::Calculator, {}, [] { StartCalculator(); }},
+            {"mnDivModCalc",
+             "Открыть калькулятор целочисленного деления",
+             ImageId::Division,
+             {},
+             [this] { toolWindows->OpenDivModCalc(); }},
+            {"mnAngle",
+             "Открыть преобразование значений углов",
+             ImageId::Division,
+             {},
+             [this] { toolWindows->OpenAngle(); }},
+        });
+    return tools;
+}
 
-    QMenu *help = Submenu(bar, "mnHelp", "Помощь");
-    connect(Item(help, "mnFirstAid", "Помощь", ImageId::Lifebuoy), &QAction::triggered, this, &TfrmKovr::FirstAid);
-    connect(Item(help, "mnKeyboard", "Сочетания клавиш", ImageId::Keyboard), &QAction::triggered, this,
-            [this] { ShowShortcuts(this, Working.StripedRows); });
-    connect(Item(help, "mnInformation", "Источники информации", ImageId::Books), &QAction::triggered, this,
-            [this] { ShowInformationSources(this); });
-    connect(Item(help, "mnPrefix", "Приставки СИ", ImageId::Document), &QAction::triggered, this,
-            [this] { ShowTextViewer(this, ViewerTopic::PrefixSI); });
-    connect(Item(help, "mnDegrees", "Именные названия степеней", ImageId::Document), &QAction::triggered, this,
-            [this] { ShowTextViewer(this, ViewerTopic::NamesOfNumbers); });
-    connect(Item(help, "mnNotation", "Условные обозначения", ImageId::Legend), &QAction::triggered, this,
-            [this] { ShowNotationLegend(this, Working.StripedRows); });
-    connect(Item(help, "mnAbout", "О программе...", ImageId::Information), &QAction::triggered, this,
-            [] { CallAboutHook(); });
-    for (QMenu *menu : {file, go, tools, help})
-        addActions(menu->actions()); // shortcuts work while the menus are closed
+QMenu *TfrmKovr::BuildHelpMenu()
+{
+    QMenu *help = Submenu(mainMenu, "mnHelp", "Помощь");
+    AddItems(
+        help, this,
+        {
+            {"mnFirstAid", "Помощь", ImageId::Lifebuoy, {}, [this] { FirstAid(); }},
+            {"mnKeyboard",
+             "Сочетания клавиш",
+             ImageId::Keyboard,
+             {},
+             [this] { ShowShortcuts(this, Working.StripedRows); }},
+            {"mnInformation", "Источники информации", ImageId::Books, {}, [this] { ShowInformationSources(this); }},
+            {"mnPrefix",
+             "Приставки СИ",
+             ImageId::Document,
+             {},
+             [this] { ShowTextViewer(this, ViewerTopic::PrefixSI); }},
+            {"mnDegrees",
+             "Именные названия степеней",
+             ImageId::Document,
+             {},
+             [this] { ShowTextViewer(this, ViewerTopic::NamesOfNumbers); }},
+            {"mnNotation",
+             "Условные обозначения",
+             ImageId::Legend,
+             {},
+             [this] { ShowNotationLegend(this, Working.StripedRows); }},
+            {"mnAbout", "О программе...", ImageId::Information, {}, [] { CallAboutHook(); }},
+        });
+    return help;
+}
 
+void TfrmKovr::PaintMenuBar()
+{
     // The shared painter for the bar, then one aqua painter per menu.
-    SharedMenuPainter()->HookMenu(bar);
-    for (QMenu *menu : {file, go, tools, help}) {
+    SharedMenuPainter()->HookMenu(mainMenu);
+    for (QMenu *menu : barMenus) {
         auto *painter = new TVeskMenuStyle();
         painter->setParent(this);
         painter->SetSelectColor(QColor(0, 255, 255));
@@ -169,12 +255,14 @@ void TfrmKovr::BuildMenus()
         painter->FMinWidth = 50;
         painter->HookItemTree(menu);
     }
-    rightMenu = RightJustifyMenuItem(bar, tools->menuAction());
+    rightMenu = RightJustifyMenuItem(mainMenu, barMenus[2]->menuAction());
     menuRow->addWidget(rightMenu);
+}
 
+void TfrmKovr::BuildMenuBarKeys()
+{
     // Keyboard access to the bars: Left and Right go on across both, from a
     // menu of the bar or from a submenu's item that opens nothing further.
-    barMenus = {file, go, tools, help};
     for (int i = 0; i < 4; ++i) {
         QList<QMenu *> menus = barMenus[size_t(i)]->findChildren<QMenu *>();
         menus.prepend(barMenus[size_t(i)]);
@@ -212,47 +300,63 @@ void TfrmKovr::BuildMenus()
         }
         return false;
     }));
+}
 
-    // The popup menus of the pages.
+void TfrmKovr::BuildPopupMenus()
+{
     auto *popupPainter = new TPopupPainter();
     popupPainter->setParent(this);
-    pmEditing = new QMenu(this);
-    pmEditing->setObjectName(QStringLiteral("pmEditing"));
-    connect(Item(pmEditing, "pmPaste", "Поместить число из буфера обмена", ImageId::Clipboard), &QAction::triggered,
-            this, &TfrmKovr::PasteClick);
-    pmListView = new QMenu(this);
-    pmListView->setObjectName(QStringLiteral("pmListView"));
-    QAction *header = Item(pmListView, "pmCopying", "Копировать в буфер обмена:");
-    pmListView->setDefaultAction(header);
-    pmListView->addSeparator()->setObjectName(QStringLiteral("pmCopySeparator"));
-    connect(Item(pmListView, "pmCopy_Title", "Наименование еденицы измерения", ImageId::Copy), &QAction::triggered,
-            this, [this] { CopyClick(CopyTarget::Name); });
-    connect(Item(pmListView, "pmCopy_Value", "Результат вычисления", ImageId::Copy), &QAction::triggered, this,
-            [this] { CopyClick(CopyTarget::Value); });
-    pmSize = new QMenu(this);
-    pmSize->setObjectName(QStringLiteral("pmSize"));
-    connect(Item(pmSize, "pmSize_Size", "Древнерусские измерения", ImageId::QuestionMark), &QAction::triggered, this,
-            [this] { ShowFigure(this, 0); });
-    connect(Item(pmSize, "pmSize_Length", "Основные первичные меры", ImageId::QuestionMark), &QAction::triggered, this,
-            [this] { ShowFigure(this, 1); });
-    connect(Item(pmSize, "pmSize_Span", "Пядевая система", ImageId::QuestionMark), &QAction::triggered, this,
-            [this] { ShowTextViewer(this, ViewerTopic::Span); });
-    connect(Item(pmSize, "pmSize_Slavic", "Славянская пядевая система", ImageId::QuestionMark), &QAction::triggered,
-            this, [this] { ShowFigure(this, 2); });
-    pmBulk = new QMenu(this);
-    pmBulk->setObjectName(QStringLiteral("pmBulk"));
-    connect(Item(pmBulk, "pmBulk_Litr", "Литр …", ImageId::QuestionMark), &QAction::triggered, this,
-            [this] { ShowLitre(this); });
-    connect(Item(pmBulk, "pmBulk_Pot", "Разновидности горшков", ImageId::QuestionMark), &QAction::triggered, this,
-            [this] { ShowTextViewer(this, ViewerTopic::Pots); });
-    connect(Item(pmBulk, "pmBulk_Champagne", "Бутылки для шампанского", ImageId::QuestionMark), &QAction::triggered,
-            this, [this] { ShowChampagne(this); });
-    pmAngle = new QMenu(this);
-    pmAngle->setObjectName(QStringLiteral("pmAngle"));
-    connect(Item(pmAngle, "pmAngle_Rose", "Роза румбов", ImageId::QuestionMark), &QAction::triggered, this,
-            [] { OpenWebPage(QString::fromUtf8(KOVR_COMPASS_ROSE_PAGE)); });
-    connect(Item(pmAngle, "pmAngle_Road", "Дорожные знаки 1.13, 1.14", ImageId::QuestionMark), &QAction::triggered,
-            this, [this] { ShowRoadSlopes(this); });
+    pmEditing =
+        Popup(this, "pmEditing",
+              {
+                  {"pmPaste", "Поместить число из буфера обмена", ImageId::Clipboard, {}, [this] { PasteClick(); }},
+              });
+    pmListView =
+        Popup(this, "pmListView",
+              {
+                  {"pmCopying", "Копировать в буфер обмена:"},
+                  {"pmCopySeparator"},
+                  {"pmCopy_Title",
+                   "Наименование еденицы измерения",
+                   ImageId::Copy,
+                   {},
+                   [this] { CopyClick(CopyTarget::Name); }},
+                  {"pmCopy_Value", "Результат вычисления", ImageId::Copy, {}, [this] { CopyClick(CopyTarget::Value); }},
+              });
+    pmListView->setDefaultAction(pmListView->actions().first());
+    pmSize = Popup(
+        this, "pmSize",
+        {
+            {"pmSize_Size", "Древнерусские измерения", ImageId::QuestionMark, {}, [this] { ShowFigure(this, 0); }},
+            {"pmSize_Length", "Основные первичные меры", ImageId::QuestionMark, {}, [this] { ShowFigure(this, 1); }},
+            {"pmSize_Span",
+             "Пядевая система",
+             ImageId::QuestionMark,
+             {},
+             [this] { ShowTextViewer(this, ViewerTopic::Span); }},
+            {"pmSize_Slavic", "Славянская пядевая система", ImageId::QuestionMark, {}, [this] { ShowFigure(this, 2); }},
+        });
+    pmBulk = Popup(
+        this, "pmBulk",
+        {
+            {"pmBulk_Litr", "Литр …", ImageId::QuestionMark, {}, [this] { ShowLitre(this); }},
+            {"pmBulk_Pot",
+             "Разновидности горшков",
+             ImageId::QuestionMark,
+             {},
+             [this] { ShowTextViewer(this, ViewerTopic::Pots); }},
+            {"pmBulk_Champagne", "Бутылки для шампанского", ImageId::QuestionMark, {}, [this] { ShowChampagne(this); }},
+        });
+    pmAngle = Popup(
+        this, "pmAngle",
+        {
+            {"pmAngle_Rose",
+             "Роза румбов",
+             ImageId::QuestionMark,
+             {},
+             [] { OpenWebPage(QString::fromUtf8(KOVR_COMPASS_ROSE_PAGE)); }},
+            {"pmAngle_Road", "Дорожные знаки 1.13, 1.14", ImageId::QuestionMark, {}, [this] { ShowRoadSlopes(this); }},
+        });
     // pmBulk keeps the standard look of a menu with pictures.
     for (QMenu *menu : {pmEditing, pmListView, pmSize, pmAngle})
         menu->setStyle(popupPainter);
@@ -335,23 +439,10 @@ void TfrmKovr::ContextMenuKey()
     CategoryPage *page = Page(CategoryIndex);
     const QWidget *focus = focusWidget();
     if (focus == page->Edit()) {
-        QLineEdit *edit = page->Edit();
-        EditRightClick(CategoryIndex,
-                       edit->mapToGlobal(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft()));
+        page->FieldMenuKey();
         ActivateFirstCommand(pmEditing);
     } else if (focus == page->List()) {
-        QTreeView *list = page->List();
-        // The row with the focus frame is the one meant, selected or not.
-        if (page->SelectedRow() < 0 && list->currentIndex().isValid())
-            list->selectionModel()->select(list->currentIndex(),
-                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        const int row = page->SelectedRow();
-        if (row < 0)
-            return;
-        const QModelIndex index = page->Model()->index(row, 0);
-        list->scrollTo(index);
-        const QRect r = list->visualRect(index);
-        ListRightClick(CategoryIndex, list->viewport()->mapToGlobal(QPoint(r.left() + r.height(), r.bottom())));
+        page->ListMenuKey();
         ActivateFirstCommand(pmListView);
     }
 }

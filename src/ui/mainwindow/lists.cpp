@@ -1,36 +1,34 @@
-// The result lists' copy menu.
+// The pages' paste and copy menus, and the input value their fields give.
 #include "ui/mainwindow/mainwindow.h"
 #include "ui/pages/categorypage.h"
-#include "ui/pages/resultmodel.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
-#include <QTreeView>
 
 namespace kovr {
 
-void TfrmKovr::ListRightClick(int k, const QPoint &global)
+void TfrmKovr::InputChange(double value)
 {
-    const CategoryPage *page = Page(k);
-    if (page->SelectedRow() < 0)
-        return;
-    const ResultModel::Row &row = page->Model()->At(page->SelectedRow());
-    tStringForCopy.Name = row.Caption;
-    tStringForCopy.Value = row.Result;
+    InputValue = value;
+    Recompute();
+}
+
+void TfrmKovr::PasteClick()
+{
+    Page(CategoryIndex)->Paste();
+}
+
+void TfrmKovr::ShowCopyMenu(const QPoint &global, const QString &name, const QString &value)
+{
+    tStringForCopy.Name = name;
+    tStringForCopy.Value = value;
     pmListView->popup(global);
 }
 
 void TfrmKovr::CopyClick(CopyTarget which)
 {
     QGuiApplication::clipboard()->setText(which == CopyTarget::Name ? tStringForCopy.Name : tStringForCopy.Value);
-}
-
-void TfrmKovr::CopySelectedValue(int k)
-{
-    const CategoryPage *page = Page(k);
-    if (page->SelectedRow() >= 0)
-        QGuiApplication::clipboard()->setText(page->Model()->At(page->SelectedRow()).Result);
 }
 
 } // namespace kovr

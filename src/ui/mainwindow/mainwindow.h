@@ -2,9 +2,10 @@
 // The main window: the category selector over twenty category pages
 // (CategoryPage, each an input field, a source-unit selector and a result
 // list recomputed in full on every change), and what the pages share: page
-// switching, the menus and commands, the life cycle and the settings record.
-// Its files: the frame and switching (pages.cpp), the fields' key filter and
-// paste menu (input.cpp), the lists' copy menu (lists.cpp), menus and
+// switching, the input value, the menus and commands, the life cycle and the
+// settings record. A page filters its own field's keys and tells the window
+// when a value was typed or a menu is wanted. Its files: the frame and
+// switching (pages.cpp), the paste and copy menus (lists.cpp), menus and
 // commands (commands.cpp), and the life cycle (mainwindow.cpp).
 
 #include "core/engine/recompute.h"
@@ -82,7 +83,6 @@ public:
     SearchSession &Search() const { return *search; }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *) override;
     void closeEvent(QCloseEvent *) override;
     void showEvent(QShowEvent *) override;
@@ -101,7 +101,15 @@ private:
     CategoryPage *Page(int category);
     // Recompute without the readiness guard; errors go to the caller.
     void ComputeShownPage();
+    // The menus: the bar's four, their painters and keys, then the popups.
     void BuildMenus();
+    QMenu *BuildFileMenu();
+    QMenu *BuildGotoMenu();
+    QMenu *BuildToolsMenu();
+    QMenu *BuildHelpMenu();
+    void PaintMenuBar();
+    void BuildMenuBarKeys();
+    void BuildPopupMenus();
     void SetupGotoMenus();
     // The field focused with its text selected; FocusInput only once the window is ready.
     void FocusInput();
@@ -114,19 +122,12 @@ private:
     // A lone Alt, pressed and let go with nothing between, opens the bar.
     void WatchLoneAlt(QEvent *e);
 
-    // Input field.
-    bool EditKeyPress(QLineEdit *edit, QKeyEvent *key);
-    void EditChange(int category);
-    void EditMouseMove(int category);
-    void EditRightClick(int category, const QPoint &global);
+    // The pages' menus and what their input asks for.
+    void InputChange(double value);
     void PasteClick();
-
-    // Result lists.
-    void ListRightClick(int category, const QPoint &global);
+    void ShowCopyMenu(const QPoint &global, const QString &name, const QString &value);
     enum class CopyTarget { Name, Value };
     void CopyClick(CopyTarget which);
-    // Ctrl+C in a list: the selected row's value.
-    void CopySelectedValue(int category);
 
     int CategoryIndex = 0;
     // The shown page's input, read from its field.
@@ -175,8 +176,5 @@ private:
     // the handler it replaced comes back when it goes.
     ScopedAboutHandler about;
 };
-
-// The input field's hint when its text fits: what the field is for.
-QString FieldHint(int category);
 
 } // namespace kovr

@@ -20,6 +20,7 @@
 #include "ui/pages/unitlistmodel.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -194,12 +195,13 @@ void TfrmKovr::BuildPage(int k)
     // field needs no check; the shared input value is read at the switch.
     auto *page = new CategoryPage(k, Record.Pages[size_t(k)], Working.StripedRows, PanelPageControl);
     pages[size_t(k)] = page;
-    page->Edit()->installEventFilter(this);
-    page->List()->installEventFilter(this);
-    page->List()->viewport()->installEventFilter(this);
     connect(page, &CategoryPage::SourceChanged, this, [this] { Recompute(); });
     connect(page, &CategoryPage::HelpClicked, this, &TfrmKovr::ButtonHelpClick);
-    connect(page->Edit(), &QLineEdit::textChanged, this, [this, k] { EditChange(k); });
+    connect(page, &CategoryPage::InputChanged, this, &TfrmKovr::InputChange);
+    connect(page, &CategoryPage::PasteMenuWanted, this, [this](const QPoint &at) { pmEditing->popup(at); });
+    connect(page, &CategoryPage::CopyMenuWanted, this, &TfrmKovr::ShowCopyMenu);
+    connect(page, &CategoryPage::CopyWanted, this,
+            [](const QString &value) { QGuiApplication::clipboard()->setText(value); });
     // Adding a page lowers it beneath the shown one, which repaints the
     // area the new page covers even while it is hidden: with no area yet,
     // a page built while idle repaints nothing. The stack sizes it later.

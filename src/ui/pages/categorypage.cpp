@@ -1,4 +1,5 @@
-// One category page: built from the catalogue and its stored state.
+// One category page: built from the catalogue and its stored state, and the
+// input of its field and list.
 #include "ui/pages/categorypage.h"
 
 #include "core/catalogue/catalogue.h"
@@ -10,14 +11,20 @@
 #include "kit/combodraw.h"
 #include "kit/fonts.h"
 #include "kit/imagelists.h"
+#include "kit/messages.h"
+#include "kit/metrics.h"
+#include "kit/sound.h"
 #include "kit/veskcursor.h"
 #include "ui/pages/resultmodel.h"
 #include "ui/pages/unitlistmodel.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QToolButton>
 #include <QTreeView>
@@ -60,7 +67,49 @@ QString HintOf(const char *phrase)
     return HintTextLower(QString::fromUtf8(phrase));
 }
 
+QChar Decimal()
+{
+    return SystemSeparators().Decimal;
+}
+
+bool IsFreeKey(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'E' || c == u'e' || c == u'\b';
+}
+
+// Leading and trailing characters of code 32 and below removed.
+QString TrimControls(const QString &s)
+{
+    qsizetype from = 0, to = s.size();
+    while (from < to && s[from].unicode() <= 32)
+        ++from;
+    while (to > from && s[to - 1].unicode() <= 32)
+        --to;
+    return s.mid(from, to - from);
+}
+
+QString PasteText(const QString &s)
+{
+    return PasteNumberText(s, SystemSeparators().Decimal, SystemSeparators().Thousands);
+}
+
+bool ClipboardHasText()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+bool IsLoneSign(const QString &text)
+{
+    return text == u"-" || text == u"+";
+}
+
 } // namespace
+
+QString FieldHint(int category)
+{
+    return QStringLiteral(" значение “%1” для преобразования |").arg(QString::fromUtf8(CategoryCaptions[category]));
+}
 
 CategoryPage::CategoryPage(int k, const tPageSettings &storedState, bool striped, QWidget *parent)
     : QWidget(parent), category(k), stored(storedState)
@@ -182,6 +231,12 @@ CategoryPage::CategoryPage(int k, const tPageSettings &storedState, bool striped
     edit->setText(ShortestNumberText(stored.LastValue, SystemSeparators().Decimal));
     combo->setCurrentIndex(stored.SourceUnit < RowCount(k) ? stored.SourceUnit : -1);
     connect(combo, &QComboBox::currentIndexChanged, this, &CategoryPage::SourceChanged);
+    // The stored value is written as number text that reads back, so it is
+    // set before the field is watched.
+    connect(edit, &QLineEdit::textChanged, this, &CategoryPage::FieldChanged);
+    edit->installEventFilter(this);
+    list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
 
     QHeaderView *header = list->header();
     // The list's own font: its look-alike fits "Результат конвертирования" into the default 161 pixels.
@@ -245,6 +300,169 @@ void CategoryPage::FillRecord(tPageSettings &block) const
     block.ResultColumnWidth = uint16_t(list->header()->sectionSize(1));
     // A page never shown this run has no selection: its stored row stays.
     block.SelectedRow = uint16_t(SelectedRow() >= 0 ? SelectedRow() : stored.SelectedRow);
+}
+
+bool CategoryPage::FieldKey(QKeyEvent *key)
+{
+    // Clipboard and undo shortcuts never reach the field: pasting has its own menu.
+    if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Undo) ||
+        key->matches(QKeySequence::Redo)) {
+        PlayBeep(BeepKind::Simple);
+        return true;
+    }
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false; // the focus moves on
+    const QString text = key->text();
+    if (text.size() != 1)
+        return false; // caret movement, Delete and the like
+    QChar c = text[0];
+    const QChar decimal = Decimal();
+    // "." and "," both type the locale's separator where it makes a number.
+    if ((c == u'.' || c == u',') && decimal != u'.') {
+        if (IsNumberText(edit->text() + decimal, decimal)) {
+            edit->insert(QString(decimal));
+        } else {
+            PlayBeep(BeepKind::Simple);
+        }
+        return true;
+    }
+    if (IsFreeKey(c))
+        return false;
+    if (c == QChar(0x0415))
+        c = u'E';
+    else if (c == QChar(0x0435))
+        c = u'e';
+    // The candidate is the whole text with the key appended, wherever the caret is.
+    if (c.unicode() >= 32 && IsNumberText(edit->text() + c, decimal)) {
+        edit->insert(QString(c));
+    } else {
+        PlayBeep(BeepKind::Simple);
+    }
+    return true;
+}
+
+void CategoryPage::FieldChanged()
+{
+    const QString text = edit->text();
+    if (const auto value = ReadNumberText(text, Decimal())) {
+        emit InputChanged(*value);
+        return;
+    }
+    // A sign alone is an entry in progress: it reads as zero, quietly.
+    if (IsLoneSign(text)) {
+        emit InputChanged(0);
+        return;
+    }
+    if (!TrimControls(text).isEmpty())
+        ShowMsgOverForm(window(), QStringLiteral("Число слишком велико"), MsgKind::Error);
+    edit->setText(QStringLiteral("0")); // reads 0 and recomputes
+    edit->selectAll();
+    edit->setFocus();
+}
+
+void CategoryPage::FieldMouseMove()
+{
+    QString hint;
+    if (TextWidthPx(edit->text(), edit->font()) + 7 > edit->width())
+        hint = u' ' + edit->text() + QStringLiteral(" |");
+    else
+        hint = FieldHint(category);
+    edit->setProperty("hint", hint);
+    edit->setToolTip(HintToolTip(hint));
+}
+
+void CategoryPage::FieldRightClick(const QPoint &global)
+{
+    if (!ClipboardHasText())
+        return;
+    const QString text = PasteText(TrimControls(QGuiApplication::clipboard()->text()));
+    if (!text.isEmpty() && IsNumberText(text, Decimal()))
+        emit PasteMenuWanted(global);
+}
+
+void CategoryPage::Paste()
+{
+    if (!ClipboardHasText())
+        return;
+    const QString text = PasteText(QGuiApplication::clipboard()->text());
+    if (IsNumberText(text, Decimal()) && !text.trimmed().isEmpty())
+        edit->setText(text);
+}
+
+void CategoryPage::ListRightClick(const QPoint &global)
+{
+    if (SelectedRow() < 0)
+        return;
+    const ResultModel::Row &row = model->At(SelectedRow());
+    emit CopyMenuWanted(global, row.Caption, row.Result);
+}
+
+void CategoryPage::FieldMenuKey()
+{
+    FieldRightClick(edit->mapToGlobal(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottomLeft()));
+}
+
+void CategoryPage::ListMenuKey()
+{
+    // The row with the focus frame is the one meant, selected or not.
+    if (SelectedRow() < 0 && list->currentIndex().isValid())
+        list->selectionModel()->select(list->currentIndex(),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    const QModelIndex index = model->index(row, 0);
+    list->scrollTo(index);
+    const QRect r = list->visualRect(index);
+    ListRightClick(list->viewport()->mapToGlobal(QPoint(r.left() + r.height(), r.bottom())));
+}
+
+bool CategoryPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == edit) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return FieldKey(static_cast<QKeyEvent *>(event));
+        case QEvent::MouseMove:
+            FieldMouseMove();
+            break;
+        case QEvent::MouseButtonPress: {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::RightButton) {
+                FieldRightClick(mouse->globalPosition().toPoint());
+                return true;
+            }
+            // The middle button would paste the X11 selection past the filter.
+            if (mouse->button() == Qt::MiddleButton)
+                return true;
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            return static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton;
+        default:
+            break;
+        }
+        return false;
+    }
+    // Ctrl+C copies the value; the name goes by the copy menu.
+    if (watched == list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+        if (SelectedRow() >= 0)
+            emit CopyWanted(model->At(SelectedRow()).Result);
+        return true;
+    }
+    if (watched == list->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::RightButton) {
+            const QModelIndex under = list->indexAt(mouse->position().toPoint());
+            if (under.isValid())
+                list->setCurrentIndex(under);
+            ListRightClick(mouse->globalPosition().toPoint());
+            return true;
+        }
+        return false;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace kovr

@@ -1,10 +1,11 @@
 #pragma once
 // One category page: its input field, source-unit selector, result list with
 // its model, help button, the state stored for it in the settings record, and
-// its recompute. The main window owns what the pages share: the category
-// selector, switching, menus and commands, the life cycle and the record; it
-// also filters the fields' keys and opens the lists' menus, since those use
-// the shared input value and the window's popup menus.
+// its recompute, and the input of its field and list: the field's key filter,
+// its hint, and when the paste and copy menus open. The main window owns what
+// the pages share: the category selector, switching, the menus themselves and
+// the commands, the input value, the life cycle and the record; the page tells
+// it by signals what those must do.
 
 #include "core/engine/recompute.h"
 #include "core/settings/settings.h"
@@ -12,6 +13,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QToolButton;
 class QTreeView;
@@ -19,6 +21,9 @@ class QTreeView;
 namespace kovr {
 
 class ResultModel;
+
+// The input field's hint when its text fits: what the field is for.
+QString FieldHint(int category);
 
 class CategoryPage : public QWidget {
     Q_OBJECT
@@ -48,9 +53,35 @@ public:
     // What closing stores of the page; the stored selection stays when none is made.
     void FillRecord(tPageSettings &block) const;
 
+    // A number on the clipboard goes into the field; any other text is ignored.
+    void Paste();
+    // The context menu key: the paste menu at the field's caret, or the copy
+    // menu under the list's row with the focus frame, selected if it was not.
+    void FieldMenuKey();
+    void ListMenuKey();
+
 signals:
     void HelpClicked();
     void SourceChanged();
+    // The field's text reads as this value (a lone sign as 0): the results want recomputing.
+    void InputChanged(double value);
+    // A right-click in the field with a number on the clipboard.
+    void PasteMenuWanted(const QPoint &global);
+    // A right-click in the list with a row selected: that row's name and value.
+    void CopyMenuWanted(const QPoint &global, const QString &name, const QString &value);
+    // Ctrl+C in the list with a row selected: its value.
+    void CopyWanted(const QString &value);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // True when the key was handled here (inserted or refused).
+    bool FieldKey(QKeyEvent *key);
+    void FieldChanged();
+    void FieldMouseMove();
+    void FieldRightClick(const QPoint &global);
+    void ListRightClick(const QPoint &global);
 
 private:
     int category;

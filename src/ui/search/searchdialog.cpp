@@ -52,6 +52,39 @@ void SetColor(QWidget *w, QPalette::ColorRole role, const QColor &color)
     w->setPalette(palette);
 }
 
+// A flat picture button of the row's left end, out of the Tab order.
+QToolButton *ToolButton(QWidget *parent, const char *name, int left, const QIcon &icon)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoRaise(true);
+    button->setGeometry(left, 2, 23, 22);
+    button->setIcon(icon);
+    // Tab stops like the other buttons, so that keys reach them; the style
+    // frames the one with the focus.
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
+// A button of the row's right end: its place, its caption's colours, and its hint.
+struct ButtonLook {
+    const char *Name;
+    QRect Geometry;
+    QColor Font, FontMove;
+    const char *Hint;
+};
+
+TVeskBitBtn *DialogButton(QWidget *parent, const ButtonLook &look, const QIcon &glyph, const QString &caption)
+{
+    auto *button = new TVeskBitBtn(glyph, caption, parent);
+    button->setObjectName(QString::fromLatin1(look.Name));
+    button->setGeometry(look.Geometry);
+    button->SetFontColor(look.Font);
+    button->SetFontColorMove(look.FontMove);
+    button->setToolTip(HintToolTip(QString::fromUtf8(look.Hint)));
+    return button;
+}
+
 QElapsedTimer &PaintClock()
 {
     static QElapsedTimer clock;
@@ -71,6 +104,26 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, SearchSe
     Caption()->SetStartColor(Qt::blue);
     setWindowTitle(QStringLiteral("Найти указанный текст."));
 
+    QVBoxLayout *column = BuildPanels();
+    BuildFindRow(column);
+    BuildGaugeRow(column);
+    BuildButtons();
+    ConnectControls();
+    FillHistory();
+    if (keyboard) {
+        keyboard->TargetWindow = cmbFind->lineEdit();
+        keyboard->SetStayOnTop(false);
+        keyboard->SetShowEnter(false);
+    }
+    NameControlsByHints(this);
+
+    // Right edges aligned with the owner, tops equal.
+    adjustSize();
+    move(std::max(0, owner.left() + owner.width() - width()), owner.top());
+}
+
+QVBoxLayout *TfrmFndDlg::BuildPanels()
+{
     QWidget *client = Client();
     client->setFixedSize(355 + std::max(0, BorderCorrection()), 94 + std::max(0, BorderCorrection()));
     auto *clientLayout = new QVBoxLayout(client);
@@ -87,7 +140,13 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, SearchSe
     auto *column = new QVBoxLayout(pnlWorkingPanel);
     column->setContentsMargins(5, 5, 5, 5);
     column->setSpacing(0);
+    for (QWidget *w : {static_cast<QWidget *>(this), client, static_cast<QWidget *>(pnlGeneralPanel), pnlWorkingPanel})
+        SetCursorSlot(w, CursorSlot::Arrow3D);
+    return column;
+}
 
+void TfrmFndDlg::BuildFindRow(QVBoxLayout *column)
+{
     auto *lblFind = new QLabel(QStringLiteral("Введите текст для поиска:"), pnlWorkingPanel);
     lblFind->setObjectName(QStringLiteral("lblFind"));
     lblFind->setFixedHeight(15);
@@ -118,7 +177,12 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, SearchSe
     lblFind->setBuddy(cmbFind);
     findRow->addWidget(cmbFind);
     column->addWidget(pnlFind);
+    SetCursorSlot(pnlFind, CursorSlot::Arrow3D);
+    SetCursorSlot(cmbFind, CursorSlot::Hand3D);
+}
 
+void TfrmFndDlg::BuildGaugeRow(QVBoxLayout *column)
+{
     auto *pnlGaugeButton = new QWidget(pnlWorkingPanel);
     pnlGaugeButton->setObjectName(QStringLiteral("pnlGaugeButton"));
     auto *gaugeRow = new QHBoxLayout(pnlGaugeButton);
@@ -140,7 +204,14 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, SearchSe
     pnlButtonAll->setObjectName(QStringLiteral("pnlButtonAll"));
     gaugeRow->addWidget(pnlButtonAll);
     column->addWidget(pnlGaugeButton, 1);
+    SetCursorSlot(pnlGaugeButton, CursorSlot::Arrow3D);
+    SetCursorSlot(pnlButtonAll, CursorSlot::Arrow3D);
+    SetCursorSlot(gauge, CursorSlot::Busy3D);
+}
 
+// The buttons' row in place of the gauge: help and keyboard at the left, find and close at the right.
+void TfrmFndDlg::BuildButtons()
+{
     auto *allColumn = new QVBoxLayout(pnlButtonAll);
     allColumn->setContentsMargins(0, 0, 0, 0);
     allColumn->addStretch();
@@ -150,54 +221,38 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, SearchSe
     allColumn->addWidget(pnlButtons);
     auto *buttonsRow = new QHBoxLayout(pnlButtons);
     buttonsRow->setContentsMargins(0, 0, 0, 0);
+
     auto *left = new QWidget(pnlButtons);
-    btnHelp = new QToolButton(left);
-    btnHelp->setObjectName(QStringLiteral("btnHelp"));
-    btnHelp->setAutoRaise(true);
-    btnHelp->setGeometry(0, 2, 23, 22);
-    btnHelp->setIcon(MenuImage(ImageId::Lifebuoy));
-    // Tab stops like the other buttons, so that keys reach them; the style
-    // frames the one with the focus.
-    btnHelp->setFocusPolicy(Qt::TabFocus);
+    btnHelp = ToolButton(left, "btnHelp", 0, MenuImage(ImageId::Lifebuoy));
     btnHelp->setAccessibleName(QStringLiteral("Помощь"));
     look::Bevel(left, "", QRect(23, 0, 2, 25), false, QFrame::VLine);
-    btnVirtual = new QToolButton(left);
-    btnVirtual->setObjectName(QStringLiteral("btnVirtual"));
-    btnVirtual->setAutoRaise(true);
-    btnVirtual->setGeometry(25, 2, 23, 22);
-    btnVirtual->setIcon(MenuImage(ImageId::Keyboard));
-    btnVirtual->setFocusPolicy(Qt::TabFocus);
+    btnVirtual = ToolButton(left, "btnVirtual", 25, MenuImage(ImageId::Keyboard));
     btnVirtual->setToolTip(HintToolTip(QStringLiteral(" виртуальная клавиатура |")));
     look::Bevel(left, "", QRect(48, 0, 2, 25), false, QFrame::VLine);
     buttonsRow->addWidget(left, 1);
+
     auto *pnlButton = new QWidget(pnlButtons);
     pnlButton->setObjectName(QStringLiteral("pnlButton"));
     pnlButton->setFixedWidth(160);
-    auto *find = new TVeskBitBtn(MenuImage(ImageId::Magnifier), QStringLiteral("Найти"), pnlButton);
-    find->setObjectName(QStringLiteral("btnFind"));
-    find->setGeometry(0, 0, 75, 25);
-    find->SetFontColor(QColor(0, 0, 128));
-    find->SetFontColorMove(look::Teal);
-    find->setToolTip(HintToolTip(QStringLiteral(" нажмите здесь, чтобы начать поиск |")));
-    btnFind = find;
-    auto *close = new TVeskBitBtn(LoadButtonGlyph(ButtonGlyph::Cross), QStringLiteral("Закрыть"), pnlButton);
-    close->setObjectName(QStringLiteral("btnClose"));
-    close->setGeometry(80, 0, 80, 25);
-    close->SetFontColor(look::Red);
-    close->SetFontColorMove(look::Fuchsia);
-    close->setToolTip(HintToolTip(QStringLiteral(" нажмите здесь, чтобы закрыть диалоговое окно |")));
-    btnClose = close;
+    btnFind = DialogButton(
+        pnlButton,
+        {"btnFind", QRect(0, 0, 75, 25), QColor(0, 0, 128), look::Teal, " нажмите здесь, чтобы начать поиск |"},
+        MenuImage(ImageId::Magnifier), QStringLiteral("Найти"));
+    btnClose = DialogButton(
+        pnlButton,
+        {"btnClose", QRect(80, 0, 80, 25), look::Red, look::Fuchsia, " нажмите здесь, чтобы закрыть диалоговое окно |"},
+        LoadButtonGlyph(ButtonGlyph::Cross), QStringLiteral("Закрыть"));
     buttonsRow->addWidget(pnlButton);
 
-    for (QWidget *w : {static_cast<QWidget *>(this), client, static_cast<QWidget *>(pnlGeneralPanel), pnlWorkingPanel,
-                       pnlFind, pnlGaugeButton, pnlButtonAll, pnlButtons, pnlButton, left})
+    for (QWidget *w : {pnlButtons, pnlButton, left})
         SetCursorSlot(w, CursorSlot::Arrow3D);
-    for (QWidget *w :
-         {static_cast<QWidget *>(cmbFind), static_cast<QWidget *>(btnFind), static_cast<QWidget *>(btnClose),
-          static_cast<QWidget *>(btnHelp), static_cast<QWidget *>(btnVirtual)})
+    for (QWidget *w : {static_cast<QWidget *>(btnFind), static_cast<QWidget *>(btnClose),
+                       static_cast<QWidget *>(btnHelp), static_cast<QWidget *>(btnVirtual)})
         SetCursorSlot(w, CursorSlot::Hand3D);
-    SetCursorSlot(gauge, CursorSlot::Busy3D);
+}
 
+void TfrmFndDlg::ConnectControls()
+{
     connect(cmbFind, &QComboBox::editTextChanged, this, &TfrmFndDlg::ComponentChange);
     cmbFind->installEventFilter(this);
     cmbFind->lineEdit()->installEventFilter(this);
@@ -215,25 +270,16 @@ TfrmFndDlg::TfrmFndDlg(const QRect &ownerRect, const SearchSource &src, SearchSe
     setTabOrder(btnFind, btnClose);
     setTabOrder(btnClose, btnHelp);
     setTabOrder(btnHelp, btnVirtual);
+}
 
-    // The history, newest first; the newest text shows in the box.
-    {
-        const QSignalBlocker quiet(cmbFind);
-        cmbFind->addItems(session.History);
-        cmbFind->setCurrentIndex(session.History.isEmpty() ? -1 : 0);
-        if (session.History.isEmpty())
-            cmbFind->setEditText({});
-    }
-    if (keyboard) {
-        keyboard->TargetWindow = cmbFind->lineEdit();
-        keyboard->SetStayOnTop(false);
-        keyboard->SetShowEnter(false);
-    }
-    NameControlsByHints(this);
-
-    // Right edges aligned with the owner, tops equal.
-    adjustSize();
-    move(std::max(0, owner.left() + owner.width() - width()), owner.top());
+// The history, newest first; the newest text shows in the box.
+void TfrmFndDlg::FillHistory()
+{
+    const QSignalBlocker quiet(cmbFind);
+    cmbFind->addItems(session.History);
+    cmbFind->setCurrentIndex(session.History.isEmpty() ? -1 : 0);
+    if (session.History.isEmpty())
+        cmbFind->setEditText({});
 }
 
 TfrmFndDlg::~TfrmFndDlg() = default;

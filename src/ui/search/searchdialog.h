@@ -16,6 +16,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 
 namespace kovr {
 
@@ -63,6 +64,15 @@ protected:
     void showEvent(QShowEvent *) override;
 
 private:
+    // The panels down to the working one; its column, which the rows fill.
+    QVBoxLayout *BuildPanels();
+    // The label and the box of the text.
+    void BuildFindRow(QVBoxLayout *column);
+    // The gauge and, in its place while no search runs, the buttons.
+    void BuildGaugeRow(QVBoxLayout *column);
+    void BuildButtons();
+    void ConnectControls();
+    void FillHistory();
     void ComponentChange();
     void SetBusy(bool on);
     void Step();
