@@ -21,6 +21,7 @@ private slots:
     void captionsAndCategoryRefs();
     void notationGroups();
     void groupRanges();
+    void derivedLayoutMatchesTheWrittenOne();
     void unitRefs();
     void temperatureScaleNames();
     void shortTableRules_data();
@@ -197,6 +198,73 @@ void TestCatalogue::groupRanges()
     QCOMPARE(GroupOfRow(catSize, 64), 20);
     QCOMPARE(GroupOfRow(catSize, 22), NoGroup);
     QCOMPARE(GroupOfRow(catSpeed, 51), 18);
+}
+
+// Row positions are stored in settings and name the search's results, so the
+// counts and group ranges derived from the tables must stay where the former
+// hand-written lists put them.
+void TestCatalogue::derivedLayoutMatchesTheWrittenOne()
+{
+    struct Page {
+        int Rows, BaseRow;
+        bool HasGroups;
+    };
+    const Page pages[CategoryCount] = {
+        {81, 13, true},  {17, 4, false},  {368, 20, true}, {40, 2, false},  {97, 2, false},
+        {32, 1, false},  {104, 2, false}, {3, 0, false},   {57, 2, false},  {278, 20, true},
+        {117, 2, false}, {43, 2, false},  {6, 0, false},   {9, 0, false},   {438, 20, true},
+        {146, 3, true},  {52, 8, true},   {11, -1, false}, {143, 1, false}, {31, 2, false},
+    };
+    struct Range {
+        int Category, First, Last, Group;
+    };
+    const Range ranges[] = {
+        {0, 45, 60, 17},   {0, 61, 63, 24},    {0, 64, 65, 23},    {0, 66, 66, 20},   {0, 67, 68, 12},
+        {0, 69, 69, 14},   {0, 70, 72, 7},     {0, 73, 80, 22},
+
+        {2, 23, 33, 17},   {2, 34, 34, 23},    {2, 35, 46, 24},    {2, 47, 64, 20},   {2, 65, 136, 12},
+        {2, 137, 190, 18}, {2, 191, 206, 4},   {2, 207, 225, 3},   {2, 226, 236, 11}, {2, 237, 247, 0},
+        {2, 248, 250, 6},  {2, 251, 257, 13},  {2, 258, 269, 9},   {2, 270, 275, 10}, {2, 276, 290, 5},
+        {2, 291, 318, 8},  {2, 319, 343, 2},   {2, 344, 356, 7},   {2, 357, 367, 16},
+
+        {9, 28, 29, 17},   {9, 30, 38, 24},    {9, 39, 67, 12},    {9, 68, 152, 18},  {9, 153, 154, 4},
+        {9, 155, 168, 3},  {9, 169, 177, 11},  {9, 178, 181, 1},   {9, 182, 191, 0},  {9, 192, 197, 6},
+        {9, 198, 215, 13}, {9, 216, 220, 9},   {9, 221, 228, 5},   {9, 229, 248, 8},  {9, 249, 254, 2},
+        {9, 255, 271, 7},  {9, 272, 277, 16},
+
+        {14, 50, 204, 12}, {14, 205, 300, 18}, {14, 301, 310, 4},  {14, 311, 329, 3}, {14, 330, 347, 11},
+        {14, 348, 359, 1}, {14, 360, 365, 0},  {14, 366, 372, 13}, {14, 373, 379, 9}, {14, 380, 389, 10},
+        {14, 390, 399, 5}, {14, 400, 420, 8},  {14, 421, 426, 2},  {14, 427, 437, 7},
+
+        {15, 9, 10, 24},   {15, 11, 25, 12},   {15, 26, 36, 18},   {15, 37, 41, 4},   {15, 42, 60, 3},
+        {15, 61, 70, 11},  {15, 71, 79, 0},    {15, 80, 82, 13},   {15, 83, 92, 9},   {15, 93, 96, 5},
+        {15, 97, 113, 8},  {15, 114, 122, 19}, {15, 123, 137, 2},  {15, 138, 145, 7},
+
+        {16, 12, 18, 17},  {16, 19, 36, 24},   {16, 37, 39, 23},   {16, 40, 42, 20},  {16, 43, 51, 18},
+    };
+    int total = 0;
+    for (int c = 0; c < CategoryCount; ++c) {
+        const QByteArray where = QByteArray::number(c);
+        QVERIFY2(RowCount(c) == pages[c].Rows, where);
+        QVERIFY2(Category(c).BaseRow == pages[c].BaseRow, where);
+        QVERIFY2(Category(c).HasGroups == pages[c].HasGroups, where);
+        total += pages[c].Rows;
+        for (int g = 0; g < NotationGroupCount; ++g) {
+            int first = -1;
+            for (const Range &range : ranges)
+                if (range.Category == c && range.Group == g)
+                    first = range.First;
+            QVERIFY2(FirstRowOfGroup(c, g) == first, where + '/' + QByteArray::number(g));
+        }
+        for (int r = 0; r < pages[c].Rows; ++r) {
+            int group = NoGroup;
+            for (const Range &range : ranges)
+                if (range.Category == c && r >= range.First && r <= range.Last)
+                    group = range.Group;
+            QVERIFY2(GroupOfRow(c, r) == group, where + '/' + QByteArray::number(r));
+        }
+    }
+    QCOMPARE(total, 2073);
 }
 
 void TestCatalogue::unitRefs()

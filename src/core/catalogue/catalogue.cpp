@@ -7,67 +7,35 @@ namespace kovr {
 namespace {
 
 struct Page {
-    CategoryInfo Info;
-    std::span<const _tConvert_NamesValue> Table;
+    const char *Key;
+    const Table *Source; // none for temperature
 };
-
-using namespace tables;
 
 const Page Pages[CategoryCount] = {
-    {{"Time", 81, 13, true}, Time},    {{"Money", 17, 4, false}, Money},  {{"Size", 368, 20, true}, Size},
-    {{"SizeA", 40, 2, false}, SizeA},  {{"SizeB", 97, 2, false}, SizeB},  {{"SizeD", 32, 1, false}, SizeD},
-    {{"SizeC", 104, 2, false}, SizeC}, {{"Sound", 3, 0, false}, Sound},   {{"Comp", 57, 2, false}, Comp},
-    {{"Mass", 278, 20, true}, Mass},   {{"Mass0", 117, 2, false}, Mass0}, {{"MassA", 43, 2, false}, MassA},
-    {{"Paper", 6, 0, false}, Paper},   {{"Piece", 9, 0, false}, Piece},   {{"Bulk", 438, 20, true}, Bulk},
-    {{"Area", 146, 3, true}, Area},    {{"Speed", 52, 8, true}, Speed},   {{"Temp", 11, -1, false}, {}},
-    {{"Graph", 143, 1, false}, Graph}, {{"Angle", 31, 2, false}, Angle},
+    {"Time", &tables::Time},   {"Money", &tables::Money}, {"Size", &tables::Size},   {"SizeA", &tables::SizeA},
+    {"SizeB", &tables::SizeB}, {"SizeD", &tables::SizeD}, {"SizeC", &tables::SizeC}, {"Sound", &tables::Sound},
+    {"Comp", &tables::Comp},   {"Mass", &tables::Mass},   {"Mass0", &tables::Mass0}, {"MassA", &tables::MassA},
+    {"Paper", &tables::Paper}, {"Piece", &tables::Piece}, {"Bulk", &tables::Bulk},   {"Area", &tables::Area},
+    {"Speed", &tables::Speed}, {"Temp", nullptr},         {"Graph", &tables::Graph}, {"Angle", &tables::Angle},
 };
 
-struct GroupRange {
-    int Category, First, Last, Group;
-};
-
-// Rows of one notation group are contiguous; the general units of a page come first.
-const GroupRange GroupRanges[] = {
-    {catTime, 45, 60, 17},   {catTime, 61, 63, 24},   {catTime, 64, 65, 23},   {catTime, 66, 66, 20},
-    {catTime, 67, 68, 12},   {catTime, 69, 69, 14},   {catTime, 70, 72, 7},    {catTime, 73, 80, 22},
-
-    {catSize, 23, 33, 17},   {catSize, 34, 34, 23},   {catSize, 35, 46, 24},   {catSize, 47, 64, 20},
-    {catSize, 65, 136, 12},  {catSize, 137, 190, 18}, {catSize, 191, 206, 4},  {catSize, 207, 225, 3},
-    {catSize, 226, 236, 11}, {catSize, 237, 247, 0},  {catSize, 248, 250, 6},  {catSize, 251, 257, 13},
-    {catSize, 258, 269, 9},  {catSize, 270, 275, 10}, {catSize, 276, 290, 5},  {catSize, 291, 318, 8},
-    {catSize, 319, 343, 2},  {catSize, 344, 356, 7},  {catSize, 357, 367, 16},
-
-    {catMass, 28, 29, 17},   {catMass, 30, 38, 24},   {catMass, 39, 67, 12},   {catMass, 68, 152, 18},
-    {catMass, 153, 154, 4},  {catMass, 155, 168, 3},  {catMass, 169, 177, 11}, {catMass, 178, 181, 1},
-    {catMass, 182, 191, 0},  {catMass, 192, 197, 6},  {catMass, 198, 215, 13}, {catMass, 216, 220, 9},
-    {catMass, 221, 228, 5},  {catMass, 229, 248, 8},  {catMass, 249, 254, 2},  {catMass, 255, 271, 7},
-    {catMass, 272, 277, 16},
-
-    {catBulk, 50, 204, 12},  {catBulk, 205, 300, 18}, {catBulk, 301, 310, 4},  {catBulk, 311, 329, 3},
-    {catBulk, 330, 347, 11}, {catBulk, 348, 359, 1},  {catBulk, 360, 365, 0},  {catBulk, 366, 372, 13},
-    {catBulk, 373, 379, 9},  {catBulk, 380, 389, 10}, {catBulk, 390, 399, 5},  {catBulk, 400, 420, 8},
-    {catBulk, 421, 426, 2},  {catBulk, 427, 437, 7},
-
-    {catArea, 9, 10, 24},    {catArea, 11, 25, 12},   {catArea, 26, 36, 18},   {catArea, 37, 41, 4},
-    {catArea, 42, 60, 3},    {catArea, 61, 70, 11},   {catArea, 71, 79, 0},    {catArea, 80, 82, 13},
-    {catArea, 83, 92, 9},    {catArea, 93, 96, 5},    {catArea, 97, 113, 8},   {catArea, 114, 122, 19},
-    {catArea, 123, 137, 2},  {catArea, 138, 145, 7},
-
-    {catSpeed, 12, 18, 17},  {catSpeed, 19, 36, 24},  {catSpeed, 37, 39, 23},  {catSpeed, 40, 42, 20},
-    {catSpeed, 43, 51, 18},
-};
+std::span<const GroupSpan> GroupsOf(int category)
+{
+    if (category < 0 || category >= CategoryCount || !Pages[category].Source)
+        return {};
+    return Pages[category].Source->Groups;
+}
 
 bool InRange(int category, int row)
 {
-    return category >= 0 && category < CategoryCount && row >= 0 && row < Pages[category].Info.Rows;
+    return row >= 0 && row < RowCount(category);
 }
 
 std::string_view NameView(int category, int row)
 {
     if (category == TemperatureCategory)
         return TemperatureScales[row].Name;
-    return Pages[category].Table[size_t(row)].Name;
+    return Pages[category].Source->Rows[size_t(row)].Name;
 }
 
 // The characters before "*"; a name without "*" has no base.
@@ -174,21 +142,26 @@ const char *DisplayRuleName(DisplayRule rule)
     return names[size_t(rule)];
 }
 
-const CategoryInfo &Category(int category)
+CategoryInfo Category(int category)
 {
-    return Pages[category].Info;
+    const Page &page = Pages[category];
+    if (!page.Source)
+        return {page.Key, TemperatureScaleCount, -1, false};
+    return {page.Key, int(page.Source->Rows.size()), page.Source->BaseRow, !page.Source->Groups.empty()};
 }
 
 std::span<const _tConvert_NamesValue> CategoryTable(int category)
 {
-    if (category < 0 || category >= CategoryCount)
+    if (category < 0 || category >= CategoryCount || !Pages[category].Source)
         return {};
-    return Pages[category].Table;
+    return Pages[category].Source->Rows;
 }
 
 int RowCount(int category)
 {
-    return category >= 0 && category < CategoryCount ? Pages[category].Info.Rows : 0;
+    if (category == TemperatureCategory)
+        return TemperatureScaleCount;
+    return int(CategoryTable(category).size());
 }
 
 QString RowName(int category, int row)
@@ -206,17 +179,17 @@ std::string_view RowNameUtf8(int category, int row)
 
 int GroupOfRow(int category, int row)
 {
-    for (const GroupRange &range : GroupRanges)
-        if (range.Category == category && row >= range.First && row <= range.Last)
-            return range.Group;
+    for (const GroupSpan &span : GroupsOf(category))
+        if (row >= span.First && row <= span.Last)
+            return int(span.Group);
     return NoGroup;
 }
 
 int FirstRowOfGroup(int category, int group)
 {
-    for (const GroupRange &range : GroupRanges)
-        if (range.Category == category && range.Group == group)
-            return range.First;
+    for (const GroupSpan &span : GroupsOf(category))
+        if (int(span.Group) == group)
+            return span.First;
     return -1;
 }
 

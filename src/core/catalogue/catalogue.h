@@ -15,7 +15,6 @@ namespace kovr {
 
 constexpr int CategoryCount = 20;
 constexpr int TemperatureCategory = 17;
-constexpr int NotationGroupCount = 25;
 constexpr int NoGroup = -1;
 constexpr uint8_t NoImage = 255;
 
@@ -71,7 +70,7 @@ struct CategoryInfo {
     int BaseRow; // -1 for temperature
     bool HasGroups;
 };
-const CategoryInfo &Category(int category);
+CategoryInfo Category(int category);
 
 extern const char *const CategoryCaptions[CategoryCount];
 
