@@ -159,21 +159,22 @@ void TestEngine::linearPages_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("expected");
 
-    auto row = [](const char *name, int c, const char *src, double in, bool g, const char *dst, const char *text) {
-        QTest::newRow(name) << c << QString::fromUtf8(src) << in << g << QString::fromUtf8(dst) << Localised(text);
+    auto row = [](const char *name, Category c, const char *src, double in, bool g, const char *dst, const char *text) {
+        QTest::newRow(name) << Index(c) << QString::fromUtf8(src) << in << g << QString::fromUtf8(dst)
+                            << Localised(text);
     };
-    row("bel to decibel", catSound, "Бел*[Б]", 1, false, "Децибел*[дБ]", "10");
-    row("bel to neper", catSound, "Бел*[Б]", 1, false, "Непер*[Нп]", "1.15129254649994");
-    row("decibel to bel", catSound, "Децибел*[дБ]", 10, false, "Бел*[Б]", "1");
-    row("metre to kilometre", catSize, "Метр [м]", 1, false, "Километр [км]", "0.001");
-    row("metre to itself", catSize, "Метр [м]", 1, false, "Метр [м]", "1");
-    row("metre to yoctometre", catSize, "Метр [м]", 1, false, "Иоктометр [им]", "1e+024");
-    row("kibibyte in bytes", catComp, "Килобайт*1024^01", 1, false, "Байт", "1024");
-    row("kibibyte in bytes grouped", catComp, "Килобайт*1024^01", 1, true, "Байт", "1_024");
-    row("rouble in kopecks", catMoney, "Рубль   (целковый)", 3, false, "Копейка", "300");
-    row("mile to kilometre", catSizeD, "Законная", 1, false, "Километр [км]", "1.609344");
-    row("revolution in degrees", catAngle, "Оборот", 0.5, false, "Градус", "180");
-    row("negative input", catPiece, "Гросс* ", -2, false, "Дюжина* ", "-24");
+    row("bel to decibel", Category::Sound, "Бел*[Б]", 1, false, "Децибел*[дБ]", "10");
+    row("bel to neper", Category::Sound, "Бел*[Б]", 1, false, "Непер*[Нп]", "1.15129254649994");
+    row("decibel to bel", Category::Sound, "Децибел*[дБ]", 10, false, "Бел*[Б]", "1");
+    row("metre to kilometre", Category::Size, "Метр [м]", 1, false, "Километр [км]", "0.001");
+    row("metre to itself", Category::Size, "Метр [м]", 1, false, "Метр [м]", "1");
+    row("metre to yoctometre", Category::Size, "Метр [м]", 1, false, "Иоктометр [им]", "1e+024");
+    row("kibibyte in bytes", Category::Comp, "Килобайт*1024^01", 1, false, "Байт", "1024");
+    row("kibibyte in bytes grouped", Category::Comp, "Килобайт*1024^01", 1, true, "Байт", "1_024");
+    row("rouble in kopecks", Category::Money, "Рубль   (целковый)", 3, false, "Копейка", "300");
+    row("mile to kilometre", Category::SizeD, "Законная", 1, false, "Километр [км]", "1.609344");
+    row("revolution in degrees", Category::Angle, "Оборот", 0.5, false, "Градус", "180");
+    row("negative input", Category::Piece, "Гросс* ", -2, false, "Дюжина* ", "-24");
 }
 
 void TestEngine::linearPages()
@@ -184,12 +185,13 @@ void TestEngine::linearPages()
     QFETCH(bool, grouping);
     QFETCH(QString, target);
     QFETCH(QString, expected);
-    const int from = RowNamed(category, source.toUtf8().constData());
-    const int to = RowNamed(category, target.toUtf8().constData());
+    const Category page = CategoryAt(category);
+    const int from = RowNamed(page, source.toUtf8().constData());
+    const int to = RowNamed(page, target.toUtf8().constData());
     QVERIFY2(from >= 0 && to >= 0, "row names are in the catalogue");
     std::vector<ResultCell> cells;
-    QVERIFY(RecomputePage(CategoryTable(category), from, input, Settings(0, grouping), cells));
-    QCOMPARE(int(cells.size()), RowCount(category));
+    QVERIFY(RecomputePage(CategoryTable(page), from, input, Settings(0, grouping), cells));
+    QCOMPARE(int(cells.size()), RowCount(page));
     QCOMPARE(cells[size_t(to)].Text, expected);
 }
 
@@ -215,7 +217,7 @@ void TestEngine::sourceOutsideTableChangesNothing()
 {
     std::vector<ResultCell> cells(3, ResultCell{QStringLiteral("kept"), false});
     for (int source : {-1, 3, 1000}) {
-        QVERIFY(!RecomputePage(CategoryTable(catSound), source, 1, Settings(), cells));
+        QVERIFY(!RecomputePage(CategoryTable(Category::Sound), source, 1, Settings(), cells));
         QCOMPARE(cells[0].Text, QStringLiteral("kept"));
     }
 }

@@ -253,7 +253,7 @@ void TestSearchWindows::closingDuringASearchIsRefused()
 
 void TestSearchWindows::nothingFoundKeepsTheDialogAndTheResults()
 {
-    SearchResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    SearchResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(Category::Mass, 0).Pack()}});
     const std::vector<ResultRow> before = SearchResultsWindow()->Rows();
     auto dialog = OpenDialog();
     dialog->FindBox()->setEditText(u"жжжж"_qs);
@@ -345,10 +345,10 @@ void TestSearchWindows::enterMovesTheFocusOn()
 void TestSearchWindows::resultRowsAndTheirLook()
 {
     // Hits on three pages: three headings, each followed by its hits.
-    SearchResultsWindow()->Fill({{u"Гран"_qs, UnitRef::Of(catMass0, 0).Pack()},
-                                 {u"Скрупул"_qs, UnitRef::Of(catMass0, 1).Pack()},
-                                 {u"Десть"_qs, UnitRef::Of(catPaper, 1).Pack()},
-                                 {u"Пуд"_qs, UnitRef::Of(catBulk, 3).Pack()}});
+    SearchResultsWindow()->Fill({{u"Гран"_qs, UnitRef::Of(Category::Mass0, 0).Pack()},
+                                 {u"Скрупул"_qs, UnitRef::Of(Category::Mass0, 1).Pack()},
+                                 {u"Десть"_qs, UnitRef::Of(Category::Paper, 1).Pack()},
+                                 {u"Пуд"_qs, UnitRef::Of(Category::Bulk, 3).Pack()}});
     QVERIFY(SearchResultsWindow()->isVisible());
     QCOMPARE(SearchResultsWindow()->Caption()->Text(), u"Результат поиска"_qs);
     QAbstractItemModel *model = SearchResultsWindow()->ListView()->model();
@@ -368,7 +368,8 @@ void TestSearchWindows::resultRowsAndTheirLook()
     // Stripes follow the switch, headings counted.
     bool striped = false;
     TfrmFndRslt own([](int32_t) {}, [&striped] { return striped; });
-    own.Fill({{u"Гран"_qs, UnitRef::Of(catMass0, 0).Pack()}, {u"Десть"_qs, UnitRef::Of(catPaper, 1).Pack()}});
+    own.Fill(
+        {{u"Гран"_qs, UnitRef::Of(Category::Mass0, 0).Pack()}, {u"Десть"_qs, UnitRef::Of(Category::Paper, 1).Pack()}});
     QAbstractItemModel *ownModel = own.ListView()->model();
     for (bool on : {false, true}) {
         striped = on;
@@ -387,7 +388,7 @@ void TestSearchWindows::resultRowsAndTheirLook()
 void TestSearchWindows::clickingAHitShowsTheUnit()
 {
     window->SelectCategory(catTime);
-    SearchResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});
+    SearchResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(Category::Bulk, 428).Pack()}});
     QTreeView *list = SearchResultsWindow()->ListView();
     // The heading does nothing.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
@@ -416,7 +417,7 @@ void TestSearchWindows::enterOrSpaceOnAHitShowsTheUnit()
     QFETCH(int, key);
     const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     window->SelectCategory(catTime);
-    SearchResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});
+    SearchResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(Category::Bulk, 428).Pack()}});
     QTreeView *list = SearchResultsWindow()->ListView();
     list->setFocus();
     // Down from nowhere reaches the heading: the key there does nothing.
@@ -440,14 +441,14 @@ void TestSearchWindows::resultsWindowComesAndGoes()
     QVERIFY(SearchResultsWindow() && !SearchResultsWindow()->isVisible());
     QCOMPARE(SearchResultsWindow()->pos(), QPoint(0, 0));
     QVERIFY(SearchResultsWindow()->windowFlags() & Qt::WindowStaysOnTopHint);
-    SearchResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    SearchResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(Category::Mass, 0).Pack()}});
     SearchResultsWindow()->setGeometry(200, 150, 500, 400);
     // Enter in the list closes nothing.
     QTest::keyClick(SearchResultsWindow()->ListView(), Qt::Key_Return);
     QVERIFY(SearchResultsWindow()->isVisible());
     QTest::keyClick(SearchResultsWindow()->ListView(), Qt::Key_Escape);
     QVERIFY(!SearchResultsWindow()->isVisible());
-    SearchResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});
+    SearchResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(Category::Bulk, 428).Pack()}});
     QCOMPARE(SearchResultsWindow()->geometry(), QRect(200, 150, 500, 400));
     Button(SearchResultsWindow(), "btnClose")->click();
     QVERIFY(!SearchResultsWindow()->isVisible());
@@ -464,7 +465,7 @@ void TestSearchWindows::aNewSearchStartsAtTheTop()
 {
     std::vector<SearchHit> many;
     for (int row = 0; row < 200; ++row)
-        many.push_back({u"Единица %1"_qs.arg(row), UnitRef::Of(catBulk, row).Pack()});
+        many.push_back({u"Единица %1"_qs.arg(row), UnitRef::Of(Category::Bulk, row).Pack()});
     TfrmFndRslt *results = SearchResultsWindow();
     results->Fill(many);
     QTreeView *list = results->ListView();
@@ -482,7 +483,7 @@ void TestSearchWindows::aNewSearchStartsAtTheTop()
 // so a window manager keeps the message in front of it.
 void TestSearchWindows::helpOpensInFrontOfTheResults()
 {
-    SearchResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    SearchResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(Category::Mass, 0).Pack()}});
     SearchResultsWindow()->findChild<QToolButton *>(u"btnHelp"_qs)->click();
     QCOMPARE(messages->Shown.last().From, SearchResultsWindow());
     // The real message window, closed as soon as it is up.
@@ -648,7 +649,7 @@ void TestSearchWindows::everyControlHasAName()
 {
     auto dialog = OpenDialog();
     dialog->btnVirtualClick();
-    SearchResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    SearchResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(Category::Mass, 0).Pack()}});
     for (QWidget *top : {static_cast<QWidget *>(dialog.get()), static_cast<QWidget *>(SearchKeyboard()),
                          static_cast<QWidget *>(SearchResultsWindow())}) {
         for (QWidget *w : top->findChildren<QWidget *>()) {

@@ -19,29 +19,33 @@ const Page Pages[CategoryCount] = {
     {"Speed", &tables::Speed}, {"Temp", nullptr},         {"Graph", &tables::Graph}, {"Angle", &tables::Angle},
 };
 
-std::span<const GroupSpan> GroupsOf(int category)
+const Table *SourceOf(Category category)
 {
-    if (category < 0 || category >= CategoryCount || !Pages[category].Source)
-        return {};
-    return Pages[category].Source->Groups;
+    return IsCategory(category) ? Pages[Index(category)].Source : nullptr;
 }
 
-bool InRange(int category, int row)
+std::span<const GroupSpan> GroupsOf(Category category)
+{
+    const Table *source = SourceOf(category);
+    return source ? source->Groups : std::span<const GroupSpan>();
+}
+
+bool InRange(Category category, int row)
 {
     return row >= 0 && row < RowCount(category);
 }
 
-std::string_view NameView(int category, int row)
+std::string_view NameView(Category category, int row)
 {
-    if (category == TemperatureCategory)
+    if (category == Category::Temp)
         return TemperatureScales[row].Name;
-    return Pages[category].Source->Rows[size_t(row)].Name;
+    return SourceOf(category)->Rows[size_t(row)].Name;
 }
 
 // The characters before "*"; a name without "*" has no base.
-bool BaseOf(int category, int row, std::string_view &base)
+bool BaseOf(Category category, int row, std::string_view &base)
 {
-    if (!InRange(category, row) || category == TemperatureCategory)
+    if (!InRange(category, row) || category == Category::Temp)
         return false;
     const std::string_view name = NameView(category, row);
     const size_t star = name.find('*');
@@ -52,7 +56,7 @@ bool BaseOf(int category, int row, std::string_view &base)
 }
 
 // Plain, Head or Member from the name and its neighbours.
-DisplayRule AssignedRule(int category, int row)
+DisplayRule AssignedRule(Category category, int row)
 {
     std::string_view base, other;
     if (!BaseOf(category, row, base))
@@ -64,7 +68,7 @@ DisplayRule AssignedRule(int category, int row)
     return DisplayRule::Plain;
 }
 
-bool HasStar(int category, int row)
+bool HasStar(Category category, int row)
 {
     return NameView(category, row).find('*') != std::string_view::npos;
 }
@@ -142,29 +146,38 @@ const char *DisplayRuleName(DisplayRule rule)
     return names[size_t(rule)];
 }
 
-CategoryInfo Category(int category)
+const tNotationData &Notation(NotationGroup group)
 {
-    const Page &page = Pages[category];
+    return NotationGroups[size_t(group)];
+}
+
+CategoryInfo CategoryInfoOf(Category category)
+{
+    const Page &page = Pages[Index(category)];
     if (!page.Source)
         return {page.Key, TemperatureScaleCount, -1, false};
     return {page.Key, int(page.Source->Rows.size()), page.Source->BaseRow, !page.Source->Groups.empty()};
 }
 
-std::span<const _tConvert_NamesValue> CategoryTable(int category)
+const char *Caption(Category category)
 {
-    if (category < 0 || category >= CategoryCount || !Pages[category].Source)
-        return {};
-    return Pages[category].Source->Rows;
+    return CategoryCaptions[Index(category)];
 }
 
-int RowCount(int category)
+std::span<const _tConvert_NamesValue> CategoryTable(Category category)
 {
-    if (category == TemperatureCategory)
+    const Table *source = SourceOf(category);
+    return source ? source->Rows : std::span<const _tConvert_NamesValue>();
+}
+
+int RowCount(Category category)
+{
+    if (category == Category::Temp)
         return TemperatureScaleCount;
     return int(CategoryTable(category).size());
 }
 
-QString RowName(int category, int row)
+QString RowName(Category category, int row)
 {
     if (!InRange(category, row))
         return {};
@@ -172,80 +185,80 @@ QString RowName(int category, int row)
     return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
-std::string_view RowNameUtf8(int category, int row)
+std::string_view RowNameUtf8(Category category, int row)
 {
     return InRange(category, row) ? NameView(category, row) : std::string_view();
 }
 
-int GroupOfRow(int category, int row)
+std::optional<NotationGroup> GroupOfRow(Category category, int row)
 {
     for (const GroupSpan &span : GroupsOf(category))
         if (row >= span.First && row <= span.Last)
-            return int(span.Group);
-    return NoGroup;
+            return span.Group;
+    return std::nullopt;
 }
 
-int FirstRowOfGroup(int category, int group)
+int FirstRowOfGroup(Category category, NotationGroup group)
 {
     for (const GroupSpan &span : GroupsOf(category))
-        if (int(span.Group) == group)
+        if (span.Group == group)
             return span.First;
     return -1;
 }
 
-DisplayRule RowDisplayRule(int category, int row)
+DisplayRule RowDisplayRule(Category category, int row)
 {
-    if (!InRange(category, row) || category == TemperatureCategory)
+    if (!InRange(category, row) || category == Category::Temp)
         return DisplayRule::Plain;
     const bool star = HasStar(category, row);
     switch (category) {
-    case catSizeA:
-    case catSizeB:
-    case catSizeC:
-    case catSizeD:
-    case catMassA:
-        if (row <= (category == catSizeB ? 3 : 2))
+    case Category::SizeA:
+    case Category::SizeB:
+    case Category::SizeC:
+    case Category::SizeD:
+    case Category::MassA:
+        if (row <= (category == Category::SizeB ? 3 : 2))
             return DisplayRule::SymbolAligned;
         return ToDitto(AssignedRule(category, row));
-    case catSize:
+    case Category::Size:
         if (row <= 22)
             return DisplayRule::SymbolAligned;
         break;
-    case catMass0:
+    case Category::Mass0:
         if (row <= 2)
             return DisplayRule::SymbolAligned;
         break;
-    case catMass:
+    case Category::Mass:
         if (row <= 27)
             return star ? DisplayRule::ThreeColumn : DisplayRule::Plain;
         break;
-    case catGraph:
+    case Category::Graph:
         if (row <= 1)
             return DisplayRule::Spaced;
         break;
-    case catComp:
+    case Category::Comp:
         if ((row < 4 || row > 9) && star)
             return DisplayRule::Aligned;
         break;
-    case catTime:
+    case Category::Time:
         if ((row >= 1 && row <= 10) || (row >= 36 && row <= 38) || (row >= 43 && row <= 44) || (row >= 46 && row <= 48))
             return DisplayRule::Aligned;
         if (row == 45)
             return DisplayRule::Head;
         break;
-    case catSound:
+    case Category::Sound:
         return DisplayRule::Aligned;
-    case catArea:
+    case Category::Area:
         if (row == 5 || row == 6)
             return DisplayRule::Aligned;
         break;
-    case catBulk:
+    case Category::Bulk:
         if (row <= 26 && star)
             return DisplayRule::Aligned;
         if (row >= 427 && row <= 437)
             return DisplayRule::ParenAligned;
         break;
-    case catSpeed:
+    case Category::Speed:
         if (row <= 11)
             return row % 3 == 0 ? DisplayRule::Head : DisplayRule::Member;
         if (row >= 37 && row <= 39)
@@ -257,12 +270,12 @@ DisplayRule RowDisplayRule(int category, int row)
     return AssignedRule(category, row);
 }
 
-UnitRef UnitRef::Of(int category, int row)
+UnitRef UnitRef::Of(kovr::Category category, int row)
 {
     UnitRef ref;
     ref.Category = uint8_t(category);
-    const int group = GroupOfRow(category, row);
-    ref.Image = group == NoGroup ? NoImage : uint8_t(NotationGroups[group].ImageIndex);
+    const auto group = GroupOfRow(category, row);
+    ref.Image = group ? uint8_t(Notation(*group).ImageIndex) : NoImage;
     ref.Row = uint16_t(row);
     return ref;
 }
@@ -277,11 +290,11 @@ UnitRef UnitRef::Unpack(int32_t value)
     return ref;
 }
 
-CategoryRef CategoryRef::Of(int category)
+CategoryRef CategoryRef::Of(kovr::Category category)
 {
     CategoryRef ref;
     ref.Category = uint8_t(category);
-    const QString caption = QString::fromUtf8(CategoryCaptions[category]);
+    const QString caption = QString::fromUtf8(Caption(category));
     if (const qsizetype star = caption.indexOf(u'*'); star >= 0)
         ref.Mark = int16_t(star + 1);
     else if (const qsizetype caret = caption.indexOf(u'^'); caret >= 0)
@@ -298,20 +311,21 @@ CategoryRef CategoryRef::Unpack(int32_t value)
     return ref;
 }
 
-int DefaultRow(int category)
+int DefaultRow(Category category)
 {
-    if (category < 0 || category >= CategoryCount)
+    if (!IsCategory(category))
         return 0;
-    if (category == catTemp)
+    if (category == Category::Temp)
         return CelsiusRow;
-    if (category == catMass0)
+    if (category == Category::Mass0)
         return Mass0GramRow;
-    return Category(category).BaseRow;
+    return CategoryInfoOf(category).BaseRow;
 }
 
-bool HasGotoMenus(int category)
+bool HasGotoMenus(Category category)
 {
-    return category != catSound && category != catPaper && category != catPiece && category != catTemp;
+    return category != Category::Sound && category != Category::Paper && category != Category::Piece &&
+           category != Category::Temp;
 }
 
 } // namespace kovr
