@@ -37,6 +37,7 @@ private slots:
     void specialValuesOverflow();
     void linearPages_data();
     void linearPages();
+    void reciprocalOfTheTargetFactor();
     void overflowLeavesRowsUntouched();
     void sourceOutsideTableChangesNothing();
     void temperature_data();
@@ -193,6 +194,56 @@ void TestEngine::linearPages()
     QVERIFY(RecomputePage(CategoryTable(page), from, input, Settings(0, grouping), cells));
     QCOMPARE(int(cells.size()), RowCount(page));
     QCOMPARE(cells[size_t(to)].Text, expected);
+}
+
+// A row's value is the base value times the reciprocal of the row's factor,
+// not the base value divided by the factor. The two differ in the last of the
+// fifteen digits in these cells, the only ones among all rows of every page
+// to all rows of the same page for the inputs 1 to 14.
+void TestEngine::reciprocalOfTheTargetFactor()
+{
+    struct Case {
+        Category Page;
+        double Input;
+        const char *Source, *Target, *Expected;
+    };
+    const Case cases[] = {
+        {Category::Size, 3, "Кабельтов*международный", "Путь субботний   (2000 локтей)", "0.624971878515185"},
+        {Category::Size, 5, "Миль   (1000 туазов)", "Сажень*великая", "3993.92686439464"},
+        {Category::Size, 7, "Сун   (1/10 сяку)", "Туэза   (6 пе)", "0.107131925313744"},
+        {Category::Size, 12, "Льё*морское (1/20 градуса)", "Диджит   (3/4 дюйма)", "3499562.55468066"},
+        {Category::Size, 12, "Легуа*(20 на градус)", "Диджит   (3/4 дюйма)", "3499562.55468066"},
+        {Category::Size, 13, "Миллиметр [мм]", "Мегапарсек   [Мпк]", "4.21301307627768e-025"},
+        {Category::SizeC, 7, "Английский*(1947)", "Китайский*ханьский", "9.23633854545455"},
+        {Category::Mass, 3, "Дебен*золотой (ранний)", "Обол   (obolus)", "71.7691250572607"},
+        {Category::Mass, 3, "Дебен*медный (ранний)", "Скрупул   (scripulum)", "71.7691250572607"},
+        {Category::Mass, 6, "Дебен*золотой (ранний)", "Скрупул   (scripulum)", "71.7691250572607"},
+        {Category::Mass, 8, "Майт", "Талант   (кикар)", "7.57881988304094e-007"},
+        {Category::Mass, 12, "Дебен*медный (ранний)", "Секстула   (sextula)", "71.7691250572607"},
+        {Category::Mass0, 3, "Килограмм [кг]", "Драхма*Прусская", "821.019817793466"},
+        {Category::Mass0, 8, "Фунт*Голландский", "Драхма*Прусская", "821.019817793466"},
+        {Category::Mass0, 8, "Фунт*Швейцарский", "Драхма*Прусская", "821.019817793466"},
+        {Category::Bulk, 14, "Додранс", "Тирс*ирландский", "0.0382800600594253"},
+        {Category::Speed, 1, "Звук в воздухе*при 0 °C", "Мах*(у земли, 15 °C)", "0.973569913075164"},
+        {Category::Speed, 1, "Мах*(при 0 °C)", "Мах*(у земли, 15 °C)", "0.973569913075164"},
+        {Category::Graph, 1, "Кегль  Крупный канон*Adobe", "Пиксель   ( 120 DPI )", "66.6666561679806"},
+        {Category::Graph, 2, "Кегль  Текст*Adobe", "Пиксель   ( 120 DPI )", "66.6666561679806"},
+        {Category::Graph, 4, "Кегль  Корпус*Adobe", "Пиксель   ( 120 DPI )", "66.6666561679806"},
+        {Category::Graph, 8, "Кегль  Перл*Adobe", "Пиксель   ( 120 DPI )", "66.6666561679806"},
+    };
+    TemperatureState temperature;
+    for (const Case &c : cases) {
+        const int from = RowNamed(c.Page, c.Source);
+        const int to = RowNamed(c.Page, c.Target);
+        QVERIFY2(from >= 0 && to >= 0, c.Source);
+        std::vector<ResultCell> cells;
+        QVERIFY(RecomputeCategory(c.Page, from, c.Input, Settings(), temperature, cells));
+        QVERIFY2(
+            cells[size_t(to)].Text == Localised(c.Expected),
+            qPrintable(QStringLiteral("%1 %2 in %3: %4")
+                           .arg(c.Input)
+                           .arg(QString::fromUtf8(c.Source), QString::fromUtf8(c.Target), cells[size_t(to)].Text)));
+    }
 }
 
 void TestEngine::overflowLeavesRowsUntouched()
