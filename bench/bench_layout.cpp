@@ -29,7 +29,7 @@ int main(int argc, char **argv)
         const QFontMetrics metrics(SelectorFont());
         const TextWidth w = [&](const QString &s) { return metrics.horizontalAdvance(s); };
         rows = 0;
-        for (int c = 0; c < CategoryCount; ++c)
+        for (const Category c : AllCategories)
             rows += LayoutPage(c, w).size();
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }

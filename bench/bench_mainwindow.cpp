@@ -89,7 +89,7 @@ int main(int argc, char **argv)
         page.List->viewport()->repaint();
         keys.push_back(Ms(start, Clock::now()));
     }
-    std::printf("keystroke on Bulk (%d rows), key event to list repainted: median %.3f ms\n", RowCount(catBulk),
+    std::printf("keystroke on Bulk (%d rows), key event to list repainted: median %.3f ms\n", RowCount(Category::Bulk),
                 Median(keys));
 
     // Opening and closing the options dialog must cost no memory per opening.

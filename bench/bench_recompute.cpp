@@ -14,7 +14,7 @@ namespace {
 
 double MedianMicroseconds(const FormatSettings &settings, double input, int runs)
 {
-    const auto table = CategoryTable(catBulk);
+    const auto table = CategoryTable(Category::Bulk);
     std::vector<ResultCell> cells;
     std::vector<double> times;
     times.reserve(size_t(runs));
@@ -37,9 +37,9 @@ int main()
     FormatSettings fixed;
     fixed.Digits = 3;
     fixed.ThousandsGrouping = true;
-    std::printf("recompute Bulk (%d rows), automatic format: median %.1f us\n", RowCount(catBulk),
+    std::printf("recompute Bulk (%d rows), automatic format: median %.1f us\n", RowCount(Category::Bulk),
                 MedianMicroseconds(automatic, 1234.5678, runs));
-    std::printf("recompute Bulk (%d rows), 3 decimals, grouping: median %.1f us\n", RowCount(catBulk),
+    std::printf("recompute Bulk (%d rows), 3 decimals, grouping: median %.1f us\n", RowCount(Category::Bulk),
                 MedianMicroseconds(fixed, 1234.5678, runs));
     return 0;
 }

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     for (int k = 0; k < CategoryCount; ++k) {
         const tPageSettings &page = record->Pages[size_t(k)];
-        if (page.SourceUnit >= RowCount(k) || page.SelectedRow >= RowCount(k))
+        if (page.SourceUnit >= RowCount(CategoryAt(k)) || page.SelectedRow >= RowCount(CategoryAt(k)))
             std::abort();
         if (!std::isfinite(page.LastValue) || page.ResultColumnWidth > screenWidth)
             std::abort();

@@ -59,15 +59,14 @@ QString Shortest(double value)
 
 int PrintCatalogue()
 {
-    for (int c = 0; c < CategoryCount; ++c) {
+    for (const Category c : AllCategories) {
         const auto table = CategoryTable(c);
         for (int r = 0; r < RowCount(c); ++r) {
-            const int group = GroupOfRow(c, r);
-            const QString code =
-                group == NoGroup ? QStringLiteral("-") : QString::fromLatin1(NotationGroups[group].MenuCode);
-            const QString factor = c == TemperatureCategory ? QString() : Shortest(table[size_t(r)].Value);
+            const auto group = GroupOfRow(c, r);
+            const QString code = group ? QString::fromLatin1(Notation(*group).MenuCode) : QStringLiteral("-");
+            const QString factor = c == Category::Temp ? QString() : Shortest(table[size_t(r)].Value);
             Print(QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\n")
-                      .arg(c)
+                      .arg(Index(c))
                       .arg(r)
                       .arg(code, QString::fromLatin1(DisplayRuleName(RowDisplayRule(c, r))), factor, RowName(c, r)));
         }
@@ -82,7 +81,7 @@ bool ReadInt(const char *text, int low, int high, int &value)
     return res.ec == std::errc() && res.ptr == end && value >= low && value <= high;
 }
 
-int ReadCategory(const char *text)
+std::optional<Category> ReadCategory(const char *text)
 {
     return FindCategory(QString::fromLocal8Bit(text));
 }
@@ -91,12 +90,12 @@ int Convert(int argc, char **argv)
 {
     if (argc < 5 || argc > 7)
         return Usage();
-    const int category = ReadCategory(argv[2]);
+    const std::optional<Category> category = ReadCategory(argv[2]);
     int row = -1;
     FormatSettings settings;
     settings.Sep = SystemSeparators();
     int grouping = 0;
-    if (category < 0 || !ReadInt(argv[3], 0, RowCount(category) - 1, row) ||
+    if (!category || !ReadInt(argv[3], 0, RowCount(*category) - 1, row) ||
         (argc > 5 && !ReadInt(argv[5], 0, 9, settings.Digits)) || (argc > 6 && !ReadInt(argv[6], 0, 1, grouping)))
         return Usage();
     settings.ThousandsGrouping = grouping == 1;
@@ -108,7 +107,7 @@ int Convert(int argc, char **argv)
     std::vector<ResultCell> cells;
     TemperatureState temperature;
     try {
-        RecomputeCategory(category, row, *value, settings, temperature, cells);
+        RecomputeCategory(*category, row, *value, settings, temperature, cells);
     } catch (const KovrError &error) {
         std::fprintf(stderr, "%s\n", error.ClassName());
         return 3;
@@ -124,15 +123,15 @@ int Layout(int argc, char **argv)
 {
     if (argc != 3)
         return Usage();
-    const int category = ReadCategory(argv[2]);
-    if (category < 0)
+    const std::optional<Category> category = ReadCategory(argv[2]);
+    if (!category)
         return Usage();
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     RegisterLookAlikeFonts();
     const QFontMetrics metrics(SelectorFont());
-    const auto rows = LayoutPage(category, [&](const QString &s) { return metrics.horizontalAdvance(s); });
+    const auto rows = LayoutPage(*category, [&](const QString &s) { return metrics.horizontalAdvance(s); });
     for (size_t i = 0; i < rows.size(); ++i)
         Print(QStringLiteral("%1\t%2\t%3\n").arg(i).arg(rows[i].Selector, rows[i].Caption));
     return 0;

@@ -227,39 +227,6 @@ ParagraphIndents RichEditIndents(double factor, int first, int left, int right)
     return p;
 }
 
-void SetRichEditParagraph(QTextEdit *edit, const QList<int> &tabs, bool flag, Qt::Alignment alignment, int first,
-                          int left, int right)
-{
-    if (!edit)
-        return;
-    const ParagraphIndents p = RichEditIndents(edit->logicalDpiY() / 72.0, first, left, right);
-    QTextBlockFormat format;
-    // The other lines stand at First + Left; Qt measures the first line
-    // from them.
-    format.setLeftMargin(p.First + p.Left);
-    format.setTextIndent(-p.Left);
-    format.setRightMargin(p.Right);
-    format.setAlignment(alignment);
-    QList<QTextOption::Tab> stops;
-    for (int position : tabs)
-        stops.append(QTextOption::Tab(position, QTextOption::LeftTab));
-    format.setTabPositions(stops);
-    edit->textCursor().mergeBlockFormat(format);
-    edit->setProperty("paragraphFlag", flag);
-}
-
-void SetWindowStateIndex(QWidget *window, int index)
-{
-    static const Qt::WindowState states[] = {Qt::WindowNoState, Qt::WindowMinimized, Qt::WindowMaximized};
-    if (!window || index < 0 || index > 2)
-        return;
-    const Qt::WindowStates shape = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
-    const Qt::WindowStates current = window->windowState();
-    if ((current & shape) == Qt::WindowStates(states[index]))
-        return;
-    window->setWindowState((current & ~shape) | states[index]);
-}
-
 namespace {
 
 QPainterPath GlyphPath(ButtonGlyph glyph)
@@ -319,23 +286,6 @@ QIcon LoadButtonGlyph(ButtonGlyph glyph)
         icon.addPixmap(GlyphPixmap(glyph, false, scale), QIcon::Disabled);
     }
     return icon;
-}
-
-QPixmap SizeGripPixmap()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    // Three diagonal ridges in the lower right corner, each a white line
-    // above two grey ones.
-    for (int start : {4, 8, 12}) {
-        p.setPen(Qt::white);
-        p.drawLine(start - 1, 15, 15, start - 1);
-        p.setPen(QColor(128, 128, 128));
-        p.drawLine(start, 15, 15, start);
-        p.drawLine(start + 1, 15, 15, start + 1);
-    }
-    return pixmap;
 }
 
 } // namespace kovr

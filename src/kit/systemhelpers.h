@@ -65,16 +65,8 @@ struct ParagraphIndents {
 };
 // Points times factor, to the nearest whole pixel with ties to even.
 ParagraphIndents RichEditIndents(double factor, int first, int left, int right);
-// Gives the selected paragraphs (or the cursor's one) tab stops (pixels), an
-// alignment and indents in points scaled by the edit's pixels per inch / 72.
-// The flag is kept as the edit's "paragraphFlag" property.
-void SetRichEditParagraph(QTextEdit *edit, const QList<int> &tabs, bool flag, Qt::Alignment alignment, int first,
-                          int left, int right);
 
 // Windows ------------------------------------------------------------------
-
-// 0 normal, 1 minimised, 2 maximised; changed only when it differs.
-void SetWindowStateIndex(QWidget *window, int index);
 
 // Pictures -----------------------------------------------------------------
 
@@ -84,7 +76,5 @@ enum class ButtonGlyph { Cross = 0, Tick = 9 };
 // The glyph with a normal and a disabled picture; a null icon for any other value.
 QIcon LoadButtonGlyph(ButtonGlyph glyph);
 constexpr int GlyphSize = 16;
-// The resize corner picture of sizeable windows, 16 x 16.
-QPixmap SizeGripPixmap();
 
 } // namespace kovr

@@ -92,12 +92,6 @@ void TVeskCaption::SetStartColor(const QColor &c)
     Recolor();
 }
 
-void TVeskCaption::SetEndColor(const QColor &c)
-{
-    end = c;
-    Recolor();
-}
-
 void TVeskCaption::SetCaptionFont(const QFont &font, const QColor &color)
 {
     captionFont = font;
@@ -118,17 +112,14 @@ QColor ToColor(Rgb c)
 }
 } // namespace
 
-// The end colour asked for is kept where the text can be read over the whole
-// gradient; otherwise, and when none was asked for, the rule chooses it. Its
-// light face is the program's own button colour, never the desktop's.
+// The rule chooses the end colour; its light face is the program's own button
+// colour, never the desktop's.
 void TVeskCaption::Recolor()
 {
     const CaptionColors chosen =
         ReadableCaption(ToRgb(start), ToRgb(textColor), ToRgb(QApplication::palette().color(QPalette::Button)));
     shownStart = ToColor(chosen.Start);
-    shownEnd = end && LowestContrastOnGradient(chosen.Start, ToRgb(*end), chosen.Text) >= ReadableContrast
-                   ? *end
-                   : ToColor(chosen.End);
+    shownEnd = ToColor(chosen.End);
     update();
 }
 

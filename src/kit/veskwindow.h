@@ -35,10 +35,9 @@ public:
     explicit TVeskCaption(QWidget *parent = nullptr);
     void SetText(const QString &text);
     QString Text() const { return text; }
-    // The colours asked for; the bar draws them as ReadableCaption chooses,
-    // so that its text keeps a readable contrast over the whole gradient.
+    // The colour asked for; the bar draws its gradient as ReadableCaption
+    // chooses, so that its text keeps a readable contrast over the whole of it.
     void SetStartColor(const QColor &c);
-    void SetEndColor(const QColor &c);
     void SetCaptionFont(const QFont &font, const QColor &color);
     // The colours as drawn.
     QColor StartColor() const { return shownStart; }
@@ -70,7 +69,6 @@ private:
     std::optional<QPoint> pressedAt;
     QString text;
     QColor start, textColor;
-    std::optional<QColor> end;
     QColor shownStart, shownEnd;
     QFont captionFont;
     QToolButton *iconButton;

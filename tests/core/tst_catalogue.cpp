@@ -21,6 +21,7 @@ private slots:
     void captionsAndCategoryRefs();
     void notationGroups();
     void groupRanges();
+    void derivedLayoutMatchesTheWrittenOne();
     void unitRefs();
     void temperatureScaleNames();
     void shortTableRules_data();
@@ -86,12 +87,13 @@ void TestCatalogue::categories()
     QFETCH(int, baseRow);
     QFETCH(QString, baseName);
     QFETCH(QList<int>, unitRows);
-    QCOMPARE(QString::fromLatin1(Category(category).Key), key);
-    QCOMPARE(RowCount(category), rows);
-    QCOMPARE(Category(category).BaseRow, baseRow);
-    QCOMPARE(RowName(category, std::max(baseRow, 0)), baseName);
-    const auto table = CategoryTable(category);
-    if (category == TemperatureCategory) {
+    const Category page = CategoryAt(category);
+    QCOMPARE(QString::fromLatin1(CategoryInfoOf(page).Key), key);
+    QCOMPARE(RowCount(page), rows);
+    QCOMPARE(CategoryInfoOf(page).BaseRow, baseRow);
+    QCOMPARE(RowName(page, std::max(baseRow, 0)), baseName);
+    const auto table = CategoryTable(page);
+    if (page == Category::Temp) {
         QVERIFY(table.empty());
         return;
     }
@@ -106,35 +108,36 @@ void TestCatalogue::categories()
 void TestCatalogue::rowsAreWellFormed()
 {
     int total = 0;
-    for (int c = 0; c < CategoryCount; ++c) {
+    for (const Category c : AllCategories) {
         QSet<QString> names;
         for (int r = 0; r < RowCount(c); ++r, ++total) {
             const QString name = RowName(c, r);
-            const QString where = QStringLiteral("%1/%2 %3").arg(c).arg(r).arg(name);
+            const QString where = QStringLiteral("%1/%2 %3").arg(Index(c)).arg(r).arg(name);
             QVERIFY2(!name.trimmed().isEmpty(), qPrintable(where));
             QVERIFY2(!names.contains(name), qPrintable(where + u" repeated"_qs));
             names.insert(name);
             QVERIFY2(name.count(u'*') <= 1, qPrintable(where));
-            if (c != TemperatureCategory) {
+            if (c != Category::Temp) {
                 const double v = CategoryTable(c)[size_t(r)].Value;
                 QVERIFY2(std::isfinite(v) && v > 0, qPrintable(where));
             }
         }
     }
     QCOMPARE(total, 2073);
-    QVERIFY(RowName(0, 81).isEmpty() && RowName(20, 0).isEmpty() && RowName(-1, 0).isEmpty());
-    QVERIFY(CategoryTable(20).empty());
+    QVERIFY(RowName(CategoryAt(0), 81).isEmpty() && RowName(CategoryAt(20), 0).isEmpty() &&
+            RowName(CategoryAt(-1), 0).isEmpty());
+    QVERIFY(CategoryTable(CategoryAt(20)).empty());
 }
 
 void TestCatalogue::captionsAndCategoryRefs()
 {
     QCOMPARE(QString::fromUtf8(CategoryCaptions[3]), u"Длина и расстояние   *Дюйм"_qs);
     QCOMPARE(QString::fromUtf8(CategoryCaptions[13]), u"Меры счёта ^предметов (штучных)"_qs);
-    QCOMPARE(CategoryRef::Of(13).Mark, -12);
-    QCOMPARE(CategoryRef::Of(3).Mark, 22);
+    QCOMPARE(CategoryRef::Of(Category::Piece).Mark, -12);
+    QCOMPARE(CategoryRef::Of(Category::SizeA).Mark, 22);
     for (int c = 0; c < CategoryCount; ++c) {
         const QString caption = QString::fromUtf8(CategoryCaptions[c]);
-        const int32_t packed = CategoryRef::Of(c).Pack();
+        const int32_t packed = CategoryRef::Of(CategoryAt(c)).Pack();
         QVERIFY(caption.count(u'*') + caption.count(u'^') <= 1);
         if (caption.contains(u'*'))
             QVERIFY2(packed > 65535, qPrintable(caption));
@@ -144,7 +147,7 @@ void TestCatalogue::captionsAndCategoryRefs()
             QVERIFY2(packed == c && packed <= 19, qPrintable(caption));
         const CategoryRef back = CategoryRef::Unpack(packed);
         QCOMPARE(back.Category, c);
-        QCOMPARE(back.Mark, CategoryRef::Of(c).Mark);
+        QCOMPARE(back.Mark, CategoryRef::Of(CategoryAt(c)).Mark);
     }
 }
 
@@ -164,47 +167,130 @@ void TestCatalogue::notationGroups()
     QCOMPARE(QString::fromLatin1(NotationGroups[16].MenuCode), u"__"_qs);
     QCOMPARE(NotationGroups[23].ImageIndex, 14);
     QCOMPARE(QString::fromUtf8(NotationGroups[24].Name), u"Применяемые в науке"_qs);
+    // The enum names the groups by their menu codes.
+    const std::pair<NotationGroup, const char *> codesByName[] = {
+        {NotationGroup::CN, "CN"},       {NotationGroup::DE, "DE"},        {NotationGroup::EG, "EG"},
+        {NotationGroup::ES, "ES"},       {NotationGroup::FR, "FR"},        {NotationGroup::GR, "GR"},
+        {NotationGroup::HK, "HK"},       {NotationGroup::IL, "IL"},        {NotationGroup::IT, "IT"},
+        {NotationGroup::JP, "JP"},       {NotationGroup::PS, "PS"},        {NotationGroup::PT, "PT"},
+        {NotationGroup::RU, "RU"},       {NotationGroup::TH, "TH"},        {NotationGroup::UK, "UK"},
+        {NotationGroup::US, "US"},       {NotationGroup::Biblical, "__"},  {NotationGroup::Astronomy, "_A"},
+        {NotationGroup::BA, "BA"},       {NotationGroup::BV, "BV"},        {NotationGroup::Marine, "_F"},
+        {NotationGroup::Medieval, "_W"}, {NotationGroup::Antiquity, "_X"}, {NotationGroup::Engineering, "_Y"},
+        {NotationGroup::Science, "_Z"},
+    };
+    QCOMPARE(int(std::size(codesByName)), NotationGroupCount);
+    for (const auto &[group, code] : codesByName)
+        QCOMPARE(QString::fromLatin1(Notation(group).MenuCode), QString::fromLatin1(code));
 }
 
 void TestCatalogue::groupRanges()
 {
-    QSet<int> used;
-    for (int c = 0; c < CategoryCount; ++c) {
+    QSet<NotationGroup> used;
+    for (const Category c : AllCategories) {
         // Rows of one group are contiguous and follow the general rows.
-        QSet<int> closed;
-        int previous = NoGroup;
+        QSet<std::optional<NotationGroup>> closed;
+        std::optional<NotationGroup> previous;
         for (int r = 0; r < RowCount(c); ++r) {
-            const int g = GroupOfRow(c, r);
+            const std::optional<NotationGroup> g = GroupOfRow(c, r);
             if (g != previous) {
-                QVERIFY2(g == NoGroup || !closed.contains(g), qPrintable(QStringLiteral("%1/%2").arg(c).arg(r)));
-                QVERIFY2(!(previous != NoGroup && g == NoGroup), "no ungrouped row after the groups");
+                QVERIFY2(!g || !closed.contains(g), qPrintable(QStringLiteral("%1/%2").arg(Index(c)).arg(r)));
+                QVERIFY2(!(previous && !g), "no ungrouped row after the groups");
                 closed.insert(previous);
                 previous = g;
             }
-            if (g != NoGroup) {
-                used.insert(g);
-                QVERIFY(Category(c).HasGroups);
-                QCOMPARE(FirstRowOfGroup(c, g) <= r, true);
+            if (g) {
+                used.insert(*g);
+                QVERIFY(CategoryInfoOf(c).HasGroups);
+                QCOMPARE(FirstRowOfGroup(c, *g) <= r, true);
             }
         }
     }
-    QVERIFY(!used.contains(15) && !used.contains(21));
+    QVERIFY(!used.contains(NotationGroup::US) && !used.contains(NotationGroup::Medieval));
     QCOMPARE(used.size(), NotationGroupCount - 2);
-    QCOMPARE(FirstRowOfGroup(catSize, 12), 65);
-    QCOMPARE(RowName(catSize, 65), u"Аршин"_qs);
-    QCOMPARE(FirstRowOfGroup(catBulk, 7), 427);
-    QCOMPARE(FirstRowOfGroup(catMoney, 12), -1);
-    QCOMPARE(GroupOfRow(catSize, 64), 20);
-    QCOMPARE(GroupOfRow(catSize, 22), NoGroup);
-    QCOMPARE(GroupOfRow(catSpeed, 51), 18);
+    QCOMPARE(FirstRowOfGroup(Category::Size, NotationGroup::RU), 65);
+    QCOMPARE(RowName(Category::Size, 65), u"Аршин"_qs);
+    QCOMPARE(FirstRowOfGroup(Category::Bulk, NotationGroup::IL), 427);
+    QCOMPARE(FirstRowOfGroup(Category::Money, NotationGroup::RU), -1);
+    QCOMPARE(GroupOfRow(Category::Size, 64), NotationGroup::Marine);
+    QCOMPARE(GroupOfRow(Category::Size, 22), std::nullopt);
+    QCOMPARE(GroupOfRow(Category::Speed, 51), NotationGroup::BA);
+}
+
+// Row positions are stored in settings and name the search's results, so the
+// counts and group ranges derived from the tables must stay where the former
+// hand-written lists put them.
+void TestCatalogue::derivedLayoutMatchesTheWrittenOne()
+{
+    struct Page {
+        int Rows, BaseRow;
+        bool HasGroups;
+    };
+    const Page pages[CategoryCount] = {
+        {81, 13, true},  {17, 4, false},  {368, 20, true}, {40, 2, false},  {97, 2, false},
+        {32, 1, false},  {104, 2, false}, {3, 0, false},   {57, 2, false},  {278, 20, true},
+        {117, 2, false}, {43, 2, false},  {6, 0, false},   {9, 0, false},   {438, 20, true},
+        {146, 3, true},  {52, 8, true},   {11, -1, false}, {143, 1, false}, {31, 2, false},
+    };
+    struct Range {
+        int Category, First, Last, Group;
+    };
+    const Range ranges[] = {
+        {0, 45, 60, 17},   {0, 61, 63, 24},    {0, 64, 65, 23},    {0, 66, 66, 20},   {0, 67, 68, 12},
+        {0, 69, 69, 14},   {0, 70, 72, 7},     {0, 73, 80, 22},
+
+        {2, 23, 33, 17},   {2, 34, 34, 23},    {2, 35, 46, 24},    {2, 47, 64, 20},   {2, 65, 136, 12},
+        {2, 137, 190, 18}, {2, 191, 206, 4},   {2, 207, 225, 3},   {2, 226, 236, 11}, {2, 237, 247, 0},
+        {2, 248, 250, 6},  {2, 251, 257, 13},  {2, 258, 269, 9},   {2, 270, 275, 10}, {2, 276, 290, 5},
+        {2, 291, 318, 8},  {2, 319, 343, 2},   {2, 344, 356, 7},   {2, 357, 367, 16},
+
+        {9, 28, 29, 17},   {9, 30, 38, 24},    {9, 39, 67, 12},    {9, 68, 152, 18},  {9, 153, 154, 4},
+        {9, 155, 168, 3},  {9, 169, 177, 11},  {9, 178, 181, 1},   {9, 182, 191, 0},  {9, 192, 197, 6},
+        {9, 198, 215, 13}, {9, 216, 220, 9},   {9, 221, 228, 5},   {9, 229, 248, 8},  {9, 249, 254, 2},
+        {9, 255, 271, 7},  {9, 272, 277, 16},
+
+        {14, 50, 204, 12}, {14, 205, 300, 18}, {14, 301, 310, 4},  {14, 311, 329, 3}, {14, 330, 347, 11},
+        {14, 348, 359, 1}, {14, 360, 365, 0},  {14, 366, 372, 13}, {14, 373, 379, 9}, {14, 380, 389, 10},
+        {14, 390, 399, 5}, {14, 400, 420, 8},  {14, 421, 426, 2},  {14, 427, 437, 7},
+
+        {15, 9, 10, 24},   {15, 11, 25, 12},   {15, 26, 36, 18},   {15, 37, 41, 4},   {15, 42, 60, 3},
+        {15, 61, 70, 11},  {15, 71, 79, 0},    {15, 80, 82, 13},   {15, 83, 92, 9},   {15, 93, 96, 5},
+        {15, 97, 113, 8},  {15, 114, 122, 19}, {15, 123, 137, 2},  {15, 138, 145, 7},
+
+        {16, 12, 18, 17},  {16, 19, 36, 24},   {16, 37, 39, 23},   {16, 40, 42, 20},  {16, 43, 51, 18},
+    };
+    int total = 0;
+    for (int c = 0; c < CategoryCount; ++c) {
+        const QByteArray where = QByteArray::number(c);
+        QVERIFY2(RowCount(CategoryAt(c)) == pages[c].Rows, where);
+        QVERIFY2(CategoryInfoOf(CategoryAt(c)).BaseRow == pages[c].BaseRow, where);
+        QVERIFY2(CategoryInfoOf(CategoryAt(c)).HasGroups == pages[c].HasGroups, where);
+        total += pages[c].Rows;
+        for (int g = 0; g < NotationGroupCount; ++g) {
+            int first = -1;
+            for (const Range &range : ranges)
+                if (range.Category == c && range.Group == g)
+                    first = range.First;
+            QVERIFY2(FirstRowOfGroup(CategoryAt(c), NotationGroup(g)) == first, where + '/' + QByteArray::number(g));
+        }
+        for (int r = 0; r < pages[c].Rows; ++r) {
+            int group = -1;
+            for (const Range &range : ranges)
+                if (range.Category == c && r >= range.First && r <= range.Last)
+                    group = range.Group;
+            const auto derived = GroupOfRow(CategoryAt(c), r);
+            QVERIFY2((derived ? int(*derived) : -1) == group, where + '/' + QByteArray::number(r));
+        }
+    }
+    QCOMPARE(total, 2073);
 }
 
 void TestCatalogue::unitRefs()
 {
-    QCOMPARE(UnitRef::Of(catSize, 65).Pack(), 2 + 256 * 18 + 65536 * 65);
-    QCOMPARE(UnitRef::Of(catGraph, 1).Pack(), 18 + 256 * 255 + 65536 * 1);
-    QCOMPARE(UnitRef::Of(catBulk, 437).Pack(), 14 + 256 * 32 + 65536 * 437);
-    for (int c = 0; c < CategoryCount; ++c)
+    QCOMPARE(UnitRef::Of(Category::Size, 65).Pack(), 2 + 256 * 18 + 65536 * 65);
+    QCOMPARE(UnitRef::Of(Category::Graph, 1).Pack(), 18 + 256 * 255 + 65536 * 1);
+    QCOMPARE(UnitRef::Of(Category::Bulk, 437).Pack(), 14 + 256 * 32 + 65536 * 437);
+    for (const Category c : AllCategories)
         for (int r = 0; r < RowCount(c); ++r) {
             const UnitRef ref = UnitRef::Of(c, r);
             QCOMPARE(UnitRef::Unpack(ref.Pack()), ref);
@@ -230,8 +316,8 @@ void TestCatalogue::temperatureScaleNames()
         u"Планковская температура"_qs,
     };
     QStringList names;
-    for (int r = 0; r < RowCount(catTemp); ++r)
-        names << RowName(catTemp, r);
+    for (int r = 0; r < RowCount(Category::Temp); ++r)
+        names << RowName(Category::Temp, r);
     QCOMPARE(names, expected);
 }
 
@@ -240,54 +326,55 @@ void TestCatalogue::shortTableRules_data()
     QTest::addColumn<int>("category");
     QTest::addColumn<QString>("rules");
     // P Plain, A Aligned, H Head, M Member, S SymbolAligned, D Ditto, h DittoHead, m DittoMember
-    QTest::newRow("Money") << int(catMoney) << QString(17, u'P');
-    QTest::newRow("Sound") << int(catSound) << u"AAA"_qs;
-    QTest::newRow("Paper") << int(catPaper) << u"PHMPHM"_qs;
-    QTest::newRow("Piece") << int(catPiece) << u"PHMPHMMPP"_qs;
-    QTest::newRow("SizeD") << int(catSizeD) << u"SSSDDDDDDDDDhmmmDDhmDDDDhmDhmhmD"_qs;
-    QTest::newRow("Angle") << int(catAngle) << u"PPPHMHMHMHMPPPPPPPPHMPPPHMMMPPP"_qs;
-    QTest::newRow("SizeA") << int(catSizeA) << u"SSSDhmmmmmDDDhmmmmmmDDDDhmmmmmmDhmmDDDDD"_qs;
-    QTest::newRow("MassA") << int(catMassA) << u"SSSDDDDDDDDDDDhmDDhmmDDDDhmDDDhmmDDDDDDhmDD"_qs;
-    QTest::newRow("Temp") << int(catTemp) << QString(11, u'P');
+    QTest::newRow("Money") << int(Category::Money) << QString(17, u'P');
+    QTest::newRow("Sound") << int(Category::Sound) << u"AAA"_qs;
+    QTest::newRow("Paper") << int(Category::Paper) << u"PHMPHM"_qs;
+    QTest::newRow("Piece") << int(Category::Piece) << u"PHMPHMMPP"_qs;
+    QTest::newRow("SizeD") << int(Category::SizeD) << u"SSSDDDDDDDDDhmmmDDhmDDDDhmDhmhmD"_qs;
+    QTest::newRow("Angle") << int(Category::Angle) << u"PPPHMHMHMHMPPPPPPPPHMPPPHMMMPPP"_qs;
+    QTest::newRow("SizeA") << int(Category::SizeA) << u"SSSDhmmmmmDDDhmmmmmmDDDDhmmmmmmDhmmDDDDD"_qs;
+    QTest::newRow("MassA") << int(Category::MassA) << u"SSSDDDDDDDDDDDhmDDhmmDDDDhmDDDhmmDDDDDDhmDD"_qs;
+    QTest::newRow("Temp") << int(Category::Temp) << QString(11, u'P');
 }
 
 void TestCatalogue::shortTableRules()
 {
     QFETCH(int, category);
     QFETCH(QString, rules);
+    const Category page = CategoryAt(category);
     static const QHash<DisplayRule, QChar> code = {
         {DisplayRule::Plain, u'P'},     {DisplayRule::Aligned, u'A'},       {DisplayRule::Head, u'H'},
         {DisplayRule::Member, u'M'},    {DisplayRule::SymbolAligned, u'S'}, {DisplayRule::Ditto, u'D'},
         {DisplayRule::DittoHead, u'h'}, {DisplayRule::DittoMember, u'm'},
     };
     QString actual;
-    for (int r = 0; r < RowCount(category); ++r)
-        actual += code.value(RowDisplayRule(category, r), u'?');
+    for (int r = 0; r < RowCount(page); ++r)
+        actual += code.value(RowDisplayRule(page, r), u'?');
     QCOMPARE(actual, rules);
 }
 
 void TestCatalogue::ruleAssignmentOnPageNotes()
 {
-    QCOMPARE(RowDisplayRule(catGraph, 0), DisplayRule::Spaced);
-    QCOMPARE(RowDisplayRule(catGraph, 1), DisplayRule::Spaced);
-    QCOMPARE(RowDisplayRule(catTime, 6), DisplayRule::Aligned);
-    QCOMPARE(RowDisplayRule(catTime, 45), DisplayRule::Head);
-    QCOMPARE(RowDisplayRule(catTime, 47), DisplayRule::Aligned);
-    QCOMPARE(RowDisplayRule(catSize, 22), DisplayRule::SymbolAligned);
-    QCOMPARE(RowDisplayRule(catMass, 0), DisplayRule::ThreeColumn);
-    QCOMPARE(RowDisplayRule(catMass0, 2), DisplayRule::SymbolAligned);
-    QCOMPARE(RowDisplayRule(catBulk, 21), DisplayRule::Aligned);
-    QCOMPARE(RowDisplayRule(catBulk, 428), DisplayRule::ParenAligned);
-    QCOMPARE(RowDisplayRule(catArea, 6), DisplayRule::Aligned);
-    QCOMPARE(RowDisplayRule(catArea, 35), DisplayRule::Plain);
-    QCOMPARE(RowDisplayRule(catSpeed, 6), DisplayRule::Head);
-    QCOMPARE(RowDisplayRule(catSpeed, 8), DisplayRule::Member);
-    QCOMPARE(RowDisplayRule(catSpeed, 37), DisplayRule::Head);
-    QCOMPARE(RowDisplayRule(catSpeed, 39), DisplayRule::Member);
-    QCOMPARE(RowDisplayRule(catComp, 4), DisplayRule::Head);
-    QCOMPARE(RowDisplayRule(catComp, 5), DisplayRule::Member);
-    QCOMPARE(RowDisplayRule(catComp, 33), DisplayRule::Aligned);
-    QCOMPARE(RowDisplayRule(catComp, 0), DisplayRule::Plain);
+    QCOMPARE(RowDisplayRule(Category::Graph, 0), DisplayRule::Spaced);
+    QCOMPARE(RowDisplayRule(Category::Graph, 1), DisplayRule::Spaced);
+    QCOMPARE(RowDisplayRule(Category::Time, 6), DisplayRule::Aligned);
+    QCOMPARE(RowDisplayRule(Category::Time, 45), DisplayRule::Head);
+    QCOMPARE(RowDisplayRule(Category::Time, 47), DisplayRule::Aligned);
+    QCOMPARE(RowDisplayRule(Category::Size, 22), DisplayRule::SymbolAligned);
+    QCOMPARE(RowDisplayRule(Category::Mass, 0), DisplayRule::ThreeColumn);
+    QCOMPARE(RowDisplayRule(Category::Mass0, 2), DisplayRule::SymbolAligned);
+    QCOMPARE(RowDisplayRule(Category::Bulk, 21), DisplayRule::Aligned);
+    QCOMPARE(RowDisplayRule(Category::Bulk, 428), DisplayRule::ParenAligned);
+    QCOMPARE(RowDisplayRule(Category::Area, 6), DisplayRule::Aligned);
+    QCOMPARE(RowDisplayRule(Category::Area, 35), DisplayRule::Plain);
+    QCOMPARE(RowDisplayRule(Category::Speed, 6), DisplayRule::Head);
+    QCOMPARE(RowDisplayRule(Category::Speed, 8), DisplayRule::Member);
+    QCOMPARE(RowDisplayRule(Category::Speed, 37), DisplayRule::Head);
+    QCOMPARE(RowDisplayRule(Category::Speed, 39), DisplayRule::Member);
+    QCOMPARE(RowDisplayRule(Category::Comp, 4), DisplayRule::Head);
+    QCOMPARE(RowDisplayRule(Category::Comp, 5), DisplayRule::Member);
+    QCOMPARE(RowDisplayRule(Category::Comp, 33), DisplayRule::Aligned);
+    QCOMPARE(RowDisplayRule(Category::Comp, 0), DisplayRule::Plain);
 }
 
 namespace {
@@ -303,57 +390,58 @@ void TestCatalogue::pageStructure()
     // Time: ten prefixed seconds from atto to tera, the second itself standing apart.
     const double prefixed[] = {1e-18, 1e-15, 1e-12, 1e-9, 1e-6, 1e-3, 1e3, 1e6, 1e9, 1e12};
     for (int r = 1; r <= 10; ++r)
-        QVERIFY(CategoryTable(catTime)[size_t(r)].Value == prefixed[r - 1]);
-    QCOMPARE(RowName(catTime, 6), u"Миллисекунда*[мс]"_qs);
-    QCOMPARE(BaseOf(RowName(catTime, 38)), u"Олимпиада"_qs);
-    QCOMPARE(RowName(catTime, 43), u"Крон*(единица эволюционного времени)"_qs);
+        QVERIFY(CategoryTable(Category::Time)[size_t(r)].Value == prefixed[r - 1]);
+    QCOMPARE(RowName(Category::Time, 6), u"Миллисекунда*[мс]"_qs);
+    QCOMPARE(BaseOf(RowName(Category::Time, 38)), u"Олимпиада"_qs);
+    QCOMPARE(RowName(Category::Time, 43), u"Крон*(единица эволюционного времени)"_qs);
 
     // Size: rows 0-22 carry a symbol; rows 21-22 are also split at a star.
     for (int r = 0; r <= 22; ++r)
-        QVERIFY2(RowName(catSize, r).contains(u'['), qPrintable(RowName(catSize, r)));
-    QCOMPARE(RowName(catSize, 6), u"Микрометр [мкм] или Микрон"_qs);
-    QVERIFY(RowName(catSize, 21).contains(u'*') && RowName(catSize, 22).contains(u'*'));
-    QCOMPARE(CategoryTable(catSize)[21].Value, 0.025);
-    QCOMPARE(CategoryTable(catSize)[22].Value, 0.3);
+        QVERIFY2(RowName(Category::Size, r).contains(u'['), qPrintable(RowName(Category::Size, r)));
+    QCOMPARE(RowName(Category::Size, 6), u"Микрометр [мкм] или Микрон"_qs);
+    QVERIFY(RowName(Category::Size, 21).contains(u'*') && RowName(Category::Size, 22).contains(u'*'));
+    QCOMPARE(CategoryTable(Category::Size)[21].Value, 0.025);
+    QCOMPARE(CategoryTable(Category::Size)[22].Value, 0.3);
 
     // Comp: three rows per prefix: the bit multiple, the binary and the decimal byte multiple.
-    const auto comp = CategoryTable(catComp);
+    const auto comp = CategoryTable(Category::Comp);
     for (int k = 1; k <= 8; ++k) {
         const size_t r = size_t(11 + 3 * (k - 1));
         QCOMPARE(comp[r].Value, 128 * std::pow(1024.0, k - 1));
         QCOMPARE(comp[r + 1].Value, std::pow(1024.0, k));
         QCOMPARE(comp[r + 2].Value, std::pow(10.0, 3 * k));
-        QVERIFY(RowName(catComp, int(r + 1)).endsWith(QStringLiteral("*1024^0%1").arg(k)));
+        QVERIFY(RowName(Category::Comp, int(r + 1)).endsWith(QStringLiteral("*1024^0%1").arg(k)));
     }
-    QCOMPARE(RowName(catComp, 33), u"Иоттабайт*1024^08"_qs);
+    QCOMPARE(RowName(Category::Comp, 33), u"Иоттабайт*1024^08"_qs);
 
     // Mass: rows 0-27 in three columns: every starred row but the last carries a symbol.
     for (int r = 0; r <= 26; ++r)
-        if (RowName(catMass, r).contains(u'*'))
-            QVERIFY2(RowName(catMass, r).contains(u']'), qPrintable(RowName(catMass, r)));
+        if (RowName(Category::Mass, r).contains(u'*'))
+            QVERIFY2(RowName(Category::Mass, r).contains(u']'), qPrintable(RowName(Category::Mass, r)));
 
     // Mass0: the grain and drachm columns and the avoirdupois pound.
     for (int r = 4; r <= 22; ++r)
-        QCOMPARE(BaseOf(RowName(catMass0, r)), u"Гран"_qs);
+        QCOMPARE(BaseOf(RowName(Category::Mass0, r)), u"Гран"_qs);
     for (int r = 24; r <= 42; ++r)
-        QCOMPARE(BaseOf(RowName(catMass0, r)), u"Драхма"_qs);
-    QVERIFY(!RowName(catMass0, 3).startsWith(u"Гран*"_qs) && !RowName(catMass0, 23).startsWith(u"Драхма*"_qs));
-    QCOMPARE(RowName(catMass0, 100), u"Фунт*Авердюпуа"_qs);
+        QCOMPARE(BaseOf(RowName(Category::Mass0, r)), u"Драхма"_qs);
+    QVERIFY(!RowName(Category::Mass0, 3).startsWith(u"Гран*"_qs) &&
+            !RowName(Category::Mass0, 23).startsWith(u"Драхма*"_qs));
+    QCOMPARE(RowName(Category::Mass0, 100), u"Фунт*Авердюпуа"_qs);
 
     // Bulk: the Hebrew rows are remarks in parentheses, liquid or dry.
     for (int r = 427; r <= 437; ++r) {
-        const QString name = RowName(catBulk, r);
+        const QString name = RowName(Category::Bulk, r);
         QVERIFY2(!name.contains(u'*') && (name.endsWith(u" (Жидкости)"_qs) || name.endsWith(u" (Сыпучие тела)"_qs)),
                  qPrintable(name));
     }
-    QCOMPARE(RowName(catBulk, 428), u"Иссарон (Жидкости)"_qs);
-    QCOMPARE(RowName(catBulk, 21), u"Миллиметр ^3*[мм^3]"_qs);
+    QCOMPARE(RowName(Category::Bulk, 428), u"Иссарон (Жидкости)"_qs);
+    QCOMPARE(RowName(Category::Bulk, 21), u"Миллиметр ^3*[мм^3]"_qs);
 
     // Speed: rows 0-11 are length per time with a symbol; 37-39 the Mach numbers.
     for (int r = 0; r <= 11; ++r)
-        QVERIFY(RowName(catSpeed, r).contains(u'*') && RowName(catSpeed, r).contains(u'['));
+        QVERIFY(RowName(Category::Speed, r).contains(u'*') && RowName(Category::Speed, r).contains(u'['));
     for (int r = 37; r <= 39; ++r)
-        QVERIFY(RowName(catSpeed, r).contains(u'('));
+        QVERIFY(RowName(Category::Speed, r).contains(u'('));
 
     // Graph: 22 blocks of the same size in six point systems.
     const QStringList systems = {u"Adobe"_qs,       u"Дидо"_qs,   u"Хоукса"_qs,
@@ -361,13 +449,13 @@ void TestCatalogue::pageStructure()
     for (int block = 0; block < 22; ++block)
         for (int i = 0; i < 6; ++i) {
             const int r = 11 + 6 * block + i;
-            const QString name = RowName(catGraph, r);
+            const QString name = RowName(Category::Graph, r);
             QCOMPARE(name.mid(name.indexOf(u'*') + 1), systems[i]);
-            QCOMPARE(BaseOf(name), BaseOf(RowName(catGraph, 11 + 6 * block)));
+            QCOMPARE(BaseOf(name), BaseOf(RowName(Category::Graph, 11 + 6 * block)));
         }
-    QCOMPARE(RowName(catGraph, 17), u"Пункт*Adobe"_qs);
+    QCOMPARE(RowName(Category::Graph, 17), u"Пункт*Adobe"_qs);
 
-    QCOMPARE(RowName(catArea, 35), u"Ярд ^2*(square yard)"_qs);
+    QCOMPARE(RowName(Category::Area, 35), u"Ярд ^2*(square yard)"_qs);
 }
 
 void TestCatalogue::facts()
@@ -377,12 +465,12 @@ void TestCatalogue::facts()
                              &MassFacts, &Mass0Facts, &AreaFacts, &BulkFacts, &ShortFacts}) {
         for (const UnitFact &f : *list) {
             const QString where = QStringLiteral("category %1 row %2 (%3)").arg(f.Category).arg(f.Row).arg(f.Source);
-            QVERIFY2(f.Row >= 0 && f.Row < RowCount(f.Category), qPrintable(where));
+            QVERIFY2(f.Row >= 0 && f.Row < RowCount(CategoryAt(f.Category)), qPrintable(where));
             if (f.Name)
-                QVERIFY2(RowName(f.Category, f.Row) == QString::fromUtf8(f.Name),
-                         qPrintable(where + u": "_qs + RowName(f.Category, f.Row)));
+                QVERIFY2(RowName(CategoryAt(f.Category), f.Row) == QString::fromUtf8(f.Name),
+                         qPrintable(where + u": "_qs + RowName(CategoryAt(f.Category), f.Row)));
             if (f.Factor != 0) {
-                const double v = CategoryTable(f.Category)[size_t(f.Row)].Value;
+                const double v = CategoryTable(CategoryAt(f.Category))[size_t(f.Row)].Value;
                 const bool ok =
                     f.RelTol == 0 ? v == f.Factor : std::fabs(v - f.Factor) <= f.RelTol * std::fabs(f.Factor);
                 QVERIFY2(ok,
@@ -432,17 +520,18 @@ void TestCatalogue::factorsAreNearestToDefinitions()
         &AreaDefinitions,  &SpeedDefinitions, nullptr,           &GraphDefinitions, &AngleDefinitions,
     };
     int checked = 0;
-    for (int c = 0; c < CategoryCount; ++c) {
-        if (c == TemperatureCategory)
+    for (const Category c : AllCategories) {
+        if (c == Category::Temp)
             continue;
-        QCOMPARE(int(definitions[c]->size()), RowCount(c));
+        const auto &rows = *definitions[Index(c)];
+        QCOMPARE(int(rows.size()), RowCount(c));
         for (int r = 0; r < RowCount(c); ++r, ++checked) {
             const double v = CategoryTable(c)[size_t(r)].Value;
-            const char *definition = (*definitions[c])[size_t(r)];
+            const char *definition = rows[size_t(r)];
             std::string error;
             QVERIFY2(IsNearestDouble(v, definition, &error),
                      qPrintable(QStringLiteral("%1/%2 %3: %4 is not the double nearest to %5 %6")
-                                    .arg(c)
+                                    .arg(Index(c))
                                     .arg(r)
                                     .arg(RowName(c, r))
                                     .arg(v, 0, 'g', 17)
@@ -457,14 +546,14 @@ void TestCatalogue::oneUnitOneValue()
     QSet<QPair<int, int>> seen;
     for (const SameUnit &unit : SameUnits) {
         QVERIFY2(unit.Rows.size() >= 2, unit.Unit);
-        const double first = CategoryTable(unit.Rows[0].Category)[size_t(unit.Rows[0].Row)].Value;
+        const double first = CategoryTable(CategoryAt(unit.Rows[0].Category))[size_t(unit.Rows[0].Row)].Value;
         for (const SameUnitRow &row : unit.Rows) {
             const QString where =
                 QStringLiteral("%1: %2/%3").arg(QString::fromUtf8(unit.Unit)).arg(row.Category).arg(row.Row);
             QVERIFY2(!seen.contains({row.Category, row.Row}), qPrintable(where + u" listed twice"_qs));
             seen.insert({row.Category, row.Row});
-            QCOMPARE(RowName(row.Category, row.Row), QString::fromUtf8(row.Name));
-            const double v = CategoryTable(row.Category)[size_t(row.Row)].Value;
+            QCOMPARE(RowName(CategoryAt(row.Category), row.Row), QString::fromUtf8(row.Name));
+            const double v = CategoryTable(CategoryAt(row.Category))[size_t(row.Row)].Value;
             QVERIFY2(unit.RelTol == 0 ? v == first : std::fabs(v - first) <= unit.RelTol * first,
                      qPrintable(where + QStringLiteral(": %1 against %2").arg(v, 0, 'g', 17).arg(first, 0, 'g', 17)));
         }
@@ -476,10 +565,10 @@ void TestCatalogue::oneUnitOneValue()
 void TestCatalogue::partsOfOtherUnits()
 {
     for (const UnitPart &part : UnitParts) {
-        QCOMPARE(RowName(part.Row.Category, part.Row.Row), QString::fromUtf8(part.Row.Name));
-        QCOMPARE(RowName(part.Of.Category, part.Of.Row), QString::fromUtf8(part.Of.Name));
-        const double v = CategoryTable(part.Row.Category)[size_t(part.Row.Row)].Value;
-        const double of = CategoryTable(part.Of.Category)[size_t(part.Of.Row)].Value;
+        QCOMPARE(RowName(CategoryAt(part.Row.Category), part.Row.Row), QString::fromUtf8(part.Row.Name));
+        QCOMPARE(RowName(CategoryAt(part.Of.Category), part.Of.Row), QString::fromUtf8(part.Of.Name));
+        const double v = CategoryTable(CategoryAt(part.Row.Category))[size_t(part.Row.Row)].Value;
+        const double of = CategoryTable(CategoryAt(part.Of.Category))[size_t(part.Of.Row)].Value;
         const double expected = part.Divide ? of / part.Count : of * part.Count;
         QVERIFY2(std::fabs(v - expected) <= 1e-15 * expected, qPrintable(QStringLiteral("%1: %2 against %3")
                                                                              .arg(QString::fromUtf8(part.Unit))
@@ -493,8 +582,8 @@ void TestCatalogue::partsOfOtherUnits()
 void TestCatalogue::noLatinLetterInsideRussianWord()
 {
     QStringList texts;
-    for (int c = 0; c < CategoryCount; ++c) {
-        texts << QString::fromUtf8(CategoryCaptions[c]);
+    for (const Category c : AllCategories) {
+        texts << QString::fromUtf8(Caption(c));
         for (int r = 0; r < RowCount(c); ++r)
             texts << RowName(c, r);
     }
@@ -523,8 +612,8 @@ void TestCatalogue::defaultRowsOfTheRecord()
 {
     const int expected[CategoryCount] = {13, 4, 20, 2, 2, 1, 2, 0, 2, 20, 1, 2, 0, 0, 20, 3, 8, 0, 1, 2};
     for (int k = 0; k < CategoryCount; ++k)
-        QCOMPARE(DefaultRow(k), expected[k]);
-    QCOMPARE(RowName(catMass0, DefaultRow(catMass0)), u"Грамм [г]"_qs);
+        QCOMPARE(DefaultRow(CategoryAt(k)), expected[k]);
+    QCOMPARE(RowName(Category::Mass0, DefaultRow(Category::Mass0)), u"Грамм [г]"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)

@@ -37,6 +37,7 @@ private slots:
     void specialValuesOverflow();
     void linearPages_data();
     void linearPages();
+    void reciprocalOfTheTargetFactor();
     void overflowLeavesRowsUntouched();
     void sourceOutsideTableChangesNothing();
     void temperature_data();
@@ -159,21 +160,22 @@ void TestEngine::linearPages_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("expected");
 
-    auto row = [](const char *name, int c, const char *src, double in, bool g, const char *dst, const char *text) {
-        QTest::newRow(name) << c << QString::fromUtf8(src) << in << g << QString::fromUtf8(dst) << Localised(text);
+    auto row = [](const char *name, Category c, const char *src, double in, bool g, const char *dst, const char *text) {
+        QTest::newRow(name) << Index(c) << QString::fromUtf8(src) << in << g << QString::fromUtf8(dst)
+                            << Localised(text);
     };
-    row("bel to decibel", catSound, "Бел*[Б]", 1, false, "Децибел*[дБ]", "10");
-    row("bel to neper", catSound, "Бел*[Б]", 1, false, "Непер*[Нп]", "1.15129254649994");
-    row("decibel to bel", catSound, "Децибел*[дБ]", 10, false, "Бел*[Б]", "1");
-    row("metre to kilometre", catSize, "Метр [м]", 1, false, "Километр [км]", "0.001");
-    row("metre to itself", catSize, "Метр [м]", 1, false, "Метр [м]", "1");
-    row("metre to yoctometre", catSize, "Метр [м]", 1, false, "Иоктометр [им]", "1e+024");
-    row("kibibyte in bytes", catComp, "Килобайт*1024^01", 1, false, "Байт", "1024");
-    row("kibibyte in bytes grouped", catComp, "Килобайт*1024^01", 1, true, "Байт", "1_024");
-    row("rouble in kopecks", catMoney, "Рубль   (целковый)", 3, false, "Копейка", "300");
-    row("mile to kilometre", catSizeD, "Законная", 1, false, "Километр [км]", "1.609344");
-    row("revolution in degrees", catAngle, "Оборот", 0.5, false, "Градус", "180");
-    row("negative input", catPiece, "Гросс* ", -2, false, "Дюжина* ", "-24");
+    row("bel to decibel", Category::Sound, "Бел*[Б]", 1, false, "Децибел*[дБ]", "10");
+    row("bel to neper", Category::Sound, "Бел*[Б]", 1, false, "Непер*[Нп]", "1.15129254649994");
+    row("decibel to bel", Category::Sound, "Децибел*[дБ]", 10, false, "Бел*[Б]", "1");
+    row("metre to kilometre", Category::Size, "Метр [м]", 1, false, "Километр [км]", "0.001");
+    row("metre to itself", Category::Size, "Метр [м]", 1, false, "Метр [м]", "1");
+    row("metre to yoctometre", Category::Size, "Метр [м]", 1, false, "Иоктометр [им]", "1e+024");
+    row("kibibyte in bytes", Category::Comp, "Килобайт*1024^01", 1, false, "Байт", "1024");
+    row("kibibyte in bytes grouped", Category::Comp, "Килобайт*1024^01", 1, true, "Байт", "1_024");
+    row("rouble in kopecks", Category::Money, "Рубль   (целковый)", 3, false, "Копейка", "300");
+    row("mile to kilometre", Category::SizeD, "Законная", 1, false, "Километр [км]", "1.609344");
+    row("revolution in degrees", Category::Angle, "Оборот", 0.5, false, "Градус", "180");
+    row("negative input", Category::Piece, "Гросс* ", -2, false, "Дюжина* ", "-24");
 }
 
 void TestEngine::linearPages()
@@ -184,13 +186,64 @@ void TestEngine::linearPages()
     QFETCH(bool, grouping);
     QFETCH(QString, target);
     QFETCH(QString, expected);
-    const int from = RowNamed(category, source.toUtf8().constData());
-    const int to = RowNamed(category, target.toUtf8().constData());
+    const Category page = CategoryAt(category);
+    const int from = RowNamed(page, source.toUtf8().constData());
+    const int to = RowNamed(page, target.toUtf8().constData());
     QVERIFY2(from >= 0 && to >= 0, "row names are in the catalogue");
     std::vector<ResultCell> cells;
-    QVERIFY(RecomputePage(CategoryTable(category), from, input, Settings(0, grouping), cells));
-    QCOMPARE(int(cells.size()), RowCount(category));
+    QVERIFY(RecomputePage(CategoryTable(page), from, input, Settings(0, grouping), cells));
+    QCOMPARE(int(cells.size()), RowCount(page));
     QCOMPARE(cells[size_t(to)].Text, expected);
+}
+
+// A row's value is the base value times the reciprocal of the row's factor,
+// not the base value divided by the factor. The two differ in the last of the
+// fifteen digits in these cells, the only ones among all rows of every page
+// to all rows of the same page for the inputs 1 to 14.
+void TestEngine::reciprocalOfTheTargetFactor()
+{
+    struct Case {
+        Category Page;
+        double Input;
+        const char *Source, *Target, *Expected;
+    };
+    const Case cases[] = {
+        {Category::Size, 3, "Кабельтов*международный", "Путь субботний   (2000 локтей)", "0.624971878515185"},
+        {Category::Size, 5, "Миль   (1000 туазов)", "Сажень*великая", "3993.92686439464"},
+        {Category::Size, 7, "Сун   (1/10 сяку)", "Туэза   (6 пе)", "0.107131925313744"},
+        {Category::Size, 12, "Льё*морское (1/20 градуса)", "Диджит   (3/4 дюйма)", "3499562.55468066"},
+        {Category::Size, 12, "Легуа*(20 на градус)", "Диджит   (3/4 дюйма)", "3499562.55468066"},
+        {Category::Size, 13, "Миллиметр [мм]", "Мегапарсек   [Мпк]", "4.21301307627768e-025"},
+        {Category::SizeC, 7, "Английский*(1947)", "Китайский*ханьский", "9.23633854545455"},
+        {Category::Mass, 3, "Дебен*золотой (ранний)", "Обол   (obolus)", "71.7691250572607"},
+        {Category::Mass, 3, "Дебен*медный (ранний)", "Скрупул   (scripulum)", "71.7691250572607"},
+        {Category::Mass, 6, "Дебен*золотой (ранний)", "Скрупул   (scripulum)", "71.7691250572607"},
+        {Category::Mass, 8, "Майт", "Талант   (кикар)", "7.57881988304094e-007"},
+        {Category::Mass, 12, "Дебен*медный (ранний)", "Секстула   (sextula)", "71.7691250572607"},
+        {Category::Mass0, 3, "Килограмм [кг]", "Драхма*Прусская", "821.019817793466"},
+        {Category::Mass0, 8, "Фунт*Голландский", "Драхма*Прусская", "821.019817793466"},
+        {Category::Mass0, 8, "Фунт*Швейцарский", "Драхма*Прусская", "821.019817793466"},
+        {Category::Bulk, 14, "Додранс", "Тирс*ирландский", "0.0382800600594253"},
+        {Category::Speed, 1, "Звук в воздухе*при 0 °C", "Мах*(у земли, 15 °C)", "0.973569913075164"},
+        {Category::Speed, 1, "Мах*(при 0 °C)", "Мах*(у земли, 15 °C)", "0.973569913075164"},
+        {Category::Graph, 1, "Кегль  Крупный канон*Adobe", "Пиксель   ( 120 DPI )", "66.6666561679806"},
+        {Category::Graph, 2, "Кегль  Текст*Adobe", "Пиксель   ( 120 DPI )", "66.6666561679806"},
+        {Category::Graph, 4, "Кегль  Корпус*Adobe", "Пиксель   ( 120 DPI )", "66.6666561679806"},
+        {Category::Graph, 8, "Кегль  Перл*Adobe", "Пиксель   ( 120 DPI )", "66.6666561679806"},
+    };
+    TemperatureState temperature;
+    for (const Case &c : cases) {
+        const int from = RowNamed(c.Page, c.Source);
+        const int to = RowNamed(c.Page, c.Target);
+        QVERIFY2(from >= 0 && to >= 0, c.Source);
+        std::vector<ResultCell> cells;
+        QVERIFY(RecomputeCategory(c.Page, from, c.Input, Settings(), temperature, cells));
+        QVERIFY2(
+            cells[size_t(to)].Text == Localised(c.Expected),
+            qPrintable(QStringLiteral("%1 %2 in %3: %4")
+                           .arg(c.Input)
+                           .arg(QString::fromUtf8(c.Source), QString::fromUtf8(c.Target), cells[size_t(to)].Text)));
+    }
 }
 
 void TestEngine::overflowLeavesRowsUntouched()
@@ -215,7 +268,7 @@ void TestEngine::sourceOutsideTableChangesNothing()
 {
     std::vector<ResultCell> cells(3, ResultCell{QStringLiteral("kept"), false});
     for (int source : {-1, 3, 1000}) {
-        QVERIFY(!RecomputePage(CategoryTable(catSound), source, 1, Settings(), cells));
+        QVERIFY(!RecomputePage(CategoryTable(Category::Sound), source, 1, Settings(), cells));
         QCOMPARE(cells[0].Text, QStringLiteral("kept"));
     }
 }

@@ -71,11 +71,11 @@ void TestLayout::padNeverShortens()
 void TestLayout::membersAreReadWithTheirHead()
 {
     int members = 0;
-    for (int c = 0; c < CategoryCount; ++c) {
+    for (const Category c : AllCategories) {
         const auto rows = LayoutPage(c, Measure);
         for (int r = 0; r < RowCount(c); ++r) {
             const QString &full = rows[size_t(r)].Full;
-            const QString where = QStringLiteral("%1/%2 %3").arg(c).arg(r).arg(full);
+            const QString where = QStringLiteral("%1/%2 %3").arg(Index(c)).arg(r).arg(full);
             QVERIFY2(!full.isEmpty() && !full.contains(u'*') && full == full.simplified(), qPrintable(where));
             const DisplayRule rule = RowDisplayRule(c, r);
             if (rule != DisplayRule::Member && rule != DisplayRule::DittoMember)
@@ -86,7 +86,7 @@ void TestLayout::membersAreReadWithTheirHead()
         }
     }
     QVERIFY(members > 0);
-    const auto speed = LayoutPage(catSpeed, Measure);
+    const auto speed = LayoutPage(Category::Speed, Measure);
     const auto millimetre = std::find_if(speed.begin(), speed.end(),
                                          [](const LaidOutRow &row) { return row.Full.contains(u"[мм/мин]"_qs); });
     QVERIFY(millimetre != speed.end());
@@ -95,7 +95,7 @@ void TestLayout::membersAreReadWithTheirHead()
 
 void TestLayout::everyNameKeepsItsText()
 {
-    for (int c = 0; c < CategoryCount; ++c) {
+    for (const Category c : AllCategories) {
         const auto rows = LayoutPage(c, Measure);
         QCOMPARE(int(rows.size()), RowCount(c));
         for (int r = 0; r < RowCount(c); ++r) {
@@ -119,13 +119,13 @@ void TestLayout::everyNameKeepsItsText()
             default:
                 break;
             }
-            if (c == catSpeed && r >= 37 && r <= 39)
+            if (c == Category::Speed && r >= 37 && r <= 39)
                 name.remove(u'(').remove(u')');
-            if (c == catSpeed && r <= 11 && RowDisplayRule(c, r) == DisplayRule::Member)
+            if (c == Category::Speed && r <= 11 && RowDisplayRule(c, r) == DisplayRule::Member)
                 name = RowName(c, r).mid(RowName(c, r).indexOf(u'*') + 1);
-            if (c == catMass0)
+            if (c == Category::Mass0)
                 caption.replace(u" - "_qs, u" "_qs);
-            const QString where = QStringLiteral("%1/%2 %3 -> %4").arg(c).arg(r).arg(RowName(c, r), caption);
+            const QString where = QStringLiteral("%1/%2 %3 -> %4").arg(Index(c)).arg(r).arg(RowName(c, r), caption);
             QVERIFY2(NoBlanks(caption) == NoBlanks(name.remove(u'*')), qPrintable(where));
         }
     }
@@ -133,7 +133,7 @@ void TestLayout::everyNameKeepsItsText()
 
 void TestLayout::groupColumns()
 {
-    const auto paper = LayoutPage(catPaper, Measure);
+    const auto paper = LayoutPage(Category::Paper, Measure);
     // "Десть* ": the padded base and the empty variant's single blank.
     const int W = Width(u"Десть   "_qs);
     QCOMPARE(paper[1].Caption, u"Десть    "_qs);
@@ -143,7 +143,7 @@ void TestLayout::groupColumns()
     QVERIFY2(AtColumn(memberColumn, W), qPrintable(paper[2].Caption));
     QCOMPARE(paper[3].Caption, u"Кипа бумаги"_qs);
 
-    const auto angle = LayoutPage(catAngle, Measure);
+    const auto angle = LayoutPage(Category::Angle, Measure);
     // A member cuts at its head's star even where its own base differs in width.
     QCOMPARE(ColumnOf(angle[3].Caption, u'б'), ColumnOf(angle[4].Caption, u'м'));
     QCOMPARE(angle[19].Caption, u"Радиан    "_qs);
@@ -152,16 +152,17 @@ void TestLayout::groupColumns()
 void TestLayout::alignedSymbols()
 {
     struct Case {
-        int category, reference;
+        Category category;
+        int reference;
         QChar cut;
         QString tail;
         int first, last;
     };
     const Case cases[] = {
-        {catSize, 6, u'[', u"   "_qs, 0, 20}, {catSizeA, 0, u'[', u"   "_qs, 0, 2},
-        {catSizeB, 0, u'[', u"   "_qs, 0, 3}, {catSizeC, 0, u'[', u"   "_qs, 0, 2},
-        {catSizeD, 0, u'[', u"   "_qs, 0, 2}, {catMass0, 0, u'[', u"   "_qs, 0, 2},
-        {catMassA, 2, u'[', u"   "_qs, 0, 2}, {catSpeed, 2, u'[', u"      "_qs, 0, 11},
+        {Category::Size, 6, u'[', u"   "_qs, 0, 20}, {Category::SizeA, 0, u'[', u"   "_qs, 0, 2},
+        {Category::SizeB, 0, u'[', u"   "_qs, 0, 3}, {Category::SizeC, 0, u'[', u"   "_qs, 0, 2},
+        {Category::SizeD, 0, u'[', u"   "_qs, 0, 2}, {Category::Mass0, 0, u'[', u"   "_qs, 0, 2},
+        {Category::MassA, 2, u'[', u"   "_qs, 0, 2}, {Category::Speed, 2, u'[', u"      "_qs, 0, 11},
     };
     for (const Case &k : cases) {
         const auto rows = LayoutPage(k.category, Measure);
@@ -171,23 +172,23 @@ void TestLayout::alignedSymbols()
             const int column = ColumnOf(rows[size_t(r)].Caption, u'[');
             QVERIFY2(AtColumn(column, R) ||
                          column == Width(RowName(k.category, r).left(RowName(k.category, r).indexOf(u'['))),
-                     qPrintable(QStringLiteral("%1/%2 %3").arg(k.category).arg(r).arg(rows[size_t(r)].Caption)));
+                     qPrintable(QStringLiteral("%1/%2 %3").arg(Index(k.category)).arg(r).arg(rows[size_t(r)].Caption)));
         }
     }
     // Sound: every base padded to the width of "Децибел" and six blanks.
-    const auto sound = LayoutPage(catSound, Measure);
+    const auto sound = LayoutPage(Category::Sound, Measure);
     for (const auto &row : sound)
         QVERIFY2(AtColumn(ColumnOf(row.Caption, u'['), Width(u"Децибел      "_qs)), qPrintable(row.Caption));
 }
 
 void TestLayout::dittoPages()
 {
-    for (int c : {catSizeA, catSizeB, catSizeC, catSizeD, catMassA}) {
+    for (const Category c : {Category::SizeA, Category::SizeB, Category::SizeC, Category::SizeD, Category::MassA}) {
         const auto rows = LayoutPage(c, Measure);
-        const int first = c == catSizeB ? 4 : 3;
+        const int first = c == Category::SizeB ? 4 : 3;
         for (int r = 0; r < RowCount(c); ++r) {
             const QString &caption = rows[size_t(r)].Caption;
-            const QString where = QStringLiteral("%1/%2 %3").arg(c).arg(r).arg(caption);
+            const QString where = QStringLiteral("%1/%2 %3").arg(Index(c)).arg(r).arg(caption);
             if (r < first) {
                 QVERIFY2(!caption.contains(u'«'), qPrintable(where));
             } else if (RowDisplayRule(c, r) == DisplayRule::DittoMember) {
@@ -201,47 +202,47 @@ void TestLayout::dittoPages()
             QVERIFY2(!rows[size_t(r)].Selector.contains(u'«'), qPrintable(where));
         }
     }
-    const auto miles = LayoutPage(catSizeD, Measure);
+    const auto miles = LayoutPage(Category::SizeD, Measure);
     QCOMPARE(miles[3].Caption, Ditto() + u"Адмиралтейская"_qs);
     QCOMPARE(miles[24].Selector, u"Французская морская         (морское льё)"_qs);
 }
 
 void TestLayout::pageNotes()
 {
-    const auto area = LayoutPage(catArea, Measure);
+    const auto area = LayoutPage(Category::Area, Measure);
     QCOMPARE(area[35].Caption, u"Ярд ^2 (square yard)"_qs);
     const int hectare = Width(u"Гектар   "_qs);
     QVERIFY(AtColumn(ColumnOf(area[5].Caption, u'['), hectare) && AtColumn(ColumnOf(area[6].Caption, u'['), hectare));
 
-    const auto graph = LayoutPage(catGraph, Measure);
+    const auto graph = LayoutPage(Category::Graph, Measure);
     QCOMPARE(graph[1].Caption, u"Миллиметр   [мм]"_qs);
     QCOMPARE(graph[1].Selector, u"Миллиметр [мм]"_qs);
 
-    const auto size = LayoutPage(catSize, Measure);
+    const auto size = LayoutPage(Category::Size, Measure);
     for (int r = 0; r <= 22; ++r)
         QCOMPARE(size[size_t(r)].Selector, size[size_t(r)].Caption);
-    QCOMPARE(size[23].Selector, RowName(catSize, 23).replace(u'*', u' '));
+    QCOMPARE(size[23].Selector, RowName(Category::Size, 23).replace(u'*', u' '));
     QVERIFY(!size[21].Caption.contains(u'*') && !size[22].Caption.contains(u'*'));
 
-    const auto bulk = LayoutPage(catBulk, Measure);
+    const auto bulk = LayoutPage(Category::Bulk, Measure);
     const QString issaron = bulk[428].Caption;
     QVERIFY2(issaron.startsWith(u"Иссарон "_qs) && issaron.endsWith(u" Жидкости"_qs), qPrintable(issaron));
     QCOMPARE(Width(issaron.left(issaron.indexOf(u'Ж'))), Width(u"Иссарон      "_qs));
     for (int r = 427; r <= 437; ++r)
         QVERIFY(!bulk[size_t(r)].Caption.contains(u')') && !bulk[size_t(r)].Caption.contains(u'('));
     for (int r = 110; r <= 120; ++r)
-        if (RowName(catBulk, r).contains(u'*'))
+        if (RowName(Category::Bulk, r).contains(u'*'))
             QVERIFY2(bulk[size_t(r)].Selector.contains(u": "_qs), qPrintable(bulk[size_t(r)].Selector));
-    const QString mm3 = RowName(catBulk, 21);
+    const QString mm3 = RowName(Category::Bulk, 21);
     for (int r : {20, 21, 26})
         QVERIFY2(AtColumn(ColumnOf(bulk[size_t(r)].Caption, u'['), Width(mm3.left(mm3.indexOf(u'*')) + u"   "_qs)) ||
-                     !RowName(catBulk, r).contains(u'['),
+                     !RowName(Category::Bulk, r).contains(u'['),
                  qPrintable(bulk[size_t(r)].Caption));
 
-    const auto mass0 = LayoutPage(catMass0, Measure);
+    const auto mass0 = LayoutPage(Category::Mass0, Measure);
     QCOMPARE(mass0[100].Selector, u"Фунт - Авердюпуа"_qs);
 
-    const auto mass = LayoutPage(catMass, Measure);
+    const auto mass = LayoutPage(Category::Mass, Measure);
     const int R1 = Width(u"Иоктограмм   "_qs), R2 = Width(u"[кар]   "_qs);
     for (int r : {0, 7, 20, 23, 25, 26, 27}) {
         const QString &caption = mass[size_t(r)].Caption;
@@ -253,13 +254,13 @@ void TestLayout::pageNotes()
     QVERIFY2(mass[23].Caption.startsWith(u"Центнер"_qs) && mass[23].Caption.endsWith(u"(метрический)"_qs),
              qPrintable(mass[23].Caption));
 
-    const auto time = LayoutPage(catTime, Measure);
+    const auto time = LayoutPage(Category::Time, Measure);
     QCOMPARE(time[13].Selector, u"Секунда [с]"_qs);
     QVERIFY(time[13].Caption.startsWith(u"Секунда   "_qs));
-    const QString head45 = RowName(catTime, 45);
+    const QString head45 = RowName(Category::Time, 45);
     const int W45 = Width(head45.left(head45.indexOf(u'*')) + u"   "_qs);
     for (int r = 46; r <= 48; ++r) {
-        const QString name = RowName(catTime, r);
+        const QString name = RowName(Category::Time, r);
         const QString base = name.left(name.indexOf(u'*'));
         const QString caption = time[size_t(r)].Caption;
         const int column = Width(caption.left(caption.size() - (name.size() - base.size() - 1)));

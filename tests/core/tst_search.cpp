@@ -16,13 +16,13 @@ class LaidOutPages : public SearchSource {
 public:
     LaidOutPages()
     {
-        for (int k = 0; k < CategoryCount; ++k)
+        for (const Category k : AllCategories)
             for (const LaidOutRow &row : LayoutPage(k, [](const QString &s) { return int(s.size()) * 7; }))
-                texts[size_t(k)].push_back(row.Selector);
+                texts[size_t(Index(k))].push_back(row.Selector);
     }
-    int Rows(int k) const override { return int(texts[size_t(k)].size()); }
-    QString Text(int k, int row) const override { return texts[size_t(k)][size_t(row)]; }
-    int32_t Ref(int k, int row) const override { return UnitRef::Of(k, row).Pack(); }
+    int Rows(Category k) const override { return int(texts[size_t(Index(k))].size()); }
+    QString Text(Category k, int row) const override { return texts[size_t(Index(k))][size_t(row)]; }
+    int32_t Ref(Category k, int row) const override { return UnitRef::Of(k, row).Pack(); }
 
 private:
     std::array<std::vector<QString>, CategoryCount> texts;
@@ -73,22 +73,22 @@ void TestSearch::matching_data()
     QTest::addColumn<int>("category");
     QTest::addColumn<QString>("unit"); // a piece of a selector text that must (not) be found
     QTest::addColumn<bool>("found");
-    QTest::newRow("Метр in any case") << u"МЕТР"_qs << int(catSize) << u"Километр"_qs << true;
-    QTest::newRow("метр on the miles page") << u"метр"_qs << int(catSizeD) << u"Километр [км]"_qs << true;
-    QTest::newRow("ё finds ё") << u"чёрт"_qs << int(catPiece) << u"«Чёртова»"_qs << true;
-    QTest::newRow("е misses ё") << u"черт"_qs << int(catPiece) << u"«Чёртова»"_qs << false;
-    QTest::newRow("ё misses е") << u"мётр"_qs << int(catSize) << u"Метр"_qs << false;
-    QTest::newRow("blank kept") << u" [м"_qs << int(catSizeD) << u"Метр [м]"_qs << true;
-    QTest::newRow("blank kept, no blank in text") << u"р[м"_qs << int(catSizeD) << u"Метр [м]"_qs << false;
-    QTest::newRow("пуд") << u"пуд"_qs << int(catMass) << u"Пуд"_qs << true;
+    QTest::newRow("Метр in any case") << u"МЕТР"_qs << int(Category::Size) << u"Километр"_qs << true;
+    QTest::newRow("метр on the miles page") << u"метр"_qs << int(Category::SizeD) << u"Километр [км]"_qs << true;
+    QTest::newRow("ё finds ё") << u"чёрт"_qs << int(Category::Piece) << u"«Чёртова»"_qs << true;
+    QTest::newRow("е misses ё") << u"черт"_qs << int(Category::Piece) << u"«Чёртова»"_qs << false;
+    QTest::newRow("ё misses е") << u"мётр"_qs << int(Category::Size) << u"Метр"_qs << false;
+    QTest::newRow("blank kept") << u" [м"_qs << int(Category::SizeD) << u"Метр [м]"_qs << true;
+    QTest::newRow("blank kept, no blank in text") << u"р[м"_qs << int(Category::SizeD) << u"Метр [м]"_qs << false;
+    QTest::newRow("пуд") << u"пуд"_qs << int(Category::Mass) << u"Пуд"_qs << true;
     // Variant spellings find the catalogue's, as a piece of a name too.
-    QTest::newRow("квинкункс, volume") << u"квинкункс"_qs << int(catBulk) << u"Квинкунс"_qs << true;
-    QTest::newRow("квинкункс, mass") << u"Квинкункс"_qs << int(catMass) << u"Квинкунс"_qs << true;
-    QTest::newRow("септункс") << u"септункс"_qs << int(catMass) << u"Септунс"_qs << true;
-    QTest::newRow("деункс") << u"деункс"_qs << int(catBulk) << u"Деунс"_qs << true;
-    QTest::newRow("piece of a variant") << u"кункс"_qs << int(catBulk) << u"Квинкунс"_qs << true;
-    QTest::newRow("unified spelling still") << u"квинкунс"_qs << int(catBulk) << u"Квинкунс"_qs << true;
-    QTest::newRow("variant finds no other name") << u"деункс"_qs << int(catBulk) << u"Квинкунс"_qs << false;
+    QTest::newRow("квинкункс, volume") << u"квинкункс"_qs << int(Category::Bulk) << u"Квинкунс"_qs << true;
+    QTest::newRow("квинкункс, mass") << u"Квинкункс"_qs << int(Category::Mass) << u"Квинкунс"_qs << true;
+    QTest::newRow("септункс") << u"септункс"_qs << int(Category::Mass) << u"Септунс"_qs << true;
+    QTest::newRow("деункс") << u"деункс"_qs << int(Category::Bulk) << u"Деунс"_qs << true;
+    QTest::newRow("piece of a variant") << u"кункс"_qs << int(Category::Bulk) << u"Квинкунс"_qs << true;
+    QTest::newRow("unified spelling still") << u"квинкунс"_qs << int(Category::Bulk) << u"Квинкунс"_qs << true;
+    QTest::newRow("variant finds no other name") << u"деункс"_qs << int(Category::Bulk) << u"Квинкунс"_qs << false;
 }
 
 void TestSearch::matching()
@@ -120,15 +120,16 @@ void TestSearch::scanVisitsEveryRowInPageOrder()
     QCOMPARE(SearchTotal(), 2073);
     // Every row holding the text, once per page, categories 0 to 19 and rows in order.
     std::vector<SearchHit> expected;
-    for (int k = 0; k < CategoryCount; ++k)
+    for (const Category k : AllCategories)
         for (int row = 0; row < pages.Rows(k); ++row)
             if (pages.Text(k, row).toLower().contains(u"метр"_qs))
                 expected.push_back({pages.Text(k, row), UnitRef::Of(k, row).Pack()});
     QVERIFY(hits == expected);
-    QSet<int> categories;
+    QSet<Category> categories;
     for (const SearchHit &h : hits)
-        categories.insert(UnitRef::Unpack(h.Ref).Category);
-    QVERIFY(categories.contains(catSize) && categories.contains(catSizeD) && categories.contains(catArea));
+        categories.insert(UnitRef::Unpack(h.Ref).Page());
+    QVERIFY(categories.contains(Category::Size) && categories.contains(Category::SizeD) &&
+            categories.contains(Category::Area));
     QVERIFY(categories.size() > 5);
 }
 
@@ -156,13 +157,13 @@ void TestSearch::history()
 void TestSearch::resultRows()
 {
     int grouped = 0;
-    while (GroupOfRow(catSize, grouped) == NoGroup)
+    while (!GroupOfRow(Category::Size, grouped))
         ++grouped;
     const std::vector<SearchHit> hits = {
-        {u"Метр [м]"_qs, UnitRef::Of(catSize, 0).Pack()},
-        {u"Аршин"_qs, UnitRef::Of(catSize, grouped).Pack()},
-        {u"Гран"_qs, UnitRef::Of(catMass0, 0).Pack()},
-        {u"Десть"_qs, UnitRef::Of(catPaper, 1).Pack()},
+        {u"Метр [м]"_qs, UnitRef::Of(Category::Size, 0).Pack()},
+        {u"Аршин"_qs, UnitRef::Of(Category::Size, grouped).Pack()},
+        {u"Гран"_qs, UnitRef::Of(Category::Mass0, 0).Pack()},
+        {u"Десть"_qs, UnitRef::Of(Category::Paper, 1).Pack()},
     };
     const std::vector<ResultRow> rows = ResultRows(hits);
     QCOMPARE(rows.size(), size_t(7));
@@ -179,9 +180,10 @@ void TestSearch::resultRows()
     QCOMPARE(rows[5].Text, u"Меры счёта ^бумаги"_qs);
     QCOMPARE(rows[6].Text, u"        Десть"_qs);
     // A grouped unit shows its group's picture, an ungrouped one none.
-    QCOMPARE(rows[1].Image, UnitRef::Of(catSize, 0).Image == NoImage ? -1 : int(UnitRef::Of(catSize, 0).Image));
+    QCOMPARE(rows[1].Image,
+             UnitRef::Of(Category::Size, 0).Image == NoImage ? -1 : int(UnitRef::Of(Category::Size, 0).Image));
     QVERIFY(rows[2].Image >= 0);
-    QCOMPARE(rows[2].Image, int(UnitRef::Of(catSize, grouped).Image));
+    QCOMPARE(rows[2].Image, int(UnitRef::Of(Category::Size, grouped).Image));
     QCOMPARE(rows[6].Image, -1);
 }
 

@@ -100,12 +100,12 @@ void TestSettings::defaults()
     QCOMPARE(s.WindowLeft, (1280 - 545) / 2);
     QCOMPARE(s.WindowTop, (760 - 323) / 2);
     QCOMPARE(s.Reserved, 0);
-    for (int k = 0; k < CategoryCount; ++k) {
-        const tPageSettings &p = s.Pages[size_t(k)];
-        QCOMPARE(p.LastValue, k == TemperatureCategory ? 0.0 : 1.0);
+    for (const Category k : AllCategories) {
+        const tPageSettings &p = s.Pages[size_t(Index(k))];
+        QCOMPARE(p.LastValue, k == Category::Temp ? 0.0 : 1.0);
         QCOMPARE(p.ResultColumnWidth, 161);
         QCOMPARE(p.SourceUnit, p.SelectedRow);
-        QCOMPARE(int(p.SourceUnit), k == catMass0 ? 1 : std::max(Category(k).BaseRow, 0));
+        QCOMPARE(int(p.SourceUnit), k == Category::Mass0 ? 1 : std::max(CategoryInfoOf(k).BaseRow, 0));
     }
     // A work area smaller than the window puts it at the corner.
     QCOMPARE(DefaultSettings({0, 0, 500, 300}).WindowLeft, 0);

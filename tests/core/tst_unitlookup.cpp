@@ -26,9 +26,9 @@ void TestUnitLookup::folds()
 {
     QCOMPARE(FoldName(u"  Ёмкость   Большая\t"), u"емкость большая"_qs);
     QCOMPARE(FoldName(u"ЧЕТВЁРТЫЙ Yard"), u"четвертый yard"_qs);
-    QCOMPARE(UnitDisplayName(catSize, 130), u"Сажень четырёхаршинная"_qs);
-    QCOMPARE(CategoryTitle(catSizeA), u"Длина и расстояние — Дюйм"_qs);
-    QCOMPARE(CategoryTitle(catPaper), u"Меры счёта бумаги"_qs);
+    QCOMPARE(UnitDisplayName(Category::Size, 130), u"Сажень четырёхаршинная"_qs);
+    QCOMPARE(CategoryTitle(Category::SizeA), u"Длина и расстояние — Дюйм"_qs);
+    QCOMPARE(CategoryTitle(Category::Paper), u"Меры счёта бумаги"_qs);
 }
 
 void TestUnitLookup::finds_data()
@@ -40,56 +40,57 @@ void TestUnitLookup::finds_data()
     QTest::addColumn<int>("units");    // how many units matched
 
     const int found = UnitLookup::Found, ambiguous = UnitLookup::Ambiguous, unknown = UnitLookup::Unknown;
-    QTest::newRow("whole name") << u"аршин"_qs << found << int(catSize) << u"Аршин"_qs << 1;
-    QTest::newRow("any case, ё as е") << u"САЖЕНЬ ЧЕТЫРЕХАРШИННАЯ"_qs << found << int(catSize)
+    QTest::newRow("whole name") << u"аршин"_qs << found << int(Category::Size) << u"Аршин"_qs << 1;
+    QTest::newRow("any case, ё as е") << u"САЖЕНЬ ЧЕТЫРЕХАРШИННАЯ"_qs << found << int(Category::Size)
                                       << u"Сажень четырёхаршинная"_qs << 1;
     QTest::newRow("layout mark read as a blank")
-        << u"Метр в   секунду"_qs << found << int(catSpeed) << u"Метр в секунду [м/с]"_qs << 1;
-    QTest::newRow("name without its symbol") << u"килограмм"_qs << found << int(catMass) << u"Килограмм [кг]"_qs << 1;
-    QTest::newRow("symbol") << u"м"_qs << found << int(catSize) << u"Метр [м]"_qs << 1;
-    QTest::newRow("symbol, case kept") << u"Мм"_qs << found << int(catSize) << u"Мегаметр [Мм]"_qs << 1;
-    QTest::newRow("symbol, other case") << u"мм"_qs << found << int(catSize) << u"Миллиметр [мм]"_qs << 1;
-    QTest::newRow("name before symbol") << u"фут"_qs << found << int(catSize) << u"Фут"_qs << 1;
+        << u"Метр в   секунду"_qs << found << int(Category::Speed) << u"Метр в секунду [м/с]"_qs << 1;
+    QTest::newRow("name without its symbol")
+        << u"килограмм"_qs << found << int(Category::Mass) << u"Килограмм [кг]"_qs << 1;
+    QTest::newRow("symbol") << u"м"_qs << found << int(Category::Size) << u"Метр [м]"_qs << 1;
+    QTest::newRow("symbol, case kept") << u"Мм"_qs << found << int(Category::Size) << u"Мегаметр [Мм]"_qs << 1;
+    QTest::newRow("symbol, other case") << u"мм"_qs << found << int(Category::Size) << u"Миллиметр [мм]"_qs << 1;
+    QTest::newRow("name before symbol") << u"фут"_qs << found << int(Category::Size) << u"Фут"_qs << 1;
     QTest::newRow("symbol only in brackets")
-        << u"[фут]"_qs << found << int(catSize) << u"Фут [фут] метрический"_qs << 1;
-    QTest::newRow("unique beginning") << u"сажень четырехарш"_qs << found << int(catSize)
+        << u"[фут]"_qs << found << int(Category::Size) << u"Фут [фут] метрический"_qs << 1;
+    QTest::newRow("unique beginning") << u"сажень четырехарш"_qs << found << int(Category::Size)
                                       << u"Сажень четырёхаршинная"_qs << 1;
     QTest::newRow("beginning of a temperature")
-        << u"градус фар"_qs << found << int(catTemp) << u"Градус Фаренгейта"_qs << 1;
-    QTest::newRow("one name, two units") << u"Международный"_qs << ambiguous << int(catSizeA) << u"Международный"_qs
-                                         << 2;
-    QTest::newRow("beginning of several") << u"верш"_qs << ambiguous << int(catSize) << u"Вершок"_qs << 3;
+        << u"градус фар"_qs << found << int(Category::Temp) << u"Градус Фаренгейта"_qs << 1;
+    QTest::newRow("one name, two units") << u"Международный"_qs << ambiguous << int(Category::SizeA)
+                                         << u"Международный"_qs << 2;
+    QTest::newRow("beginning of several") << u"верш"_qs << ambiguous << int(Category::Size) << u"Вершок"_qs << 3;
     // Variant spellings find the unit of the catalogue's spelling.
-    QTest::newRow("квинкункс") << u"квинкункс"_qs << found << int(catBulk) << u"Квинкунс"_qs << 1;
-    QTest::newRow("септункс") << u"Септункс"_qs << found << int(catBulk) << u"Септунс"_qs << 1;
-    QTest::newRow("деункс") << u"деункс"_qs << found << int(catBulk) << u"Деунс"_qs << 1;
+    QTest::newRow("квинкункс") << u"квинкункс"_qs << found << int(Category::Bulk) << u"Квинкунс"_qs << 1;
+    QTest::newRow("септункс") << u"Септункс"_qs << found << int(Category::Bulk) << u"Септунс"_qs << 1;
+    QTest::newRow("деункс") << u"деункс"_qs << found << int(Category::Bulk) << u"Деунс"_qs << 1;
 
     // Latin: SI symbols (case kept first), English names, transliterations.
-    QTest::newRow("km") << u"km"_qs << found << int(catSize) << u"Километр [км]"_qs << 1;
-    QTest::newRow("Mm, case kept") << u"Mm"_qs << found << int(catSize) << u"Мегаметр [Мм]"_qs << 1;
-    QTest::newRow("MM, any case: two") << u"MM"_qs << ambiguous << int(catSize) << u"Миллиметр [мм]"_qs << 2;
-    QTest::newRow("m/s") << u"m/s"_qs << found << int(catSpeed) << u"Метр в секунду [м/с]"_qs << 1;
-    QTest::newRow("dm3") << u"dm3"_qs << found << int(catBulk) << u"Дециметр ^3 [дм^3]"_qs << 1;
-    QTest::newRow("ha") << u"ha"_qs << found << int(catArea) << u"Гектар [га]"_qs << 1;
-    QTest::newRow("K") << u"K"_qs << found << int(catTemp) << UnitDisplayName(catTemp, 2) << 1;
-    QTest::newRow("°F") << u"°F"_qs << found << int(catTemp) << u"Градус Фаренгейта"_qs << 1;
-    QTest::newRow("inch") << u"inch"_qs << found << int(catSize) << u"Дюйм международный"_qs << 1;
-    QTest::newRow("FT, any case") << u"FT"_qs << found << int(catSize) << u"Фут международный"_qs << 1;
-    QTest::newRow("mi") << u"mi"_qs << found << int(catSize) << u"Миля статутная"_qs << 1;
-    QTest::newRow("lb before the stored [lb]") << u"lb"_qs << found << int(catMass) << u"Фунт Авердюпуа"_qs << 1;
-    QTest::newRow("stored Latin symbol") << u"mph"_qs << found << int(catSpeed) << u"Миля в час [mph]"_qs << 1;
-    QTest::newRow("gal") << u"gal"_qs << found << int(catBulk) << u"Галлон американский"_qs << 1;
-    QTest::newRow("kilometer") << u"Kilometer"_qs << found << int(catSize) << u"Километр [км]"_qs << 1;
-    QTest::newRow("verst") << u"verst"_qs << found << int(catSize) << u"Верста"_qs << 1;
-    QTest::newRow("arshin") << u"arshin"_qs << found << int(catSize) << u"Аршин"_qs << 1;
-    QTest::newRow("sazhen'") << u"sazhen'"_qs << found << int(catSize) << u"Сажень"_qs << 1;
-    QTest::newRow("pud: whole before beginnings") << u"pud"_qs << found << int(catMass) << u"Пуд"_qs << 1;
+    QTest::newRow("km") << u"km"_qs << found << int(Category::Size) << u"Километр [км]"_qs << 1;
+    QTest::newRow("Mm, case kept") << u"Mm"_qs << found << int(Category::Size) << u"Мегаметр [Мм]"_qs << 1;
+    QTest::newRow("MM, any case: two") << u"MM"_qs << ambiguous << int(Category::Size) << u"Миллиметр [мм]"_qs << 2;
+    QTest::newRow("m/s") << u"m/s"_qs << found << int(Category::Speed) << u"Метр в секунду [м/с]"_qs << 1;
+    QTest::newRow("dm3") << u"dm3"_qs << found << int(Category::Bulk) << u"Дециметр ^3 [дм^3]"_qs << 1;
+    QTest::newRow("ha") << u"ha"_qs << found << int(Category::Area) << u"Гектар [га]"_qs << 1;
+    QTest::newRow("K") << u"K"_qs << found << int(Category::Temp) << UnitDisplayName(Category::Temp, 2) << 1;
+    QTest::newRow("°F") << u"°F"_qs << found << int(Category::Temp) << u"Градус Фаренгейта"_qs << 1;
+    QTest::newRow("inch") << u"inch"_qs << found << int(Category::Size) << u"Дюйм международный"_qs << 1;
+    QTest::newRow("FT, any case") << u"FT"_qs << found << int(Category::Size) << u"Фут международный"_qs << 1;
+    QTest::newRow("mi") << u"mi"_qs << found << int(Category::Size) << u"Миля статутная"_qs << 1;
+    QTest::newRow("lb before the stored [lb]") << u"lb"_qs << found << int(Category::Mass) << u"Фунт Авердюпуа"_qs << 1;
+    QTest::newRow("stored Latin symbol") << u"mph"_qs << found << int(Category::Speed) << u"Миля в час [mph]"_qs << 1;
+    QTest::newRow("gal") << u"gal"_qs << found << int(Category::Bulk) << u"Галлон американский"_qs << 1;
+    QTest::newRow("kilometer") << u"Kilometer"_qs << found << int(Category::Size) << u"Километр [км]"_qs << 1;
+    QTest::newRow("verst") << u"verst"_qs << found << int(Category::Size) << u"Верста"_qs << 1;
+    QTest::newRow("arshin") << u"arshin"_qs << found << int(Category::Size) << u"Аршин"_qs << 1;
+    QTest::newRow("sazhen'") << u"sazhen'"_qs << found << int(Category::Size) << u"Сажень"_qs << 1;
+    QTest::newRow("pud: whole before beginnings") << u"pud"_qs << found << int(Category::Mass) << u"Пуд"_qs << 1;
     QTest::newRow("tselkovyy, celkovyj: variants of one transliteration")
-        << u"rubl (celkovyj)"_qs << found << int(catMoney) << u"Рубль (целковый)"_qs << 1;
+        << u"rubl (celkovyj)"_qs << found << int(Category::Money) << u"Рубль (целковый)"_qs << 1;
     QTest::newRow("Latin word in brackets")
-        << u"quincunx"_qs << found << int(catMass) << u"Квинкунс (quincunx)"_qs << 1;
+        << u"quincunx"_qs << found << int(Category::Mass) << u"Квинкунс (quincunx)"_qs << 1;
     QTest::newRow("beginning of a transliteration")
-        << u"sazhen chetyrekharsh"_qs << found << int(catSize) << u"Сажень четырёхаршинная"_qs << 1;
+        << u"sazhen chetyrekharsh"_qs << found << int(Category::Size) << u"Сажень четырёхаршинная"_qs << 1;
     QTest::newRow("Cyrillic text skips the Latin names") << u"ьы"_qs << unknown << -1 << QString() << 0;
     QTest::newRow("country mark is no symbol") << u"[US]"_qs << unknown << -1 << QString() << 0;
     QTest::newRow("blank") << u"   "_qs << unknown << -1 << QString() << 0;
@@ -107,7 +108,7 @@ void TestUnitLookup::finds()
     QCOMPARE(int(found.Units.size()), units);
     if (units > 0) {
         const Place first = found.Units.front().Places.front();
-        QCOMPARE(first.Category, category);
+        QCOMPARE(Index(first.Category), category);
         QCOMPARE(UnitDisplayName(first.Category, first.Row), name);
     }
 }
@@ -117,28 +118,29 @@ void TestUnitLookup::sameUnitOnSeveralPages()
     // The metre stands on the five length pages, one unit.
     const UnitLookup metre = FindUnit(u"метр");
     QCOMPARE(metre.Result, UnitLookup::Found);
-    std::vector<int> pages;
+    std::vector<Category> pages;
     for (const Place &p : metre.Units.front().Places)
         pages.push_back(p.Category);
-    QCOMPARE(pages, (std::vector<int>{catSize, catSizeA, catSizeB, catSizeD, catSizeC}));
+    QCOMPARE(pages, (std::vector<Category>{Category::Size, Category::SizeA, Category::SizeB, Category::SizeD,
+                                           Category::SizeC}));
     // The typographic page counts in millimetres: its millimetre is the length pages' one.
     const UnitLookup mm = FindUnit(u"Миллиметр");
     QCOMPARE(mm.Result, UnitLookup::Found);
-    QVERIFY(mm.Units.front().RowOn(catGraph) >= 0);
-    QCOMPARE(mm.Units.front().Places.front().Category, int(catSize));
+    QVERIFY(mm.Units.front().RowOn(Category::Graph) >= 0);
+    QCOMPARE(mm.Units.front().Places.front().Category, Category::Size);
 
     // Two names of one tonne with one symbol and value are one unit, too.
     const UnitLookup tonne = FindUnit(u"т");
     QCOMPARE(tonne.Result, UnitLookup::Found);
-    QVERIFY(tonne.Units.front().RowOn(catMass) >= 0);
-    QVERIFY(tonne.Units.front().RowOn(catMassA) >= 0);
+    QVERIFY(tonne.Units.front().RowOn(Category::Mass) >= 0);
+    QVERIFY(tonne.Units.front().RowOn(Category::MassA) >= 0);
 
     // The first page holding both: the inch page for two of its own units.
     const Unit inch = FindUnit(u"[дюйм]").Units.front();
-    QCOMPARE(CommonCategory(metre.Units.front(), FindUnit(u"аршин").Units.front()), int(catSize));
+    QCOMPARE(CommonCategory(metre.Units.front(), FindUnit(u"аршин").Units.front()), Category::Size);
     const Unit english = FindUnit(u"Английский (имперский)").Units.front(); // the inch page's first
     QCOMPARE(CommonCategory(metre.Units.front(), english), english.Places.front().Category);
-    QCOMPARE(CommonCategory(inch, FindUnit(u"кг").Units.front()), -1);
+    QCOMPARE(CommonCategory(inch, FindUnit(u"кг").Units.front()), std::nullopt);
 }
 
 void TestUnitLookup::suggestsNearestNames()
@@ -163,8 +165,8 @@ void TestUnitLookup::refusesNamesLongerThanAny()
     QVERIFY(FindUnit(QString(60000, u'ы')).Suggestions.isEmpty());
     // The longest name itself, and its transliteration, are still looked up.
     QString longest;
-    int category = 0;
-    for (int c = 0; c < CategoryCount; ++c)
+    Category category = Category::Time;
+    for (const Category c : AllCategories)
         for (int r = 0; r < RowCount(c); ++r)
             if (UnitDisplayName(c, r).size() > longest.size())
                 longest = UnitDisplayName(c, r), category = c;
@@ -204,13 +206,13 @@ void TestUnitLookup::findsCategories_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("category");
-    QTest::newRow("index") << u"14"_qs << int(catBulk);
+    QTest::newRow("index") << u"14"_qs << int(Category::Bulk);
     QTest::newRow("index beyond") << u"20"_qs << -1;
-    QTest::newRow("page key, any case") << u"sizea"_qs << int(catSizeA);
-    QTest::newRow("whole caption") << u"Длина и расстояние"_qs << int(catSize);
-    QTest::newRow("sub-list by its name") << u"дюйм"_qs << int(catSizeA);
-    QTest::newRow("caption without its mark") << u"меры счета бумаги"_qs << int(catPaper);
-    QTest::newRow("unique beginning") << u"темп"_qs << int(catTemp);
+    QTest::newRow("page key, any case") << u"sizea"_qs << int(Category::SizeA);
+    QTest::newRow("whole caption") << u"Длина и расстояние"_qs << int(Category::Size);
+    QTest::newRow("sub-list by its name") << u"дюйм"_qs << int(Category::SizeA);
+    QTest::newRow("caption without its mark") << u"меры счета бумаги"_qs << int(Category::Paper);
+    QTest::newRow("unique beginning") << u"темп"_qs << int(Category::Temp);
     QTest::newRow("beginning of several") << u"меры"_qs << -1;
     QTest::newRow("nothing") << u"Nope"_qs << -1;
 }
@@ -219,7 +221,8 @@ void TestUnitLookup::findsCategories()
 {
     QFETCH(QString, text);
     QFETCH(int, category);
-    QCOMPARE(FindCategory(text), category);
+    const std::optional<Category> found = FindCategory(text);
+    QCOMPARE(found ? Index(*found) : -1, category);
 }
 
 void TestUnitLookup::terminalWidth()

@@ -28,12 +28,8 @@ private slots:
     void firstSelectedIndex();
     void richEditIndents_data();
     void richEditIndents();
-    void richEditParagraph();
-    void windowStateIndex_data();
-    void windowStateIndex();
     void buttonGlyphs_data();
     void buttonGlyphs();
-    void sizeGrip();
 };
 
 namespace {
@@ -258,76 +254,6 @@ void TestSystemHelpers::richEditIndents()
     QCOMPARE(RichEditIndents(factor, first, left, right), (ParagraphIndents{pxFirst, pxLeft, pxRight}));
 }
 
-// The selected paragraphs get the format and the first line and the other
-// lines stand where the indents put them; the paragraph outside keeps its own.
-void TestSystemHelpers::richEditParagraph()
-{
-    QTextEdit edit;
-    edit.resize(260, 300);
-    const QString words = QStringLiteral("слово ").repeated(40);
-    edit.setPlainText(words + u'\n' + words + u'\n' + words);
-    edit.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&edit));
-
-    QTextCursor cursor(edit.document());
-    cursor.setPosition(edit.document()->findBlockByNumber(1).position() + 3, QTextCursor::KeepAnchor);
-    edit.setTextCursor(cursor);
-    SetRichEditParagraph(&edit, {40, 90}, true, Qt::AlignLeft, 6, 24, 9);
-
-    const ParagraphIndents p = RichEditIndents(edit.logicalDpiY() / 72.0, 6, 24, 9);
-    QVERIFY(p.Left > 0);
-    const qreal margin = edit.document()->documentMargin();
-    for (int number : {0, 1}) {
-        const QTextBlock block = edit.document()->findBlockByNumber(number);
-        const QTextBlockFormat f = block.blockFormat();
-        QCOMPARE(f.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        QCOMPARE(f.rightMargin(), qreal(p.Right));
-        const QList<QTextOption::Tab> tabs = f.tabPositions();
-        QCOMPARE(tabs.size(), 2);
-        QCOMPARE(tabs.at(0).position, 40.0);
-        QCOMPARE(tabs.at(1).position, 90.0);
-        QTextLayout *layout = block.layout();
-        QVERIFY(layout->lineCount() >= 2);
-        QCOMPARE(layout->lineAt(0).x() + layout->position().x(), margin + p.First);
-        QCOMPARE(layout->lineAt(1).x() + layout->position().x(), margin + p.First + p.Left);
-    }
-    const QTextBlockFormat untouched = edit.document()->findBlockByNumber(2).blockFormat();
-    QCOMPARE(untouched.leftMargin(), 0.0);
-    QCOMPARE(untouched.textIndent(), 0.0);
-    QVERIFY(untouched.tabPositions().isEmpty());
-    QCOMPARE(edit.property("paragraphFlag"), QVariant(true));
-
-    // No tab stops given: the paragraph is left with none.
-    edit.selectAll();
-    SetRichEditParagraph(&edit, {}, true, Qt::AlignLeft, 2, 2, 2);
-    QVERIFY(edit.document()->findBlockByNumber(0).blockFormat().tabPositions().isEmpty());
-}
-
-void TestSystemHelpers::windowStateIndex_data()
-{
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("state");
-    QTest::newRow("normal to maximised") << int(Qt::WindowNoState) << 2 << int(Qt::WindowMaximized);
-    QTest::newRow("normal to minimised") << int(Qt::WindowNoState) << 1 << int(Qt::WindowMinimized);
-    QTest::newRow("maximised to normal") << int(Qt::WindowMaximized) << 0 << int(Qt::WindowNoState);
-    QTest::newRow("maximised stays") << int(Qt::WindowMaximized) << 2 << int(Qt::WindowMaximized);
-    QTest::newRow("full screen to maximised") << int(Qt::WindowFullScreen) << 2 << int(Qt::WindowMaximized);
-    QTest::newRow("index out of range") << int(Qt::WindowMaximized) << 3 << int(Qt::WindowMaximized);
-    QTest::newRow("negative index") << int(Qt::WindowNoState) << -1 << int(Qt::WindowNoState);
-}
-
-void TestSystemHelpers::windowStateIndex()
-{
-    QFETCH(int, from);
-    QFETCH(int, index);
-    QFETCH(int, state);
-    QWidget window;
-    window.setWindowState(Qt::WindowStates(from));
-    SetWindowStateIndex(&window, index);
-    QCOMPARE(int(window.windowState() & ~Qt::WindowActive), state);
-}
-
 void TestSystemHelpers::buttonGlyphs_data()
 {
     QTest::addColumn<int>("kind");
@@ -366,21 +292,6 @@ void TestSystemHelpers::buttonGlyphs()
         }
     QVERIFY2(coloured >= 12, qPrintable(QString::number(coloured)));
     QCOMPARE(saturatedDisabled, 0);
-}
-
-void TestSystemHelpers::sizeGrip()
-{
-    const QImage grip = SizeGripPixmap().toImage();
-    QCOMPARE(grip.size(), QSize(16, 16));
-    // Ridges in the lower right half only; the upper left stays see-through.
-    int drawn = 0;
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            if (grip.pixelColor(x, y).alpha() > 0) {
-                QVERIFY2(x + y >= 15, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
-                ++drawn;
-            }
-    QVERIFY(drawn > 20);
 }
 
 QTEST_MAIN(TestSystemHelpers)

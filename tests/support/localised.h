@@ -19,10 +19,14 @@ inline QString Localised(const char *text)
 }
 
 // The row of a page whose stored name is the given text; -1 when none is.
-inline int RowNamed(int category, const char *name)
+inline int RowNamed(kovr::Category category, const char *name)
 {
     for (int r = 0; r < kovr::RowCount(category); ++r)
         if (kovr::RowName(category, r) == QString::fromUtf8(name))
             return r;
     return -1;
+}
+inline int RowNamed(int category, const char *name)
+{
+    return RowNamed(kovr::CategoryAt(category), name);
 }

@@ -26,7 +26,7 @@ struct PageControls {
 // window's first activation: the events are let run until the page is there.
 inline PageControls ControlsOf(const QWidget *window, int category)
 {
-    const QString key = QString::fromLatin1(kovr::Category(category).Key);
+    const QString key = QString::fromLatin1(kovr::CategoryInfoOf(kovr::CategoryAt(category)).Key);
     PageControls c;
     const QDeadlineTimer deadline(5000);
     while (!(c.Edit = window->findChild<QLineEdit *>(u"ed"_qs + key)) && !deadline.hasExpired())

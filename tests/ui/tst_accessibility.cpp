@@ -191,7 +191,7 @@ void TestAccessibility::everyWindowPassesTheWalk()
     auto dialog = std::make_unique<TfrmFndDlg>(window->frameGeometry(), source, window->Search(), window.get());
     dialog->show();
     window->Search().Keyboard()->show();
-    window->Search().ResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    window->Search().ResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(Category::Mass, 0).Pack()}});
     window->Search().ResultsWindow()->show();
     for (QWidget *w :
          std::initializer_list<QWidget *>{window->Tools().DivModCalc(), window->Tools().Angle(), dialog.get(),
@@ -291,9 +291,10 @@ void TestAccessibility::rowsAreReadWithTheirFullNames()
     };
     for (const Case &c : cases) {
         int row = 0;
-        while (row < RowCount(c.category) && RowName(c.category, row) != QString::fromUtf8(c.stored))
+        while (row < RowCount(CategoryAt(c.category)) &&
+               RowName(CategoryAt(c.category), row) != QString::fromUtf8(c.stored))
             ++row;
-        QVERIFY2(row < RowCount(c.category), c.stored);
+        QVERIFY2(row < RowCount(CategoryAt(c.category)), c.stored);
         window->SelectCategory(c.category);
         QTreeView *list = ControlsOf(window.get(), c.category).List;
         QAccessibleTableInterface *table = Of(list)->tableInterface();
@@ -309,7 +310,7 @@ void TestAccessibility::rowsAreReadWithTheirFullNames()
     for (int k = 0; k < CategoryCount; ++k) {
         QTreeView *list = ControlsOf(window.get(), k).List;
         QAccessibleTableInterface *table = Of(list)->tableInterface();
-        for (int row = 0; row < RowCount(k); ++row) {
+        for (int row = 0; row < RowCount(CategoryAt(k)); ++row) {
             const QString read = table->cellAt(row, 0)->text(QAccessible::Name);
             const QString shown = Seen(list->model()->index(row, 0).data().toString());
             // Brackets are not spoken: a caption that drops them still matches.

@@ -53,7 +53,7 @@ void TestCategoryPage::init()
     messages = std::make_unique<RecordingMessages>();
     sounds = std::make_unique<RecordingSounds>();
     tPageSettings stored;
-    stored.SourceUnit = uint16_t(DefaultRow(catMoney));
+    stored.SourceUnit = uint16_t(DefaultRow(Category::Money));
     page = std::make_unique<CategoryPage>(catMoney, stored, false, nullptr);
     page->resize(400, 300);
     page->show();

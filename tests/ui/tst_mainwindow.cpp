@@ -139,10 +139,10 @@ void TestMainWindow::pagesAreBuiltFromTheRecord()
     QCOMPARE(window->CategorySelector()->itemText(3), u"Длина и расстояние   *Дюйм"_qs);
     for (int k = 0; k < CategoryCount; ++k) {
         const PageControls page = Page(k);
-        QCOMPARE(page.Combo->count(), RowCount(k));
-        QCOMPARE(page.Model->rowCount(), RowCount(k));
+        QCOMPARE(page.Combo->count(), RowCount(CategoryAt(k)));
+        QCOMPARE(page.Model->rowCount(), RowCount(CategoryAt(k)));
         QCOMPARE(page.Edit->text(), k == catTemp ? u"0"_qs : u"1"_qs);
-        QCOMPARE(page.Combo->currentIndex(), DefaultRow(k));
+        QCOMPARE(page.Combo->currentIndex(), DefaultRow(CategoryAt(k)));
         QCOMPARE(page.List->header()->sectionSize(1), 161);
     }
     // The selector shows the name with one blank, the list the padded column.
@@ -318,13 +318,13 @@ void TestMainWindow::overflowIsAnnouncedAndNoRowIsStale()
 
     // Through a go-to menu: 1e308 in the base unit, then a group whose first unit is larger.
     window->SelectCategory(catMass);
-    Page(catMass).Combo->setCurrentIndex(Category(catMass).BaseRow);
+    Page(catMass).Combo->setCurrentIndex(CategoryInfoOf(Category::Mass).BaseRow);
     Type(u"1e308"_qs);
     QCOMPARE(messages->Shown.size(), 1);
     QAction *large = nullptr;
     for (int g = 0; g < NotationGroupCount && !large; ++g) {
-        const int first = FirstRowOfGroup(catMass, g);
-        if (first >= 0 && CategoryTable(catMass)[size_t(first)].Value > 2)
+        const int first = FirstRowOfGroup(Category::Mass, NotationGroup(g));
+        if (first >= 0 && CategoryTable(Category::Mass)[size_t(first)].Value > 2)
             large = window->findChild<QAction *>(u"mnGoto_Src_"_qs + QLatin1String(NotationGroups[g].MenuCode));
     }
     QVERIFY(large);
@@ -682,8 +682,8 @@ void TestMainWindow::unvisitedPagesKeepTheirSelection()
     tSettings record = LoadSettings(path, Area).Record;
     for (int k = 0; k < CategoryCount; ++k) {
         tPageSettings &page = record.Pages[size_t(k)];
-        page.SelectedRow = uint16_t((DefaultRow(k) + 1) % RowCount(k));
-        page.SourceUnit = uint16_t((DefaultRow(k) + 2) % RowCount(k));
+        page.SelectedRow = uint16_t((DefaultRow(CategoryAt(k)) + 1) % RowCount(CategoryAt(k)));
+        page.SourceUnit = uint16_t((DefaultRow(CategoryAt(k)) + 2) % RowCount(CategoryAt(k)));
         page.LastValue = 7.25 + k;
         page.ResultColumnWidth = uint16_t(150 + k);
     }
@@ -803,7 +803,7 @@ void TestMainWindow::noKeyboardPaste()
 
 void TestMainWindow::goToUnitShowsTheUnit()
 {
-    window->GoToUnit(UnitRef::Of(catBulk, 428).Pack());
+    window->GoToUnit(UnitRef::Of(Category::Bulk, 428).Pack());
     QCOMPARE(CurrentCategory(window.get()), int(catBulk));
     QCOMPARE(window->CategorySelector()->currentIndex(), int(catBulk));
     QCOMPARE(Page(catBulk).Combo->currentIndex(), 428);

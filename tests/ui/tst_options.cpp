@@ -262,7 +262,7 @@ void TestOptions::stripesReachEveryPage()
         const ResultModel *model = ControlsOf(window.get(), k).Model;
         QVERIFY(model);
         const bool tinted = model->index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color() != QColor(Qt::white);
-        QVERIFY2(tinted == !startStriped, qPrintable(QString::fromLatin1(Category(k).Key)));
+        QVERIFY2(tinted == !startStriped, qPrintable(QString::fromLatin1(CategoryInfoOf(CategoryAt(k)).Key)));
     }
 }
 

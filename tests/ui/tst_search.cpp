@@ -255,7 +255,7 @@ void TestSearchWindows::closingDuringASearchIsRefused()
 
 void TestSearchWindows::nothingFoundKeepsTheDialogAndTheResults()
 {
-    Session().ResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    Session().ResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(Category::Mass, 0).Pack()}});
     const std::vector<ResultRow> before = Session().ResultsWindow()->Rows();
     auto dialog = OpenDialog();
     dialog->FindBox()->setEditText(u"жжжж"_qs);
@@ -400,10 +400,10 @@ void TestSearchWindows::keysReachEveryButton()
 void TestSearchWindows::resultRowsAndTheirLook()
 {
     // Hits on three pages: three headings, each followed by its hits.
-    Session().ResultsWindow()->Fill({{u"Гран"_qs, UnitRef::Of(catMass0, 0).Pack()},
-                                     {u"Скрупул"_qs, UnitRef::Of(catMass0, 1).Pack()},
-                                     {u"Десть"_qs, UnitRef::Of(catPaper, 1).Pack()},
-                                     {u"Пуд"_qs, UnitRef::Of(catBulk, 3).Pack()}});
+    Session().ResultsWindow()->Fill({{u"Гран"_qs, UnitRef::Of(Category::Mass0, 0).Pack()},
+                                     {u"Скрупул"_qs, UnitRef::Of(Category::Mass0, 1).Pack()},
+                                     {u"Десть"_qs, UnitRef::Of(Category::Paper, 1).Pack()},
+                                     {u"Пуд"_qs, UnitRef::Of(Category::Bulk, 3).Pack()}});
     QVERIFY(Session().ResultsWindow()->isVisible());
     QCOMPARE(Session().ResultsWindow()->Caption()->Text(), u"Результат поиска"_qs);
     QAbstractItemModel *model = Session().ResultsWindow()->ListView()->model();
@@ -423,7 +423,8 @@ void TestSearchWindows::resultRowsAndTheirLook()
     // Stripes follow the switch, headings counted.
     bool striped = false;
     TfrmFndRslt own([](int32_t) {}, [&striped] { return striped; });
-    own.Fill({{u"Гран"_qs, UnitRef::Of(catMass0, 0).Pack()}, {u"Десть"_qs, UnitRef::Of(catPaper, 1).Pack()}});
+    own.Fill(
+        {{u"Гран"_qs, UnitRef::Of(Category::Mass0, 0).Pack()}, {u"Десть"_qs, UnitRef::Of(Category::Paper, 1).Pack()}});
     QAbstractItemModel *ownModel = own.ListView()->model();
     for (bool on : {false, true}) {
         striped = on;
@@ -442,7 +443,7 @@ void TestSearchWindows::resultRowsAndTheirLook()
 void TestSearchWindows::clickingAHitShowsTheUnit()
 {
     window->SelectCategory(catTime);
-    Session().ResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});
+    Session().ResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(Category::Bulk, 428).Pack()}});
     QTreeView *list = Session().ResultsWindow()->ListView();
     // The heading does nothing.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
@@ -471,7 +472,7 @@ void TestSearchWindows::enterOrSpaceOnAHitShowsTheUnit()
     QFETCH(int, key);
     const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     window->SelectCategory(catTime);
-    Session().ResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});
+    Session().ResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(Category::Bulk, 428).Pack()}});
     QTreeView *list = Session().ResultsWindow()->ListView();
     list->setFocus();
     // Down from nowhere reaches the heading: the key there does nothing.
@@ -495,14 +496,14 @@ void TestSearchWindows::resultsWindowComesAndGoes()
     QVERIFY(Session().ResultsWindow() && !Session().ResultsWindow()->isVisible());
     QCOMPARE(Session().ResultsWindow()->pos(), QPoint(0, 0));
     QVERIFY(Session().ResultsWindow()->windowFlags() & Qt::WindowStaysOnTopHint);
-    Session().ResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    Session().ResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(Category::Mass, 0).Pack()}});
     Session().ResultsWindow()->setGeometry(200, 150, 500, 400);
     // Enter in the list closes nothing.
     QTest::keyClick(Session().ResultsWindow()->ListView(), Qt::Key_Return);
     QVERIFY(Session().ResultsWindow()->isVisible());
     QTest::keyClick(Session().ResultsWindow()->ListView(), Qt::Key_Escape);
     QVERIFY(!Session().ResultsWindow()->isVisible());
-    Session().ResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(catBulk, 428).Pack()}});
+    Session().ResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(Category::Bulk, 428).Pack()}});
     QCOMPARE(Session().ResultsWindow()->geometry(), QRect(200, 150, 500, 400));
     Button(Session().ResultsWindow(), "btnClose")->click();
     QVERIFY(!Session().ResultsWindow()->isVisible());
@@ -519,7 +520,7 @@ void TestSearchWindows::aNewSearchStartsAtTheTop()
 {
     std::vector<SearchHit> many;
     for (int row = 0; row < 200; ++row)
-        many.push_back({u"Единица %1"_qs.arg(row), UnitRef::Of(catBulk, row).Pack()});
+        many.push_back({u"Единица %1"_qs.arg(row), UnitRef::Of(Category::Bulk, row).Pack()});
     TfrmFndRslt *results = Session().ResultsWindow();
     results->Fill(many);
     QTreeView *list = results->ListView();
@@ -537,7 +538,7 @@ void TestSearchWindows::aNewSearchStartsAtTheTop()
 // so a window manager keeps the message in front of it.
 void TestSearchWindows::helpOpensInFrontOfTheResults()
 {
-    Session().ResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    Session().ResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(Category::Mass, 0).Pack()}});
     Session().ResultsWindow()->findChild<QToolButton *>(u"btnHelp"_qs)->click();
     QCOMPARE(messages->Shown.last().From, Session().ResultsWindow());
     // The real message window, closed as soon as it is up.
@@ -703,7 +704,7 @@ void TestSearchWindows::everyControlHasAName()
 {
     auto dialog = OpenDialog();
     dialog->btnVirtualClick();
-    Session().ResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(catMass, 0).Pack()}});
+    Session().ResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(Category::Mass, 0).Pack()}});
     for (QWidget *top : {static_cast<QWidget *>(dialog.get()), static_cast<QWidget *>(Session().Keyboard()),
                          static_cast<QWidget *>(Session().ResultsWindow())}) {
         for (QWidget *w : top->findChildren<QWidget *>()) {

@@ -7,40 +7,87 @@
 #include "core/catalogue/temperature.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
 namespace kovr {
 
-constexpr int CategoryCount = 20;
-constexpr int TemperatureCategory = 17;
-constexpr int NotationGroupCount = 25;
-constexpr int NoGroup = -1;
-constexpr uint8_t NoImage = 255;
-
-enum CategoryIndexValue : int {
-    catTime,
-    catMoney,
-    catSize,
-    catSizeA,
-    catSizeB,
-    catSizeD,
-    catSizeC,
-    catSound,
-    catComp,
-    catMass,
-    catMass0,
-    catMassA,
-    catPaper,
-    catPiece,
-    catBulk,
-    catArea,
-    catSpeed,
-    catTemp,
-    catGraph,
-    catAngle
+// The twenty pages, in the order of the category list.
+enum class Category : uint8_t {
+    Time,
+    Money,
+    Size,
+    SizeA,
+    SizeB,
+    SizeD,
+    SizeC,
+    Sound,
+    Comp,
+    Mass,
+    Mass0,
+    MassA,
+    Paper,
+    Piece,
+    Bulk,
+    Area,
+    Speed,
+    Temp,
+    Graph,
+    Angle,
 };
+constexpr int CategoryCount = int(Category::Angle) + 1;
+
+// A page's position in the category list, as the list, the result data and
+// the stored settings keep it.
+constexpr int Index(Category category)
+{
+    return int(category);
+}
+// A position outside 0-19 becomes a category outside the catalogue: its
+// accessors answer as for an empty page.
+constexpr Category CategoryAt(int index)
+{
+    return index >= 0 && index < CategoryCount ? Category(index) : Category(UINT8_MAX);
+}
+constexpr bool IsCategory(Category category)
+{
+    return Index(category) < CategoryCount;
+}
+constexpr auto AllCategories = [] {
+    std::array<Category, CategoryCount> all{};
+    for (int i = 0; i < CategoryCount; ++i)
+        all[size_t(i)] = Category(i);
+    return all;
+}();
+
+// The pages as int positions, for code that still keeps a category as an int.
+enum CategoryIndexValue : int {
+    catTime = Index(Category::Time),
+    catMoney = Index(Category::Money),
+    catSize = Index(Category::Size),
+    catSizeA = Index(Category::SizeA),
+    catSizeB = Index(Category::SizeB),
+    catSizeD = Index(Category::SizeD),
+    catSizeC = Index(Category::SizeC),
+    catSound = Index(Category::Sound),
+    catComp = Index(Category::Comp),
+    catMass = Index(Category::Mass),
+    catMass0 = Index(Category::Mass0),
+    catMassA = Index(Category::MassA),
+    catPaper = Index(Category::Paper),
+    catPiece = Index(Category::Piece),
+    catBulk = Index(Category::Bulk),
+    catArea = Index(Category::Area),
+    catSpeed = Index(Category::Speed),
+    catTemp = Index(Category::Temp),
+    catGraph = Index(Category::Graph),
+    catAngle = Index(Category::Angle),
+};
+
+constexpr uint8_t NoImage = 255;
 
 // How a row's name is laid out in the result list (and on some pages in the selector).
 enum class DisplayRule : uint8_t {
@@ -63,7 +110,8 @@ struct tNotationData {
     const char *Name;
     const char *MenuCode; // suffix of the group's go-to menu items
 };
-extern const tNotationData NotationGroups[NotationGroupCount];
+extern const tNotationData NotationGroups[NotationGroupCount]; // by NotationGroup
+const tNotationData &Notation(NotationGroup group);
 
 struct CategoryInfo {
     const char *Key; // suffix of the page's control names
@@ -71,21 +119,22 @@ struct CategoryInfo {
     int BaseRow; // -1 for temperature
     bool HasGroups;
 };
-const CategoryInfo &Category(int category);
+CategoryInfo CategoryInfoOf(Category category); // a category of the catalogue only
 
-extern const char *const CategoryCaptions[CategoryCount];
+extern const char *const CategoryCaptions[CategoryCount]; // by Index(category)
+const char *Caption(Category category);                   // a category of the catalogue only
 
-// A linear category's table; empty for temperature and for indices outside 0-19.
-std::span<const _tConvert_NamesValue> CategoryTable(int category);
+// A linear category's table; empty for temperature and outside the catalogue.
+std::span<const _tConvert_NamesValue> CategoryTable(Category category);
 
-int RowCount(int category);
-QString RowName(int category, int row);              // with its marks, as stored
-std::string_view RowNameUtf8(int category, int row); // the same, without a copy; empty outside the tables
-int GroupOfRow(int category, int row);               // 0-24 or NoGroup
-DisplayRule RowDisplayRule(int category, int row);
+int RowCount(Category category);
+QString RowName(Category category, int row);              // with its marks, as stored
+std::string_view RowNameUtf8(Category category, int row); // the same, without a copy; empty outside the tables
+std::optional<NotationGroup> GroupOfRow(Category category, int row); // none for a page's general rows
+DisplayRule RowDisplayRule(Category category, int row);
 
 // First row of a group on a page, -1 when the group has no rows there.
-int FirstRowOfGroup(int category, int group);
+int FirstRowOfGroup(Category category, NotationGroup group);
 
 // Rows that code names.
 constexpr int CelsiusRow = 0;   // the temperature page's first scale
@@ -105,10 +154,10 @@ constexpr int TimeBandLastRows[3] = {10, 38, 44}; // the Time page's aligned ban
 
 // The row a page starts on and falls back to: its base unit, but the gram on
 // the apothecaries' page and degrees Celsius on the temperature page.
-int DefaultRow(int category);
+int DefaultRow(Category category);
 
 // Whether a page has the go-to menus: the pages with groups of units to go to.
-bool HasGotoMenus(int category);
+bool HasGotoMenus(Category category);
 
 // Data of a result-list item whose value could not be shown.
 constexpr int32_t OverflowMarker = -2;
@@ -119,7 +168,8 @@ struct UnitRef {
     uint8_t Image = NoImage;
     uint16_t Row = 0;
 
-    static UnitRef Of(int category, int row);
+    static UnitRef Of(kovr::Category category, int row);
+    kovr::Category Page() const { return CategoryAt(Category); }
     int32_t Pack() const { return int32_t(uint32_t(Category) | uint32_t(Image) << 8 | uint32_t(Row) << 16); }
     static UnitRef Unpack(int32_t value);
     friend bool operator==(const UnitRef &, const UnitRef &) = default;
@@ -130,7 +180,8 @@ struct CategoryRef {
     uint8_t Category = 0;
     int16_t Mark = 0;
 
-    static CategoryRef Of(int category);
+    static CategoryRef Of(kovr::Category category);
+    kovr::Category Page() const { return CategoryAt(Category); }
     int32_t Pack() const { return int32_t(uint32_t(Category) | uint32_t(uint16_t(Mark)) << 16); }
     static CategoryRef Unpack(int32_t value);
 };

@@ -6,7 +6,7 @@
 namespace kovr::tables {
 
 // Base unit: the kopeck.
-const _tConvert_NamesValue Money[] = {
+constexpr SourceRow MoneyRows[] = {
     {"Полуполушка", 0.125},
     {"Полушка", 0.25},
     {"Полуденьга", 0.25},
@@ -25,25 +25,25 @@ const _tConvert_NamesValue Money[] = {
     {"Червонец", 1000.0},
     {"Четвертной", 2500.0},
 };
-static_assert(sizeof(Money) / sizeof(Money[0]) == 17);
+const Table Money = Compiled<MoneyRows>::Value;
 
 // Base unit: the bel.
-const _tConvert_NamesValue Sound[] = {
+constexpr SourceRow SoundRows[] = {
     {"Бел*[Б]", 1.0},
     {"Децибел*[дБ]", 0.1},
     {"Непер*[Нп]", 0.8685889638043},
 };
-static_assert(sizeof(Sound) / sizeof(Sound[0]) == 3);
+const Table Sound = Compiled<SoundRows>::Value;
 
 // Base unit: the sheet.
-const _tConvert_NamesValue Paper[] = {
+constexpr SourceRow PaperRows[] = {
     {"Лист", 1.0},         {"Десть* ", 24.0},  {"Десть*метрическая", 50.0},
     {"Кипа бумаги", 24.0}, {"Стопа* ", 480.0}, {"Стопа*метрическая", 1000.0},
 };
-static_assert(sizeof(Paper) / sizeof(Paper[0]) == 6);
+const Table Paper = Compiled<PaperRows>::Value;
 
 // Base unit: the piece.
-const _tConvert_NamesValue Piece[] = {
+constexpr SourceRow PieceRows[] = {
     {"Штука", 1.0},
     {"Гросс* ", 144.0},
     {"Гросс*большой", 1728.0},
@@ -54,10 +54,10 @@ const _tConvert_NamesValue Piece[] = {
     {"Масса", 1728.0},
     {"Сорок сороков", 1600.0},
 };
-static_assert(sizeof(Piece) / sizeof(Piece[0]) == 9);
+const Table Piece = Compiled<PieceRows>::Value;
 
 // Kinds of mile; base unit the metre.
-const _tConvert_NamesValue SizeD[] = {
+constexpr SourceRow SizeDRows[] = {
     {"Сантиметр [см]", 0.01},
     {"Метр [м]", 1.0},
     {"Километр [км]", 1000.0},
@@ -91,10 +91,10 @@ const _tConvert_NamesValue SizeD[] = {
     {"Шотландская*старая", 1807.293},
     {"Экваториальная", 1855.1},
 };
-static_assert(sizeof(SizeD) / sizeof(SizeD[0]) == 32);
+const Table SizeD = Compiled<SizeDRows>::Value;
 
 // Plane angle; base unit the degree.
-const _tConvert_NamesValue Angle[] = {
+constexpr SourceRow AngleRows[] = {
     {"Гон", 0.9},
     {"Град", 0.9},
     {"Градус", 1.0},
@@ -127,10 +127,10 @@ const _tConvert_NamesValue Angle[] = {
     {"Час долготы", 15.0},
     {"Часовой угол", 15.0},
 };
-static_assert(sizeof(Angle) / sizeof(Angle[0]) == 31);
+const Table Angle = Compiled<AngleRows>::Value;
 
 // Kinds of inch; base unit the metre.
-const _tConvert_NamesValue SizeA[] = {
+constexpr SourceRow SizeARows[] = {
     {"Миллиметр [мм]", 0.001},
     {"Сантиметр [см]", 0.01},
     {"Метр [м]", 1.0},
@@ -172,10 +172,10 @@ const _tConvert_NamesValue SizeA[] = {
     {"Французский", 0.027069948748},
     {"Япония", 0.030303030303030304},
 };
-static_assert(sizeof(SizeA) / sizeof(SizeA[0]) == 40);
+const Table SizeA = Compiled<SizeARows>::Value;
 
 // Kinds of pound; base unit the kilogram.
-const _tConvert_NamesValue MassA[] = {
+constexpr SourceRow MassARows[] = {
     {"Грамм [г]", 0.001},
     {"Тонна [т]", 1000.0},
     {"Килограмм [кг]", 1.0},
@@ -220,6 +220,6 @@ const _tConvert_NamesValue MassA[] = {
     {"Швейцарский аптекарский", 0.375},
     {"Японский", 0.6},
 };
-static_assert(sizeof(MassA) / sizeof(MassA[0]) == 43);
+const Table MassA = Compiled<MassARows>::Value;
 
 } // namespace kovr::tables

@@ -1,35 +1,172 @@
 #pragma once
-// The constant unit tables, one array per linear category. Names are UTF-8
-// with layout marks ("*" group column, "[" symbol, "(" remark); factors are the
+// The constant unit tables, one per linear category. Names are UTF-8 with
+// layout marks ("*" group column, "[" symbol, "(" remark); factors are the
 // size of one unit in the page's base unit.
+//
+// A table is written as its rows in screen order, with a StartGroup marker in
+// front of each notation group's block: the rows before the first marker are
+// the page's general units, every row after a marker belongs to its group up
+// to the next marker. Row counts, group ranges and the base row are derived
+// from that source when the table is compiled, so a unit is added by adding
+// its row and nothing else.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
 
 namespace kovr {
+
+// The notation groups, in the order of their go-to menus; the names are the
+// menus' codes, spelled out where the code is not a name.
+enum class NotationGroup : uint8_t {
+    CN,
+    DE,
+    EG,
+    ES,
+    FR,
+    GR,
+    HK,
+    IL,
+    IT,
+    JP,
+    PS,
+    PT,
+    RU,
+    TH,
+    UK,
+    US,
+    Biblical,  // "__"
+    Astronomy, // "_A"
+    BA,
+    BV,
+    Marine,      // "_F"
+    Medieval,    // "_W"
+    Antiquity,   // "_X"
+    Engineering, // "_Y"
+    Science,     // "_Z"
+};
+constexpr int NotationGroupCount = int(NotationGroup::Science) + 1;
 
 struct _tConvert_NamesValue {
     const char *Name;
     double Value;
 };
 
+// The rows First..Last of a page that belong to one notation group.
+struct GroupSpan {
+    NotationGroup Group;
+    int First, Last;
+};
+
+struct Table {
+    std::span<const _tConvert_NamesValue> Rows;
+    std::span<const GroupSpan> Groups; // in row order; they run to the last row
+    int BaseRow;                       // the first row of factor 1
+};
+
 namespace tables {
-extern const _tConvert_NamesValue Time[81];
-extern const _tConvert_NamesValue Money[17];
-extern const _tConvert_NamesValue Size[368];
-extern const _tConvert_NamesValue SizeA[40];
-extern const _tConvert_NamesValue SizeB[97];
-extern const _tConvert_NamesValue SizeD[32];
-extern const _tConvert_NamesValue SizeC[104];
-extern const _tConvert_NamesValue Sound[3];
-extern const _tConvert_NamesValue Comp[57];
-extern const _tConvert_NamesValue Mass[278];
-extern const _tConvert_NamesValue Mass0[117];
-extern const _tConvert_NamesValue MassA[43];
-extern const _tConvert_NamesValue Paper[6];
-extern const _tConvert_NamesValue Piece[9];
-extern const _tConvert_NamesValue Bulk[438];
-extern const _tConvert_NamesValue Area[146];
-extern const _tConvert_NamesValue Speed[52];
-extern const _tConvert_NamesValue Graph[143];
-extern const _tConvert_NamesValue Angle[31];
+
+// One entry of a table's source: a row, or the start of a group's block.
+struct SourceRow {
+    const char *Name = nullptr;
+    double Value = 0;
+    bool StartsGroup = false;
+    NotationGroup Group = {};
+};
+
+consteval SourceRow StartGroup(NotationGroup group)
+{
+    return {nullptr, 0, true, group};
+}
+
+namespace detail {
+
+template <size_t N> consteval int CountEntries(const SourceRow (&source)[N], bool markers)
+{
+    int n = 0;
+    for (const SourceRow &entry : source)
+        n += entry.StartsGroup == markers;
+    return n;
+}
+
+template <int Count, size_t N> consteval std::array<_tConvert_NamesValue, Count> MakeRows(const SourceRow (&source)[N])
+{
+    std::array<_tConvert_NamesValue, Count> rows{};
+    size_t n = 0;
+    for (const SourceRow &entry : source)
+        if (!entry.StartsGroup)
+            rows[n++] = {entry.Name, entry.Value};
+    return rows;
+}
+
+// Each group runs from its marker to the next one; the last to the table's end.
+template <int Count, size_t N> consteval std::array<GroupSpan, Count> MakeGroups(const SourceRow (&source)[N])
+{
+    std::array<GroupSpan, Count> groups{};
+    int row = 0;
+    size_t g = 0;
+    const auto close = [&] {
+        if (g > 0) {
+            if (row == groups[g - 1].First)
+                throw "a group without rows";
+            groups[g - 1].Last = row - 1;
+        }
+    };
+    for (const SourceRow &entry : source) {
+        if (!entry.StartsGroup) {
+            ++row;
+            continue;
+        }
+        close();
+        for (size_t i = 0; i < g; ++i)
+            if (groups[i].Group == entry.Group)
+                throw "a group started twice";
+        groups[g++] = {entry.Group, row, 0};
+    }
+    close();
+    return groups;
+}
+
+template <size_t N> consteval int FindBaseRow(const std::array<_tConvert_NamesValue, N> &rows)
+{
+    for (size_t i = 0; i < N; ++i)
+        if (rows[i].Value == 1.0)
+            return int(i);
+    throw "no row of factor 1";
+}
+
+} // namespace detail
+
+// A table compiled from its source.
+template <const auto &Source> struct Compiled {
+    static constexpr int RowCount = detail::CountEntries(Source, false);
+    static constexpr int GroupCount = detail::CountEntries(Source, true);
+    static constexpr std::array<_tConvert_NamesValue, RowCount> Rows = detail::MakeRows<RowCount>(Source);
+    static constexpr std::array<GroupSpan, GroupCount> Groups = detail::MakeGroups<GroupCount>(Source);
+    static constexpr Table Value{Rows, Groups, detail::FindBaseRow(Rows)};
+};
+
+extern const Table Time;
+extern const Table Money;
+extern const Table Size;
+extern const Table SizeA;
+extern const Table SizeB;
+extern const Table SizeD;
+extern const Table SizeC;
+extern const Table Sound;
+extern const Table Comp;
+extern const Table Mass;
+extern const Table Mass0;
+extern const Table MassA;
+extern const Table Paper;
+extern const Table Piece;
+extern const Table Bulk;
+extern const Table Area;
+extern const Table Speed;
+extern const Table Graph;
+extern const Table Angle;
+
 } // namespace tables
 
 } // namespace kovr

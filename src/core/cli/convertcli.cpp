@@ -195,10 +195,10 @@ QString Json(const QJsonObject &object, QJsonDocument::JsonFormat format = QJson
     return QString::fromUtf8(QJsonDocument(object).toJson(format));
 }
 
-QJsonObject CategoryJson(int c)
+QJsonObject CategoryJson(Category c)
 {
-    return {{QStringLiteral("index"), c},
-            {QStringLiteral("key"), QString::fromLatin1(Category(c).Key)},
+    return {{QStringLiteral("index"), Index(c)},
+            {QStringLiteral("key"), QString::fromLatin1(CategoryInfoOf(c).Key)},
             {QStringLiteral("title"), CategoryTitle(c)}};
 }
 
@@ -251,10 +251,10 @@ CliOutput List(const Arguments &a, const Texts &tr)
     CliOutput out;
     if (a.Positional.isEmpty()) {
         QJsonArray categories;
-        for (int c = 0; c < CategoryCount; ++c) {
-            const QString key = QString::fromLatin1(Category(c).Key);
+        for (const Category c : AllCategories) {
+            const QString key = QString::fromLatin1(CategoryInfoOf(c).Key);
             out.Out += QStringLiteral("%1  %2  %3 (%4)\n")
-                           .arg(c, 2)
+                           .arg(Index(c), 2)
                            .arg(key.leftJustified(6), CategoryTitle(c))
                            .arg(RowCount(c));
             QJsonObject o = CategoryJson(c);
@@ -265,11 +265,12 @@ CliOutput List(const Arguments &a, const Texts &tr)
             out.Out = Json({{QStringLiteral("categories"), categories}});
         return out;
     }
-    const int c = FindCategory(a.Positional.front());
-    if (c < 0)
+    const std::optional<Category> found = FindCategory(a.Positional.front());
+    if (!found)
         return Fail(tr("нет такой категории или их несколько: %1 (список: --list)",
                        "no such category, or several: %1 (list: --list)")
                         .arg(Quoted(a.Positional.front())));
+    const Category c = *found;
     const auto rows = LayoutPage(c, TerminalWidth);
     QJsonArray units;
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -301,7 +302,7 @@ private:
 struct Pair {
     Unit Source;
     std::optional<Unit> Target;
-    int Category = -1;
+    kovr::Category Category = kovr::Category::Time;
 };
 
 std::variant<Pair, QString> Resolve(const QString &sourceName, const QString *targetName, Lookups &lookups,
@@ -321,7 +322,7 @@ std::variant<Pair, QString> Resolve(const QString &sourceName, const QString *ta
     const Unit *source = nullptr, *target = nullptr;
     for (const Unit &s : sources.Units) {
         for (const Unit &t : targets.Units) {
-            if (CommonCategory(s, t) >= 0) {
+            if (CommonCategory(s, t)) {
                 ++pairs;
                 source = &s;
                 target = &t;
@@ -336,7 +337,7 @@ std::variant<Pair, QString> Resolve(const QString &sourceName, const QString *ta
         return tr("%1 и %2 не переводятся друг в друга: они в разных категориях",
                   "%1 and %2 do not convert into each other: they are in different categories")
             .arg(Quoted(sourceName), Quoted(*targetName));
-    return Pair{*source, *target, CommonCategory(*source, *target)};
+    return Pair{*source, *target, *CommonCategory(*source, *target)};
 }
 
 // The cells of a conversion: every row of the page, the target's row filled
@@ -344,12 +345,12 @@ std::variant<Pair, QString> Resolve(const QString &sourceName, const QString *ta
 // an overflow.
 std::vector<ResultCell> Cells(const Pair &pair, double value, const FormatSettings &format)
 {
-    const int category = pair.Category;
+    const Category category = pair.Category;
     const int sourceRow = pair.Source.RowOn(category);
     std::vector<ResultCell> cells;
     TemperatureState temperature;
     try {
-        if (pair.Target && category != TemperatureCategory) {
+        if (pair.Target && category != Category::Temp) {
             // One row of a linear page, computed as the page computes each of its rows.
             const auto table = CategoryTable(category);
             const int row = pair.Target->RowOn(category);
@@ -372,7 +373,7 @@ std::vector<ResultCell> Cells(const Pair &pair, double value, const FormatSettin
     return cells;
 }
 
-QJsonObject ResultJson(int category, int row, const QString &caption, const ResultCell &cell,
+QJsonObject ResultJson(Category category, int row, const QString &caption, const ResultCell &cell,
                        const FormatSettings &format)
 {
     QJsonObject o{{QStringLiteral("row"), row},
@@ -421,7 +422,7 @@ CliOutput Convert(const Arguments &a, const Texts &tr)
     if (const QString *problem = std::get_if<QString>(&resolved))
         return Fail(*problem);
     const Pair &pair = std::get<Pair>(resolved);
-    const int category = pair.Category;
+    const Category category = pair.Category;
     const std::vector<ResultCell> cells = Cells(pair, *value, a.Format);
 
     // A single result is printed without its name: no layout unless asked for JSON.

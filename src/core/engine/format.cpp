@@ -191,13 +191,6 @@ QString FormatGeneral(long double value, int significant, QChar decimal)
     return out.ToString();
 }
 
-QString FormatFixed(long double value, int decimals, QChar decimal)
-{
-    Text out;
-    WriteFixed(value, decimals, decimal, out);
-    return out.ToString();
-}
-
 namespace {
 
 int IndexOf(const Text &t, char16_t c)

@@ -21,10 +21,6 @@ struct FormatSettings {
 // exponents -3..15 (as 0.d1d2... x 10^e), else "dE-x" scientific.
 QString FormatGeneral(long double value, int significant, QChar decimal);
 
-// Fixed format with 1-9 decimals; values of 10^18 and above fall back to the
-// general format with 18 significant digits.
-QString FormatFixed(long double value, int decimals, QChar decimal);
-
 struct ResultCell {
     QString Text;
     bool Overflow = false;

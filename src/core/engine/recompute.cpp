@@ -38,14 +38,14 @@ void RecomputeTemperature(TemperatureState &state, int source, double input, con
         cells[size_t(i)] = FormatResult(TemperatureScales[i].FromCelsius(state.Celsius), settings);
 }
 
-bool RecomputeCategory(int category, int source, double input, const FormatSettings &settings,
+bool RecomputeCategory(Category category, int source, double input, const FormatSettings &settings,
                        TemperatureState &temperature, std::vector<ResultCell> &cells)
 {
-    if (category == TemperatureCategory) {
+    if (category == Category::Temp) {
         RecomputeTemperature(temperature, source, input, settings, cells);
         return true;
     }
-    if (category < 0 || category >= CategoryCount)
+    if (!IsCategory(category))
         return false;
     return RecomputePage(CategoryTable(category), source, input, settings, cells);
 }

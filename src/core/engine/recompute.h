@@ -38,7 +38,7 @@ void RecomputeTemperature(TemperatureState &state, int source, double input, con
                           std::vector<ResultCell> &cells);
 
 // Dispatches on the category; false when nothing was computed.
-bool RecomputeCategory(int category, int source, double input, const FormatSettings &settings,
+bool RecomputeCategory(Category category, int source, double input, const FormatSettings &settings,
                        TemperatureState &temperature, std::vector<ResultCell> &cells);
 
 } // namespace kovr

@@ -55,24 +55,27 @@ QString Replaced(QString s, const QString &star)
 // One page's layout: its reference widths and the current group column.
 class PageLayout {
 public:
-    PageLayout(int category, const TextWidth &w) : c(category), w(w), blank(w(QStringLiteral(" "))) { References(); }
+    PageLayout(Category category, const TextWidth &w) : c(category), w(w), blank(w(QStringLiteral(" ")))
+    {
+        References();
+    }
 
     LaidOutRow Row(int row)
     {
         QString name = RowName(c, row);
-        if (c == catSpeed && SpeedUnbracketedRows.Holds(row))
+        if (c == Category::Speed && SpeedUnbracketedRows.Holds(row))
             name.remove(u'(').remove(u')');
-        const QString plain = Replaced(name, c == catMass0 ? QStringLiteral(" - ") : QStringLiteral(" "));
+        const QString plain = Replaced(name, c == Category::Mass0 ? QStringLiteral(" - ") : QStringLiteral(" "));
         LaidOutRow out{plain, Caption(row, name, plain), Replaced(name, QStringLiteral(" ")).simplified()};
-        if (c == catSize && SizeAlignedSelectorRows.Holds(row))
+        if (c == Category::Size && SizeAlignedSelectorRows.Holds(row))
             out.Selector = out.Caption;
-        else if (c == catBulk && BulkColonRows.Holds(row))
+        else if (c == Category::Bulk && BulkColonRows.Holds(row))
             out.Selector = Replaced(name, QStringLiteral(": "));
         return out;
     }
 
 private:
-    int c;
+    Category c;
     const TextWidth &w;
     int blank; // measured once per page
 
@@ -86,44 +89,44 @@ private:
     void References()
     {
         switch (c) {
-        case catSound:
+        case Category::Sound:
             R = w(QStringLiteral("Децибел      "));
             break;
-        case catComp:
+        case Category::Comp:
             R = Ref(33, u'*', Three);
             break;
-        case catTime:
+        case Category::Time:
             R = Ref(6, u'*', Three);
             R2 = Ref(38, u'*', Three);
             R3 = Ref(43, u'*', Three);
             break;
-        case catSize:
+        case Category::Size:
             R = Ref(6, u'[', Three);
             break;
-        case catSizeA:
-        case catSizeB:
-        case catSizeC:
-        case catSizeD:
-        case catMass0:
+        case Category::SizeA:
+        case Category::SizeB:
+        case Category::SizeC:
+        case Category::SizeD:
+        case Category::Mass0:
             R = Ref(0, u'[', Three);
             break;
-        case catMassA:
+        case Category::MassA:
             R = Ref(2, u'[', Three);
             break;
-        case catArea:
+        case Category::Area:
             R = Ref(6, u'*', Three);
             break;
-        case catMass:
+        case Category::Mass:
             R = Ref(0, u'*', Three);
             R2 = w(QStringLiteral("[кар]   "));
             break;
-        case catBulk: {
+        case Category::Bulk: {
             R = Ref(21, u'*', Three);
             const QString paren = RowName(c, 428);
             R2 = w(paren.left(paren.indexOf(QStringLiteral(" ("))) + Six);
             break;
         }
-        case catSpeed:
+        case Category::Speed:
             R = Ref(2, u'[', Six);
             break;
         default:
@@ -157,11 +160,11 @@ private:
         case DisplayRule::Spaced:
             return Replaced(name, Three);
         case DisplayRule::Head:
-            return c == catSpeed && SpeedCompoundRows.Holds(row) ? SpeedRow(name, true) : Head(name);
+            return c == Category::Speed && SpeedCompoundRows.Holds(row) ? SpeedRow(name, true) : Head(name);
         case DisplayRule::Member:
-            return c == catSpeed && SpeedCompoundRows.Holds(row) ? SpeedRow(name, false) : Member(name);
+            return c == Category::Speed && SpeedCompoundRows.Holds(row) ? SpeedRow(name, false) : Member(name);
         case DisplayRule::Aligned:
-            if (c == catTime)
+            if (c == Category::Time)
                 return Aligned(name, row <= TimeBandLastRows[0]   ? R
                                      : row <= TimeBandLastRows[1] ? R2
                                      : row <= TimeBandLastRows[2] ? R3
@@ -169,7 +172,7 @@ private:
             return Aligned(name, R);
         case DisplayRule::SymbolAligned: {
             QString s = PadTo(Before(name, u'['), R) + From(name, u'[');
-            if (c == catSize && (row == SizeMetricInchRow || row == SizeMetricFootRow)) {
+            if (c == Category::Size && (row == SizeMetricInchRow || row == SizeMetricFootRow)) {
                 if (row == SizeMetricInchRow)
                     W2 = w(Before(s, u'*') + Three);
                 s = PadTo(Before(s, u'*'), W2) + After(s, u'*');
@@ -211,7 +214,7 @@ private:
 
 } // namespace
 
-std::vector<LaidOutRow> LayoutPage(int category, const TextWidth &w)
+std::vector<LaidOutRow> LayoutPage(Category category, const TextWidth &w)
 {
     std::vector<LaidOutRow> rows;
     const int n = RowCount(category);

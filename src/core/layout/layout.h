@@ -3,6 +3,8 @@
 // captions: group columns, aligned symbols and the ditto prefix of the
 // sub-list pages, all in pixels of the selector's font.
 
+#include "core/catalogue/catalogue.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -23,6 +25,6 @@ struct LaidOutRow {
     QString Full; // the whole name in single blanks: what a screen reader says for the row
 };
 
-std::vector<LaidOutRow> LayoutPage(int category, const TextWidth &w);
+std::vector<LaidOutRow> LayoutPage(Category category, const TextWidth &w);
 
 } // namespace kovr

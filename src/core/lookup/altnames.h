@@ -12,6 +12,8 @@
 // compared through LatinKey, which also accepts the common variants
 // ("sazhen'", "kh" or "h", "ts", "tz" or "c", "j" for "y", "-iy"/"-ii"/"-y").
 
+#include "core/catalogue/catalogue.h"
+
 #include <QString>
 #include <QStringView>
 #include <functional>
@@ -22,7 +24,7 @@ namespace kovr {
 
 // A unit row: its page and its row on that page.
 struct Place {
-    int Category = 0;
+    kovr::Category Category = kovr::Category::Time;
     int Row = 0;
     friend bool operator==(const Place &, const Place &) = default;
 };

@@ -158,23 +158,23 @@ QString SymbolAsWritten(std::string_view symbol)
 // unit in the first page's: a unit may stand on several of them. The
 // typographic page counts in millimetres.
 struct Family {
-    int Id;
+    Category Id; // the page whose base unit the family's values are in
     double Scale;
 };
 
-Family FamilyOf(int category)
+Family FamilyOf(Category category)
 {
     switch (category) {
-    case catSizeA:
-    case catSizeB:
-    case catSizeD:
-    case catSizeC:
-        return {catSize, 1};
-    case catGraph:
-        return {catSize, 0.001};
-    case catMass0:
-    case catMassA:
-        return {catMass, 1};
+    case Category::SizeA:
+    case Category::SizeB:
+    case Category::SizeD:
+    case Category::SizeC:
+        return {Category::Size, 1};
+    case Category::Graph:
+        return {Category::Size, 0.001};
+    case Category::Mass0:
+    case Category::MassA:
+        return {Category::Mass, 1};
     default:
         return {category, 1};
     }
@@ -209,7 +209,7 @@ Unit UnitOf(Place start)
     std::vector<Member> members{member(start)};
     std::vector<Member> others;
     const double value = ValueOf(start);
-    for (int c = 0; c < CategoryCount; ++c) {
+    for (const Category c : AllCategories) {
         if (FamilyOf(c).Id != FamilyOf(start.Category).Id)
             continue;
         for (int r = 0; r < RowCount(c); ++r) {
@@ -266,7 +266,7 @@ const std::vector<StoredRow> &StoredRows()
     static const std::vector<StoredRow> rows = [] {
         std::vector<StoredRow> all;
         all.reserve(2100);
-        for (int c = 0; c < CategoryCount; ++c) {
+        for (const Category c : AllCategories) {
             for (int r = 0; r < RowCount(c); ++r) {
                 const std::string_view name = RowNameUtf8(c, r);
                 all.push_back({{c, r}, name, name.find('[') == std::string_view::npos ? Symbol() : FindSymbol(name)});
@@ -355,7 +355,7 @@ qsizetype LongestStoredName()
 {
     static const qsizetype longest = [] {
         qsizetype most = 0;
-        for (int c = 0; c < CategoryCount; ++c) {
+        for (const Category c : AllCategories) {
             qsizetype n = 0;
             for (int r = 0; r < RowCount(c); ++r, n = 0) {
                 for (const char b : RowNameUtf8(c, r))
@@ -432,7 +432,7 @@ QStringList Nearest(const QString &folded, int count)
 {
     std::vector<Near> near;
     QStringList seen;
-    for (int c = 0; c < CategoryCount; ++c) {
+    for (const Category c : AllCategories) {
         for (int r = 0; r < RowCount(c); ++r) {
             const QString display = UnitDisplayName(c, r);
             if (seen.contains(display))
@@ -471,12 +471,12 @@ QString FoldName(QStringView text)
     return Fold(text, false);
 }
 
-QString UnitDisplayName(int category, int row)
+QString UnitDisplayName(Category category, int row)
 {
     return RowName(category, row).replace(u'*', u' ').simplified();
 }
 
-FoldedRowName FoldRowName(int category, int row)
+FoldedRowName FoldRowName(Category category, int row)
 {
     const std::string_view stored = RowNameUtf8(category, row);
     const Symbol symbol = FindSymbol(stored);
@@ -489,7 +489,7 @@ FoldedRowName FoldRowName(int category, int row)
     return name;
 }
 
-bool RowNameIs(int category, int row, const QString &folded)
+bool RowNameIs(Category category, int row, const QString &folded)
 {
     const std::string_view name = RowNameUtf8(category, row);
     if (FoldedMatches(name, None, None, folded, Match::Whole))
@@ -498,18 +498,18 @@ bool RowNameIs(int category, int row, const QString &folded)
     return s.From != None && FoldedMatches(name, s.From, s.To, folded, Match::Whole);
 }
 
-QString CategoryTitle(int category)
+QString CategoryTitle(Category category)
 {
-    if (category < 0 || category >= CategoryCount)
+    if (!IsCategory(category))
         return {};
-    const QString caption = QString::fromUtf8(CategoryCaptions[category]);
+    const QString caption = QString::fromUtf8(Caption(category));
     const qsizetype star = caption.indexOf(u'*');
     if (star >= 0)
         return caption.left(star).trimmed() + QStringLiteral(" — ") + caption.mid(star + 1).trimmed();
     return QString(caption).remove(u'^').simplified();
 }
 
-int Unit::RowOn(int category) const
+int Unit::RowOn(Category category) const
 {
     for (const Place &p : Places)
         if (p.Category == category)
@@ -646,43 +646,43 @@ qsizetype NameLengthBound()
     return 4 * LongestStoredName();
 }
 
-int CommonCategory(const Unit &a, const Unit &b)
+std::optional<Category> CommonCategory(const Unit &a, const Unit &b)
 {
     for (const Place &p : a.Places)
         if (b.RowOn(p.Category) >= 0)
             return p.Category;
-    return -1;
+    return std::nullopt;
 }
 
-int FindCategory(QStringView text)
+std::optional<Category> FindCategory(QStringView text)
 {
     const QString t = text.trimmed().toString();
     bool number = false;
     const int index = t.toInt(&number);
     if (number)
-        return index >= 0 && index < CategoryCount ? index : -1;
-    for (int c = 0; c < CategoryCount; ++c)
-        if (t.compare(QLatin1StringView(Category(c).Key), Qt::CaseInsensitive) == 0)
+        return index >= 0 && index < CategoryCount ? std::optional(Category(index)) : std::nullopt;
+    for (const Category c : AllCategories)
+        if (t.compare(QLatin1StringView(CategoryInfoOf(c).Key), Qt::CaseInsensitive) == 0)
             return c;
     const QString folded = FoldName(t);
     if (folded.isEmpty())
-        return -1;
-    auto forms = [](int c) {
-        const QString caption = QString::fromUtf8(CategoryCaptions[c]);
+        return std::nullopt;
+    auto forms = [](Category c) {
+        const QString caption = QString::fromUtf8(Caption(c));
         QStringList f{FoldName(CategoryTitle(c)), FoldName(QString(caption).remove(u'*').remove(u'^'))};
         if (const qsizetype star = caption.indexOf(u'*'); star >= 0)
             f << FoldName(caption.mid(star + 1)); // a sub-list by its own name ("Дюйм")
         return f;
     };
-    for (int c = 0; c < CategoryCount; ++c)
+    for (const Category c : AllCategories)
         if (forms(c).contains(folded))
             return c;
-    int match = -1;
-    for (int c = 0; c < CategoryCount; ++c) {
+    std::optional<Category> match;
+    for (const Category c : AllCategories) {
         const QStringList f = forms(c);
         if (std::any_of(f.begin(), f.end(), [&](const QString &s) { return s.startsWith(folded); })) {
-            if (match >= 0)
-                return -1;
+            if (match)
+                return std::nullopt;
             match = c;
         }
     }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <optional>
 #include <vector>
 
 namespace kovr {
@@ -17,25 +18,25 @@ namespace kovr {
 QString FoldName(QStringView text);
 
 // The unit's name with its layout marks dropped and blanks collapsed, case kept.
-QString UnitDisplayName(int category, int row);
+QString UnitDisplayName(Category category, int row);
 
 // A row's name folded whole ("*" read as a blank) and without its symbol, and
 // the symbol as written with "ё" as "е" (empty when the name has none).
 struct FoldedRowName {
     QString Full, Bare, Symbol;
 };
-FoldedRowName FoldRowName(int category, int row);
+FoldedRowName FoldRowName(Category category, int row);
 
 // Whether the row's folded name, whole or without its symbol, is the folded text.
-bool RowNameIs(int category, int row, const QString &folded);
+bool RowNameIs(Category category, int row, const QString &folded);
 
 // The category's caption with its colour marks dropped ("Длина и расстояние — Дюйм").
-QString CategoryTitle(int category);
+QString CategoryTitle(Category category);
 
 // A unit: every row that names it, in page order.
 struct Unit {
     std::vector<Place> Places;
-    int RowOn(int category) const; // -1 when the unit is not on that page
+    int RowOn(Category category) const; // -1 when the unit is not on that page
 };
 
 struct UnitLookup {
@@ -59,11 +60,11 @@ UnitLookup FindUnit(QStringView query);
 // for splitting a text into names without looking each piece up.
 qsizetype NameLengthBound();
 
-// The first page that holds both units; -1 when none does.
-int CommonCategory(const Unit &a, const Unit &b);
+// The first page that holds both units; none when none does.
+std::optional<Category> CommonCategory(const Unit &a, const Unit &b);
 
 // A category by its index, its page key or its caption (whole or a unique
-// beginning, folded like unit names); -1 when none or several match.
-int FindCategory(QStringView text);
+// beginning, folded like unit names); none when none or several match.
+std::optional<Category> FindCategory(QStringView text);
 
 } // namespace kovr

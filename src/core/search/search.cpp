@@ -22,7 +22,7 @@ bool CanSearch(const QString &text)
 int SearchTotal()
 {
     int total = 0;
-    for (int k = 0; k < CategoryCount; ++k)
+    for (const Category k : AllCategories)
         total += RowCount(k);
     return total;
 }
@@ -40,7 +40,7 @@ std::vector<SearchHit> ScanSelectors(const SearchSource &source, const QString &
         respellings.push_back(
             {SearchLower(QString::fromUtf16(v.Catalogue)), SearchLower(QString::fromUtf16(v.Variant))});
     std::vector<SearchHit> hits;
-    for (int k = 0; k < CategoryCount; ++k) {
+    for (const Category k : AllCategories) {
         const int rows = source.Rows(k);
         for (int row = 0; row < rows; ++row) {
             if (step)
@@ -69,11 +69,11 @@ void AddToHistory(QStringList &history, const QString &text)
     history.prepend(text);
 }
 
-QString HeadingCaption(int category)
+QString HeadingCaption(Category category)
 {
-    if (category < 0 || category >= CategoryCount)
+    if (!IsCategory(category))
         return {};
-    return QString::fromUtf8(CategoryCaptions[category]).replace(u'*', u' ');
+    return QString::fromUtf8(Caption(category)).replace(u'*', u' ');
 }
 
 std::vector<ResultRow> ResultRows(const std::vector<SearchHit> &hits)
@@ -82,13 +82,13 @@ std::vector<ResultRow> ResultRows(const std::vector<SearchHit> &hits)
     QString heading;
     for (const SearchHit &hit : hits) {
         const UnitRef ref = UnitRef::Unpack(hit.Ref);
-        if (ref.Category >= CategoryCount)
+        if (!IsCategory(ref.Page()))
             continue;
-        const QString caption = QString::fromUtf8(CategoryCaptions[ref.Category]);
+        const QString caption = QString::fromUtf8(Caption(ref.Page()));
         // Headings compare by caption, as the list shows them.
         if (caption != heading) {
             heading = caption;
-            rows.push_back({HeadingCaption(ref.Category), OverflowMarker, -1, true});
+            rows.push_back({HeadingCaption(ref.Page()), OverflowMarker, -1, true});
         }
         // The image byte read as signed: 255, no group, gives no picture.
         rows.push_back({QString(8, u' ') + hit.Text, hit.Ref, int(int8_t(ref.Image)), false});

@@ -4,6 +4,7 @@
 // window shows. The texts come in through SearchSource, so the scan knows
 // nothing of the window that holds them.
 
+#include "core/catalogue/catalogue.h"
 #include "core/placement/placement.h"
 
 #include <QString>
@@ -18,9 +19,9 @@ namespace kovr {
 class SearchSource {
 public:
     virtual ~SearchSource() = default;
-    virtual int Rows(int category) const = 0;
-    virtual QString Text(int category, int row) const = 0;
-    virtual int32_t Ref(int category, int row) const = 0;
+    virtual int Rows(Category category) const = 0;
+    virtual QString Text(Category category, int row) const = 0;
+    virtual int32_t Ref(Category category, int row) const = 0;
 };
 
 struct SearchHit {
@@ -50,7 +51,7 @@ std::vector<SearchHit> ScanSelectors(const SearchSource &source, const QString &
 void AddToHistory(QStringList &history, const QString &text);
 
 // A category's heading in the results: its caption with every "*" a blank.
-QString HeadingCaption(int category);
+QString HeadingCaption(Category category);
 
 struct ResultRow {
     QString Text;

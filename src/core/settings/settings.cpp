@@ -94,9 +94,10 @@ tSettings DefaultSettings(const WorkArea &area)
     const Point p = PlaceOnWorkArea(area, DefaultWindowWidth, DefaultWindowHeight);
     s.WindowLeft = p.X;
     s.WindowTop = p.Y;
-    for (int k = 0; k < CategoryCount; ++k) {
-        s.Pages[size_t(k)].LastValue = k == TemperatureCategory ? 0.0 : 1.0;
-        s.Pages[size_t(k)].SourceUnit = s.Pages[size_t(k)].SelectedRow = uint16_t(DefaultRow(k));
+    for (const Category k : AllCategories) {
+        tPageSettings &page = s.Pages[size_t(Index(k))];
+        page.LastValue = k == Category::Temp ? 0.0 : 1.0;
+        page.SourceUnit = page.SelectedRow = uint16_t(DefaultRow(k));
     }
     return s;
 }
@@ -132,9 +133,9 @@ void KeepInBounds(tSettings &s, const tSettings &defaults, int screenWidth)
         s.Category = defaults.Category;
     if (s.Digits > 9)
         s.Digits = defaults.Digits;
-    for (int k = 0; k < CategoryCount; ++k) {
-        tPageSettings &page = s.Pages[size_t(k)];
-        const tPageSettings &fallback = defaults.Pages[size_t(k)];
+    for (const Category k : AllCategories) {
+        tPageSettings &page = s.Pages[size_t(Index(k))];
+        const tPageSettings &fallback = defaults.Pages[size_t(Index(k))];
         if (page.SourceUnit >= RowCount(k))
             page.SourceUnit = fallback.SourceUnit;
         if (page.SelectedRow >= RowCount(k))

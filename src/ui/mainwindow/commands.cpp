@@ -450,7 +450,7 @@ void TfrmKovr::ContextMenuKey()
 void TfrmKovr::GotoSource(int row)
 {
     const int k = CategoryIndex;
-    if (!HasGotoMenus(k) || row < 0)
+    if (!HasGotoMenus(CategoryAt(k)) || row < 0)
         return;
     Page(k)->Selector()->setCurrentIndex(row); // recomputes
 }
@@ -458,7 +458,7 @@ void TfrmKovr::GotoSource(int row)
 void TfrmKovr::GotoResult(int row)
 {
     const int k = CategoryIndex;
-    if (!HasGotoMenus(k))
+    if (!HasGotoMenus(CategoryAt(k)))
         return;
     Page(k)->SelectAtTop(row);
 }
@@ -470,7 +470,7 @@ void TfrmKovr::Invert()
     const int old = page->Selector()->currentIndex();
     if (old < 0)
         return; // no source unit to give away
-    const int now = page->SelectedRow() < 0 ? DefaultRow(k) : page->SelectedRow();
+    const int now = page->SelectedRow() < 0 ? DefaultRow(CategoryAt(k)) : page->SelectedRow();
     page->SelectAtTop(old);
     const QSignalBlocker quiet(page->Selector());
     page->Selector()->setCurrentIndex(now);
@@ -534,7 +534,7 @@ void TfrmKovr::ButtonHelpClick()
 void TfrmKovr::GoToUnit(int32_t ref)
 {
     const UnitRef unit = UnitRef::Unpack(ref);
-    if (unit.Category >= CategoryCount || unit.Row >= RowCount(unit.Category))
+    if (!IsCategory(unit.Page()) || unit.Row >= RowCount(unit.Page()))
         return;
     CategoryIndex = unit.Category;
     cmbKovrantel->setCurrentIndex(CategoryIndex);

@@ -156,7 +156,7 @@ void TfrmKovr::BuildPages()
     auto *categories = new QStandardItemModel(cmbKovrantel);
     for (int k = 0; k < CategoryCount; ++k) {
         auto *item = new QStandardItem(QString::fromUtf8(CategoryCaptions[k]));
-        item->setData(CategoryRef::Of(k).Pack(), Qt::UserRole);
+        item->setData(CategoryRef::Of(CategoryAt(k)).Pack(), Qt::UserRole);
         item->setData(ShownCategoryCaption(k), Qt::AccessibleTextRole);
         categories->appendRow(item);
     }
@@ -229,18 +229,18 @@ void TfrmKovr::SelectCategory(int category)
 
 void TfrmKovr::SetupGotoMenus()
 {
-    const int k = CategoryIndex;
+    const Category k = CategoryAt(CategoryIndex);
     const bool enabled = HasGotoMenus(k);
     mnGoto_Source->setEnabled(enabled);
     mnGoto_Result->setEnabled(enabled);
     if (!enabled)
         return;
     // The gram's page has no factor-one default row: its kilogram is the base.
-    const int base = Category(k).BaseRow;
+    const int base = CategoryInfoOf(k).BaseRow;
     srcBase->setData(base);
     rstBase->setData(base);
     for (int g = 0; g < NotationGroupCount; ++g) {
-        const int first = FirstRowOfGroup(k, g);
+        const int first = FirstRowOfGroup(k, NotationGroup(g));
         for (QAction *item : {srcGroups[size_t(g)], rstGroups[size_t(g)]}) {
             item->setVisible(first >= 0);
             item->setData(first);

@@ -114,7 +114,7 @@ QString FieldHint(int category)
 CategoryPage::CategoryPage(int k, const tPageSettings &storedState, bool striped, QWidget *parent)
     : QWidget(parent), category(k), stored(storedState)
 {
-    const QString key = QString::fromLatin1(kovr::Category(k).Key);
+    const QString key = QString::fromLatin1(CategoryInfoOf(CategoryAt(k)).Key);
     setObjectName(u"Panel_"_qs + key);
     SetCursorSlot(this, CursorSlot::Arrow3D);
     auto *column = new QVBoxLayout(this);
@@ -212,11 +212,12 @@ CategoryPage::CategoryPage(int k, const tPageSettings &storedState, bool striped
 
     // Rows: the names laid out in the selector's font.
     const QFontMetrics metrics(selectorFont);
-    const auto laidOut = LayoutPage(k, [&metrics](const QString &s) { return metrics.horizontalAdvance(s); });
+    const auto laidOut =
+        LayoutPage(CategoryAt(k), [&metrics](const QString &s) { return metrics.horizontalAdvance(s); });
     std::vector<UnitListModel::Item> units(laidOut.size());
     std::vector<ResultModel::Row> rows(laidOut.size());
     for (size_t i = 0; i < laidOut.size(); ++i) {
-        const UnitRef ref = UnitRef::Of(k, int(i));
+        const UnitRef ref = UnitRef::Of(CategoryAt(k), int(i));
         units[i] = {laidOut[i].Selector, ref.Pack()};
         rows[i].Caption = laidOut[i].Caption;
         rows[i].FullName = laidOut[i].Full;
@@ -229,7 +230,7 @@ CategoryPage::CategoryPage(int k, const tPageSettings &storedState, bool striped
     model->SetStriped(striped);
 
     edit->setText(ShortestNumberText(stored.LastValue, SystemSeparators().Decimal));
-    combo->setCurrentIndex(stored.SourceUnit < RowCount(k) ? stored.SourceUnit : -1);
+    combo->setCurrentIndex(stored.SourceUnit < RowCount(CategoryAt(k)) ? stored.SourceUnit : -1);
     connect(combo, &QComboBox::currentIndexChanged, this, &CategoryPage::SourceChanged);
     // The stored value is written as number text that reads back, so it is
     // set before the field is watched.
@@ -284,7 +285,7 @@ void CategoryPage::SetStriped(bool on)
 void CategoryPage::Recompute(double input, const FormatSettings &settings, TemperatureState &temperature)
 {
     try {
-        if (RecomputeCategory(category, combo->currentIndex(), input, settings, temperature, cells))
+        if (RecomputeCategory(CategoryAt(category), combo->currentIndex(), input, settings, temperature, cells))
             model->SetResults(cells);
     } catch (...) {
         cells.assign(size_t(model->rowCount()), ResultCell{QString::fromUtf16(OverflowText), true});

@@ -25,20 +25,20 @@
 
 namespace kovr {
 
-int ComboSearchSource::Rows(int category) const
+int ComboSearchSource::Rows(Category category) const
 {
-    const QComboBox *combo = selector(category);
+    const QComboBox *combo = selector(Index(category));
     return combo ? combo->count() : 0;
 }
 
-QString ComboSearchSource::Text(int category, int row) const
+QString ComboSearchSource::Text(Category category, int row) const
 {
-    return selector(category)->itemText(row);
+    return selector(Index(category))->itemText(row);
 }
 
-int32_t ComboSearchSource::Ref(int category, int row) const
+int32_t ComboSearchSource::Ref(Category category, int row) const
 {
-    return selector(category)->itemData(row, Qt::UserRole).toInt();
+    return selector(Index(category))->itemData(row, Qt::UserRole).toInt();
 }
 
 namespace {

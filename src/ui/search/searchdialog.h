@@ -29,9 +29,9 @@ public:
     explicit ComboSearchSource(std::function<const QComboBox *(int category)> selector) : selector(std::move(selector))
     {
     }
-    int Rows(int category) const override;
-    QString Text(int category, int row) const override;
-    int32_t Ref(int category, int row) const override;
+    int Rows(Category category) const override;
+    QString Text(Category category, int row) const override;
+    int32_t Ref(Category category, int row) const override;
 
 private:
     std::function<const QComboBox *(int)> selector;

@@ -40,7 +40,7 @@ constexpr Exact kAmah2 = 0.2304_x;
 constexpr Exact kBeitSeah = 2500 * kAmah2;
 } // namespace
 
-const _tConvert_NamesValue Area[] = {
+constexpr SourceRow AreaRows[] = {
     // rows 0-4: squares of metric lengths
     {"Миллиметр ^2", 1e-06},
     {"Сантиметр ^2", 0.0001},
@@ -54,14 +54,16 @@ const _tConvert_NamesValue Area[] = {
     {"Сантиар", 1.0},
     {"Сотка", 100.0},
 
-    // rows 9-10: nuclear cross sections
+    // nuclear cross sections
+    StartGroup(NotationGroup::Science),
     {"Барн   [б, бн]", 1e-28},
     {"Шед", 1e-52}, // 1e-24 barn
 
-    // rows 11-25: old Russian (1835: arshin 0.7112 m, sazhen 3 arshin = 2.1336 m,
+    // old Russian (1835: arshin 0.7112 m, sazhen 3 arshin = 2.1336 m,
     // verst 500 sazhen). Land measures in square sazhens: kopna 240, osmina 600,
     // chetvert 1200, desyatina 2400 (1753 survey instruction), the farm
     // desyatinas 80 x 40 and 60 x 60, boyar 80 x 80, the "hundred" 100 x 100.
+    StartGroup(NotationGroup::RU),
     {"Вершок ^2", 0.0019758025},
     {"Пядь ^2   (четверть аршина)", 0.03161284},
     {"Аршин ^2", 0.50580544},
@@ -78,9 +80,10 @@ const _tConvert_NamesValue Area[] = {
     {"Верста ^2   (межевая)", 4552248.96},
     {"Миля ^2   (русская)", 55765049.76}, // mile = 7 versts
 
-    // rows 26-36: British and American (international foot 0.3048 m): rod 16.5 ft,
+    // British and American (international foot 0.3048 m): rod 16.5 ft,
     // chain 66 ft, rood 10890 ft^2, acre 43560 ft^2; then squared lengths.
     // Sections (640 acres) and townships (36 sections) are in US survey feet.
+    StartGroup(NotationGroup::BA),
     {"Перч   (square rod)", 25.29285264},
     {"Чейн ^2   (square chain)", 404.68564224},
     {"Руд   (rood)", 1011.7141056},
@@ -93,14 +96,16 @@ const _tConvert_NamesValue Area[] = {
     {"Ярд ^2*(square yard)", 0.83612736},
     {"Миля ^2*(square mile)", 2589988.110336},
 
-    // rows 37-41: old French (pied du roi; perche of 18, 20 and 22 pieds)
+    // old French (pied du roi; perche of 18, 20 and 22 pieds)
+    StartGroup(NotationGroup::FR),
     {"Пье ^2   (pied carre)", kPied2},
     {"Туаз ^2   (toise carree)", 36 * kPied2},
     {"Арпан*(парижский)", 32400 * kPied2},
     {"Арпан*(общий)", 40000 * kPied2},
     {"Арпан*(королевский)", 48400 * kPied2}, // des eaux et forêts
 
-    // rows 42-60: old Spanish (Castile and the colonies)
+    // old Spanish (Castile and the colonies)
+    StartGroup(NotationGroup::ES),
     {"Пульгада ^2   (pulgada cuadrada)", kVara2 / 1296},
     {"Пие ^2   (pie cuadrado)", kVara2 / 9},
     {"Вара ^2*(кастильская)", kVara2},
@@ -121,9 +126,10 @@ const _tConvert_NamesValue Area[] = {
     {"Ситио*(крупного скота)", 25e6_x * kVaraMx2},
     {"Легуа ^2   (legua cuadrada)", 25e6_x * kVara2}, // legua of 5000 varas
 
-    // rows 61-70: old Portuguese and Brazilian: palmo 0.22 m, pe 1.5 palmo,
+    // old Portuguese and Brazilian: palmo 0.22 m, pe 1.5 palmo,
     // vara 5 palmos, braca 10 palmos; tarefa 30 x 30, quadra 60 x 60 bracas;
     // alqueires 50 x 100, 100 x 100, 100 x 200 bracas; legua 3000 bracas
+    StartGroup(NotationGroup::PT),
     {"Палму ^2   (palmo quadrado)", 0.0484},
     {"Пе ^2   (pe quadrado)", 0.1089},
     {"Вара ^2   (vara quadrada)", 1.21},
@@ -135,7 +141,8 @@ const _tConvert_NamesValue Area[] = {
     {"Алкейре*(баиано)", 96800.0},
     {"Легуа ^2   (legua quadrada)", 43560000.0},
 
-    // rows 71-79: Chinese market system
+    // Chinese market system
+    StartGroup(NotationGroup::CN),
     {"Цунь ^2   (fang cun)", 1.0_x / 900},
     {"Чи ^2   (fang chi)", 1.0_x / 9},
     {"Хао   (hao)", kMu / 1000},
@@ -146,12 +153,14 @@ const _tConvert_NamesValue Area[] = {
     {"Цин   (qing)", 100 * kMu},
     {"Ли ^2   (fang li)", 250000.0},
 
-    // rows 80-82: Thai
+    // Thai
+    StartGroup(NotationGroup::TH),
     {"Таранг-ва   (tarang wa)", 4.0},
     {"Нган   (ngan)", 400.0},
     {"Рай   (rai)", 1600.0},
 
-    // rows 83-92: Japanese; tatami of Edo (880 x 1760 mm) and Kyoto (955 x 1910 mm)
+    // Japanese; tatami of Edo (880 x 1760 mm) and Kyoto (955 x 1910 mm)
+    StartGroup(NotationGroup::JP),
     {"Сун ^2   (sun)", kShaku *kShaku / 100},
     {"Сяку ^2   (shaku)", kShaku *kShaku},
     {"Го   (go, 1/10 цубо)", kTsubo / 10},
@@ -163,13 +172,15 @@ const _tConvert_NamesValue Area[] = {
     {"Тё   (cho)", 3000 * kTsubo},
     {"Ри ^2   (ri)", 12960.0_x * 12960 * kShaku *kShaku},
 
-    // rows 93-96: ancient Greek, in square podes
+    // ancient Greek, in square podes
+    StartGroup(NotationGroup::GR),
     {"Акена   (akaina)", 100 * kPous2},
     {"Гектос   (hektos)", 5000.0_x / 3 * kPous2},
     {"Арура   (aroura)", 2500 * kPous2},
     {"Плетр   (plethron)", 10000 * kPous2},
 
-    // rows 97-113: ancient Roman, in square pedes; the fractions are those of the iugerum
+    // ancient Roman, in square pedes; the fractions are those of the iugerum
+    StartGroup(NotationGroup::IT),
     {"Пес ^2   (pes quadratus)", kPes2},
     {"Скрипулум   (scripulum)", kIugerum / 288},
     {"Секстула   (sextula)", kIugerum / 72},
@@ -188,7 +199,8 @@ const _tConvert_NamesValue Area[] = {
     {"Центурия   (centuria)", 200 * kIugerum},
     {"Сальтус   (saltus)", 800 * kIugerum},
 
-    // rows 114-122: Near East
+    // Near East
+    StartGroup(NotationGroup::BV),
     {"Сахм   (sahm)", kFeddan / 576},
     {"Касаба ^2   (qasaba)", kQasaba2},
     {"Кират   (qirat)", kFeddan / 24},
@@ -199,7 +211,8 @@ const _tConvert_NamesValue Area[] = {
     {"Джериб   (jerib, Афганистан)", 2000.0},
     {"Феддан   (feddan)", kFeddan},
 
-    // rows 123-137: ancient Egypt
+    // ancient Egypt
+    StartGroup(NotationGroup::EG),
     {"Палец ^2   (джеба)", kDigit *kDigit},
     {"Ладонь ^2   (шесеп)", 16 * kDigit *kDigit},
     {"Пядь ^2   (педж-аа)", 196 * kDigit *kDigit},
@@ -216,7 +229,8 @@ const _tConvert_NamesValue Area[] = {
     {"Хет ^2   (khet)", kSetat},
     {"Итеру ^2   (iteru)", 20000.0_x * 20000 * kCubit2},
 
-    // rows 138-145: ancient Hebrew (Mishnaic field measures by seed sown)
+    // ancient Hebrew (Mishnaic field measures by seed sown)
+    StartGroup(NotationGroup::IL),
     {"Локоть ^2   (ама)", kAmah2},
     {"Бейт-рова", kBeitSeah / 24},
     {"Бейт-кав", kBeitSeah / 6},
@@ -226,5 +240,5 @@ const _tConvert_NamesValue Area[] = {
     {"Бейт-летех", 15 * kBeitSeah},
     {"Бейт-кор", 30 * kBeitSeah},
 };
-static_assert(sizeof(Area) / sizeof(Area[0]) == 146);
+const Table Area = Compiled<AreaRows>::Value;
 } // namespace kovr::tables

@@ -69,7 +69,7 @@ constexpr Exact kBath = 22.0_x;        // l, the archaeological figure for the b
 
 } // namespace
 
-const _tConvert_NamesValue Bulk[] = {
+constexpr SourceRow BulkRows[] = {
     // rows 0-19: prefixed litres, largest first
     {"Иотталитр*[Ил]", 1e+24},
     {"Зетталитр*[Зл]", 1e+21},
@@ -126,9 +126,10 @@ const _tConvert_NamesValue Bulk[] = {
     {"Чашка*канадская", 0.2273045},
     {"Чашка*японская", 0.2},
 
-    // rows 50-204: Russian measures.
+    // Russian measures.
     // Liquid measures of 1835-1917 as fractions of the vedro, smallest first; the
     // popular names of the same size follow the official one.
+    StartGroup(NotationGroup::RU),
     {"Шкалик", kVedro / 200},
     {"Полчарки", kVedro / 200},
     {"Мерзавчик", kVedro / 200},
@@ -298,7 +299,8 @@ const _tConvert_NamesValue Bulk[] = {
     {"Сажень дров*полуаршинная", 84.0_x * 84 * 14 * kCubicInch},
     {"Сажень дров*швырковая", 84.0_x * 84 * 14 * kCubicInch},
 
-    // rows 205-300: British and American measures
+    // British and American measures
+    StartGroup(NotationGroup::BA),
     {"Дюйм ^3", kCubicInch},
     {"Фут ^3", kCubicFoot},
     {"Ярд ^3", 27 * kCubicFoot},
@@ -397,7 +399,8 @@ const _tConvert_NamesValue Bulk[] = {
     {"Акр-фут*международный", 43560 * kCubicFoot},
     {"Акр-фут*геодезический (США)", 43560 * (1200.0_x / 3937) * (1200.0_x / 3937) * (1200.0_x / 3937) * 1000},
 
-    // rows 301-310: France before 1793 (Paris)
+    // France before 1793 (Paris)
+    StartGroup(NotationGroup::FR),
     {"Шопина", kPinteParis / 2},
     {"Литрон", kBoisseauParis / 16},
     {"Пинта парижская", kPinteParis},
@@ -409,7 +412,8 @@ const _tConvert_NamesValue Bulk[] = {
     {"Мюид", 288 * kPinteParis},
     {"Кубический туаз", 216 * kPiedDeRoi *kPiedDeRoi *kPiedDeRoi * 1000},
 
-    // rows 311-329: Castile (Toledo wine and oil arrobas, Ávila fanega)
+    // Castile (Toledo wine and oil arrobas, Ávila fanega)
+    StartGroup(NotationGroup::ES),
     {"Кубическая пульгада", kVaraCastile *kVaraCastile *kVaraCastile * 1000 / 46656},
     {"Копа", kCantara / 128},
     {"Панилья", kArrobaAceite / 100},
@@ -430,7 +434,8 @@ const _tConvert_NamesValue Bulk[] = {
     {"Кубическая вара", kVaraCastile *kVaraCastile *kVaraCastile * 1000},
     {"Кахис", 12 * kFanega},
 
-    // rows 330-347: Portugal (Lisbon standards; almude of Porto 25.08 l)
+    // Portugal (Lisbon standards; almude of Porto 25.08 l)
+    StartGroup(NotationGroup::PT),
     {"Кубическая полегада", 0.0275_x * 0.0275_x * 0.0275_x * 1000},
     {"Квартильо", kCanada / 4},
     {"Полканады", kCanada / 2},
@@ -450,7 +455,8 @@ const _tConvert_NamesValue Bulk[] = {
     {"Мойо португальский", 60 * kAlqueire},
     {"Тонель", 50 * kAlmude},
 
-    // rows 348-359: Prussia, 1816
+    // Prussia, 1816
+    StartGroup(NotationGroup::DE),
     {"Шоппен", kPrussianQuart / 2},
     {"Кварта прусская", kPrussianQuart},
     {"Метце", kScheffel / 16},
@@ -464,7 +470,8 @@ const _tConvert_NamesValue Bulk[] = {
     {"Мальтер", 12 * kScheffel},
     {"Вишпель", 24 * kScheffel},
 
-    // rows 360-365: China, market system (shì zhì) of 1929, alphabetical
+    // China, market system (shì zhì) of 1929, alphabetical
+    StartGroup(NotationGroup::CN),
     {"Гэ", 0.1},
     {"Дань", 100.0},
     {"Доу", 10.0},
@@ -472,7 +479,8 @@ const _tConvert_NamesValue Bulk[] = {
     {"Шао", 0.01},
     {"Шэн", 1.0},
 
-    // rows 366-372: Thailand, values fixed in 1923, alphabetical
+    // Thailand, values fixed in 1923, alphabetical
+    StartGroup(NotationGroup::TH),
     {"Бан", 1000.0},
     {"Йип мы", 0.0078125},
     {"Кам мы", 0.03125},
@@ -481,7 +489,8 @@ const _tConvert_NamesValue Bulk[] = {
     {"Тханг", 20.0},
     {"Фай мы", 0.125},
 
-    // rows 373-379: Japan, 1891 (shaku = 10/33 m)
+    // Japan, 1891 (shaku = 10/33 m)
+    StartGroup(NotationGroup::JP),
     {"Сай", kSho / 1000},
     {"Сяку", kSho / 100},
     {"Го", kSho / 10},
@@ -490,9 +499,10 @@ const _tConvert_NamesValue Bulk[] = {
     {"Коку", 100 * kSho},
     {"Коку корабельный", 10000.0_x / 35937 * 1000},
 
-    // rows 380-389: Persia. Achaemenid measures (artaba and kapithe in Attic
+    // Persia. Achaemenid measures (artaba and kapithe in Attic
     // choinikes, after Herodotus and Xenophon), then the metric names of the
     // 1926 law, as the law lists them.
+    StartGroup(NotationGroup::PS),
     {"Шекель", 0.0083},
     {"Мина «мирская»", 0.5},
     {"Мина «священная»", 0.6},
@@ -504,7 +514,8 @@ const _tConvert_NamesValue Bulk[] = {
     {"Бахр кубический", 0.001},
     {"Му кубический", 1e-06},
 
-    // rows 390-399: Attic measures from the kotyle
+    // Attic measures from the kotyle
+    StartGroup(NotationGroup::GR),
     {"Киатос", kAtticKotyle / 6},
     {"Оксибафон", kAtticKotyle / 4},
     {"Котила", kAtticKotyle},
@@ -516,7 +527,8 @@ const _tConvert_NamesValue Bulk[] = {
     {"Метрет", 144 * kAtticKotyle},
     {"Медимн", 192 * kAtticKotyle},
 
-    // rows 400-420: Rome, from the sextarius; the cups named by twelfths of it
+    // Rome, from the sextarius; the cups named by twelfths of it
+    StartGroup(NotationGroup::IT),
     {"Лигула", kSextarius / 48},
     {"Киаф", kSextarius / 12},
     {"Ацетабул", kSextarius / 8},
@@ -539,7 +551,8 @@ const _tConvert_NamesValue Bulk[] = {
     {"Квадрантал", 48 * kSextarius},
     {"Кулеус", 960 * kSextarius},
 
-    // rows 421-426: Egypt, from the hekat of ten hin
+    // Egypt, from the hekat of ten hin
+    StartGroup(NotationGroup::EG),
     {"Ро", kHekat / 320},
     {"Хин", kHekat / 10},
     {"Хекат", kHekat},
@@ -547,8 +560,9 @@ const _tConvert_NamesValue Bulk[] = {
     {"Ойпе", 4 * kHekat},
     {"Хар", 20 * kHekat},
 
-    // rows 427-437: Hebrew measures, alphabetical, as liquid and dry measure; both
+    // Hebrew measures, alphabetical, as liquid and dry measure; both
     // scales rest on the bath = ephah (log 1/72, kab 1/18, hin 1/6, kor 10).
+    StartGroup(NotationGroup::IL),
     {"Бат (Жидкости)", kBath},
     {"Иссарон (Жидкости)", kBath / 10},
     {"Иссарон (Сыпучие тела)", kBath / 10},
@@ -561,5 +575,5 @@ const _tConvert_NamesValue Bulk[] = {
     {"Хин (Жидкости)", kBath / 6},
     {"Эфа (Сыпучие тела)", kBath},
 };
-static_assert(sizeof(Bulk) / sizeof(Bulk[0]) == 438);
+const Table Bulk = Compiled<BulkRows>::Value;
 } // namespace kovr::tables

@@ -10,7 +10,7 @@ constexpr Exact kSector = 2048.0_x;
 constexpr Exact kCdMinute = 60 * 75 * kSector;
 } // namespace
 
-const _tConvert_NamesValue Comp[] = {
+constexpr SourceRow CompRows[] = {
     {"Бит", 0.125},
     {"Полубайт   (nibble)", 0.5},
     {"Байт", 1.0},
@@ -76,5 +76,5 @@ const _tConvert_NamesValue Comp[] = {
     {"DVD+R*1-слойный", 2295104 * kSector},
     {"DVD+R*2-слойный", 4173824 * kSector},
 };
-static_assert(sizeof(Comp) / sizeof(Comp[0]) == 57);
+const Table Comp = Compiled<CompRows>::Value;
 } // namespace kovr::tables

@@ -16,7 +16,7 @@ constexpr Exact kAngloAmerican = 0.013837_x * 25.4_x; // US Type Founders 1886, 
 constexpr Exact kRussianPoint = 0.376_x;
 } // namespace
 
-const _tConvert_NamesValue Graph[] = {
+constexpr SourceRow GraphRows[] = {
     {"Сантиметр*[см]", 10.0},
     {"Миллиметр*[мм]", 1.0},
     {"Горизонтальный шаг   [HP]", 5.08}, // rack pitch, 0.2 inch
@@ -184,5 +184,5 @@ const _tConvert_NamesValue Graph[] = {
     {"Кегль  Реал*Фурнье", 120 * kFournier},
     {"Кегль  Реал*Англо-Американский", 120 * kAngloAmerican},
 };
-static_assert(sizeof(Graph) / sizeof(Graph[0]) == 143);
+const Table Graph = Compiled<GraphRows>::Value;
 } // namespace kovr::tables

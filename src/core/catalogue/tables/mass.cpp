@@ -4,7 +4,7 @@
 
 namespace kovr::tables {
 // Factors are in kilograms, each the double nearest to the unit's defined size.
-const _tConvert_NamesValue Mass[] = {
+constexpr SourceRow MassRows[] = {
     // rows 0-19: prefixed grams, yocto to yotta; kilo is the base row, so the gap is
     // filled by the former metric prefix myria (10^4)
     {"Иоктограмм*[иг]", 1e-27},
@@ -37,9 +37,11 @@ const _tConvert_NamesValue Mass[] = {
     {"Фунт*[lb] (метрический)", 0.5},
     {"Ласт*(метрический)", 2000.0},
     // astronomy: IAU 2015 nominal values divided by G (CODATA 2018)
+    StartGroup(NotationGroup::Astronomy),
     {"Масса Земли", 5.9722e+24},
     {"Масса Солнца", 1.98847e+30},
     // science: CODATA 2018; the electronvolt is the exact mass equivalent e/c^2
+    StartGroup(NotationGroup::Science),
     {"Дальтон  [Da]", 1.6605390666e-27},
     {"Масса*протона  [mp]", 1.67262192369e-27},
     {"Масса*нейтрона  [mn]", 1.67492749804e-27},
@@ -53,6 +55,7 @@ const _tConvert_NamesValue Mass[] = {
     // funt = 32 lot = 96 zolotnik, zolotnik = 96 dolya, pud = 40 funt.
     // Pochka and pirog are the 16th-century subdivisions of the zolotnik
     // (1/25 and 1/100); the hryvnia figures are the usual numismatic estimates.
+    StartGroup(NotationGroup::RU),
     {"Пирог   (1/100 золотника)", 4.265754270833333e-05},
     {"Доля", 4.4434940321180555e-05}, // 1/96 zolotnik
     {"Почка   (1/25 золотника)", 0.00017063017083333333},
@@ -88,6 +91,7 @@ const _tConvert_NamesValue Mass[] = {
     // (64.79891 mg, 0.45359237 kg); troy and apothecaries' ounce 480 grains,
     // pound 5760 grains. Mint subdivisions of the grain: 20 mites, a mite
     // 24 droits, a droit 20 periots, a periot 24 blanks.
+    StartGroup(NotationGroup::BA),
     {"Бланк", 2.812452690972222e-10},
     {"Периот", 6.749886458333334e-09},
     {"Дройт", 1.3499772916666667e-07},
@@ -177,10 +181,12 @@ const _tConvert_NamesValue Mass[] = {
     {"Бушель*гороха [US]", 27.2155422},
     {"Бушель*картофеля [US]", 27.2155422},
     // France: livre poids de marc (0.4895058 kg, 1799) and its half, the marc
+    StartGroup(NotationGroup::FR),
     {"Марка французская", 4608 / 18827.15_x}, // 1 kg = 18827.15 grains (1799)
     {"Ливр парижский", 9216 / 18827.15_x},
     // Castile: libra 0.460093 kg (1852 tables); libra = 2 marcos = 16 onzas,
     // onza = 8 ochavas, ochava = 2 adarmes, adarme = 3 tomines, tomín = 12 granos
+    StartGroup(NotationGroup::ES),
     {"Грано", 4.9923285590277775e-05},
     {"Томин", 0.0005990794270833333},
     {"Эскрупуло", 0.0011981588541666666}, // apothecaries', 1/24 onza
@@ -198,6 +204,7 @@ const _tConvert_NamesValue Mass[] = {
     // Portugal: arrátel 0.459 kg; arrátel = 2 marcos = 16 onças, onça = 8 oitavas,
     // oitava = 3 escrópulos = 72 grãos; arroba 32 arráteis, quintal 4 arrobas,
     // tonelada 13.5 quintais
+    StartGroup(NotationGroup::PT),
     {"Грао", 4.98046875e-05},
     {"Эскропуло", 0.0011953125},
     {"Оитава", 0.0035859375},
@@ -208,12 +215,14 @@ const _tConvert_NamesValue Mass[] = {
     {"Кинтал португальский", 58.752},
     {"Тонелада португальская", 793.152},
     // German states: Cologne mark, Prussian pound of 1816, customs-union units of 1858
+    StartGroup(NotationGroup::DE),
     {"Лот таможенный", 0.016666666666666666}, // 1/30 Zollpfund
     {"Марка кёльнская", 0.2338555},
     {"Фунт прусский", 0.467711},
     {"Центнер таможенный", 50.0}, // 100 Zollpfund
     // China: market system of 1959 (jin = 0.5 kg = 10 liang), decimal below the liang;
     // the Qing treasury (kuping) tael of 37.301 g, 16 to the jin
+    StartGroup(NotationGroup::CN),
     {"Сы", 5e-07},
     {"Хао", 5e-06},
     {"Ли", 5e-05},
@@ -226,6 +235,7 @@ const _tConvert_NamesValue Mass[] = {
     {"Дань", 50.0},
     // Hong Kong, Weights and Measures Ordinance: catty 0.60478982 kg, tael 1/16 catty,
     // mace 1/10 tael, candareen 1/100 tael, picul 100 catties; troy tael 37.429 g
+    StartGroup(NotationGroup::HK),
     {"Кандарин", 0.0003779936375},
     {"Мэйс", 0.003779936375},
     {"Таэль* ", 0.03779936375},
@@ -235,6 +245,7 @@ const _tConvert_NamesValue Mass[] = {
     // Thailand, 1923 values: baht 15 g = 4 salueng = 8 fueang = 16 sik = 32 pai = 64 at
     // = 128 solot, hun 1/5 fueang; tamlueng 4 baht, chang 20 tamlueng, hap 50 chang.
     // Gold baht per the Gold Traders Association; 19th-century values per the UN 1955 handbook.
+    StartGroup(NotationGroup::TH),
     {"Солот   (клом)", 0.0001171875},
     {"Ат   (клам)", 0.000234375},
     {"Хун", 0.000375},
@@ -254,6 +265,7 @@ const _tConvert_NamesValue Mass[] = {
     {"Чанг*экспортный (XIX в.)", 1.2095796533333334}, // two Chinese catties of 4/3 lb
     {"Хап", 60.0},
     // Japan, 1891 act: kan = 3.75 kg = 1000 momme, kin = 160 momme
+    StartGroup(NotationGroup::JP),
     {"Рин", 3.75e-05},
     {"Фун", 0.000375},
     {"Момме", 0.00375},
@@ -261,6 +273,7 @@ const _tConvert_NamesValue Mass[] = {
     {"Кан", 3.75},
     // Greece: Attic stater 135 grains and Aeginetan stater 192 grains, each two drachmae;
     // obol 1/6 drachma, mina 100 drachmae, talent 60 minae
+    StartGroup(NotationGroup::GR),
     {"Обол*аттический", 0.0007289877375},
     {"Обол*эгинский", 0.00103678256},
     {"Драхма*аттическая", 0.004373926425},
@@ -270,6 +283,7 @@ const _tConvert_NamesValue Mass[] = {
     {"Талант*аттический", 26.24355855},
     {"Талант*эгинский", 37.32417216},
     // Rome: libra 327.45 g in twelve unciae; uncia = 24 scripula, scripulum = 2 oboli = 6 siliquae
+    StartGroup(NotationGroup::IT),
     {"Силиква   (siliqua)", 0.00018949652777777777},
     {"Обол   (obolus)", 0.0005684895833333333},
     {"Скрупул   (scripulum)", 0.0011369791666666666},
@@ -292,6 +306,7 @@ const _tConvert_NamesValue Mass[] = {
     {"Центумпондий   (centumpondium)", 32.745},
     // Egypt: New Kingdom deben 91 g = 10 qedet, the shat 1/12 deben; early gold and
     // copper deben; Ptolemaic talent of 6000 drachmae on the Phoenician standard (3.55 g)
+    StartGroup(NotationGroup::EG),
     {"Шат", 0.007583333333333333},
     {"Кедет   (кит)", 0.0091},
     {"Дебен* ", 0.091},
@@ -301,6 +316,7 @@ const _tConvert_NamesValue Mass[] = {
     // Hebrew: biblical shekel 11.4 g = 20 gerah, mina 50 shekels (60 in Ezekiel 45:12),
     // talent 3000 shekels; Talmudic coin weights on the Tyrian sela of 14.2 g:
     // sela = 4 zuz, zuz = 6 maah, maah = 2 pundion, pundion = 2 issar, issar = 8 prutah
+    StartGroup(NotationGroup::IL),
     {"Прута", 1.8489583333333333e-05},
     {"Иссар", 0.00014791666666666667},
     {"Пондион", 0.00029583333333333333},
@@ -320,6 +336,7 @@ const _tConvert_NamesValue Mass[] = {
     {"Талант   (кикар)", 34.2},
     // New Testament weights on the Tyrian standard (drachma 3.55 g); the litra of John
     // is the Roman pound
+    StartGroup(NotationGroup::Biblical),
     {"Драхма   (Лк 15:8)", 0.00355},
     {"Дидрахма   (Мф 17:24)", 0.0071},
     {"Статир   (Мф 17:27)", 0.0142},
@@ -327,5 +344,5 @@ const _tConvert_NamesValue Mass[] = {
     {"Мина   (Лк 19:13)", 0.355},
     {"Талант   (Мф 25:15)", 21.3},
 };
-static_assert(sizeof(Mass) / sizeof(Mass[0]) == 278);
+const Table Mass = Compiled<MassRows>::Value;
 } // namespace kovr::tables

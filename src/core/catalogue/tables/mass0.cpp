@@ -37,7 +37,7 @@ constexpr Exact kRussianTradePound = 0.40951241_x;
 constexpr Exact kGrain = 0.00006479891_x;
 } // namespace
 
-const _tConvert_NamesValue Mass0[] = {
+constexpr SourceRow Mass0Rows[] = {
     // rows 0-2: metric reference units
     {"Миллиграмм [мг]", 1e-06},
     {"Грамм [г]", 0.001},
@@ -177,5 +177,5 @@ const _tConvert_NamesValue Mass0[] = {
 
     {"Шекель   (древнееврейский)", 0.0114},
 };
-static_assert(sizeof(Mass0) / sizeof(Mass0[0]) == 117);
+const Table Mass0 = Compiled<Mass0Rows>::Value;
 } // namespace kovr::tables

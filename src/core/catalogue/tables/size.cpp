@@ -38,7 +38,7 @@ constexpr Exact kSqrt2 = 1.4142135623730950488016887242096980785697_x;
 constexpr Exact kBiblicalCubit = 0.4445_x;
 } // namespace
 
-const _tConvert_NamesValue Size[] = {
+constexpr SourceRow SizeRows[] = {
     // rows 0-19: prefixed metres
     {"Иоктометр [им]", 1e-24},
     {"Зептометр [зм]", 1e-21},
@@ -67,9 +67,10 @@ const _tConvert_NamesValue Size[] = {
     {"Дюйм [дюйм]*метрический", 0.025},
     {"Фут [фут]*метрический", 0.3},
 
-    // rows 23-33: astronomy. Light units use the Julian year of 365.25 days;
+    // astronomy. Light units use the Julian year of 365.25 days;
     // the astronomical unit is the IAU 2012 definition; the parsec is
     // 648000/pi au; the radii are the WGS-84 and IAU 2015 nominal values.
+    StartGroup(NotationGroup::Astronomy),
     {"Радиус Земли   (экваториальный)", 6378137.0},
     {"Световая секунда", 299792458.0},
     {"Лунное расстояние   (среднее)", 384400000.0},
@@ -82,10 +83,12 @@ const _tConvert_NamesValue Size[] = {
     {"Килопарсек   [кпк]", 149597870700.0_x * 648000 / kPi * 1e3_x},
     {"Мегапарсек   [Мпк]", 149597870700.0_x * 648000 / kPi * 1e6_x},
 
-    // row 34: engineering - the rack unit, 1.75 in
+    // engineering - the rack unit, 1.75 in
+    StartGroup(NotationGroup::Engineering),
     {"Юнит (стоечный)   [U]", 0.04445},
 
-    // rows 35-46: science. Atomic constants are CODATA 2018.
+    // science. Atomic constants are CODATA 2018.
+    StartGroup(NotationGroup::Science),
     {"Планковская длина", 1.61622938e-35},
     {"Ферми", 1e-15},
     {"Комптоновская длина волны протона", 1.32140985539e-15},
@@ -99,7 +102,8 @@ const _tConvert_NamesValue Size[] = {
     {"Световая наносекунда", 0.299792458},
     {"Световая микросекунда", 299.792458},
 
-    // rows 47-64: marine
+    // marine
+    StartGroup(NotationGroup::Marine),
     {"Фатом*(морская сажень)", 1.8288},
     {"Фатом*геодезический [US]", 6 * kSurveyFoot},
     // anchor-chain shot: 25 m in Russia; 12.5 fathoms in the Royal Navy
@@ -124,12 +128,13 @@ const _tConvert_NamesValue Size[] = {
     {"Морская лига*британская", 5559.552},
     {"Градус меридиана   (60 морских миль)", 111120.0},
 
-    // rows 65-136: Russian, alphabetical. The 1835 system is exact: sazhen =
+    // Russian, alphabetical. The 1835 system is exact: sazhen =
     // 7 English feet = 3 arshins, arshin = 16 vershoks = 28 in, verst = 500
     // sazhens. Older measures carry the values given by the usual references:
     // the XVII-century sazhen of 2.16 m (arshin 72 cm), Brockhaus and Efron
     // for the old versts (750 old sazhens = about 656 later ones; the
     // "Italian" verst of 875), Chernyaev's table for the sazhens.
+    StartGroup(NotationGroup::RU),
     {"Аршин", 0.7112},
     {"Аршин (XVII в.)", 0.72},
     {"Верста* ", 1066.8},
@@ -206,8 +211,9 @@ const _tConvert_NamesValue Size[] = {
     {"Четверть*четь (XVII в.)", 0.18},
     {"Шаг", 0.71},
 
-    // rows 137-190: British and American, from the smallest; international
+    // British and American, from the smallest; international
     // units per the 1959 agreement, survey units per 1 m = 39.37 in
+    StartGroup(NotationGroup::BA),
     {"Микродюйм", 2.54e-8},
     {"Мил   (1/1000 дюйма)", 2.54e-5},
     {"Тау   (thou)", 2.54e-5},
@@ -265,7 +271,8 @@ const _tConvert_NamesValue Size[] = {
     {"Шотландия*фурлонг (10 цепей)", 240 * kScotsEll},
     {"Шотландия*миля (8 фурлонгов)", 1920 * kScotsEll},
 
-    // rows 191-206: old French (Paris standards)
+    // old French (Paris standards)
+    StartGroup(NotationGroup::FR),
     {"Пуэн   (1/12 линии)", kPiedDuRoi / 1728},
     {"Линь   (линия, 1/12 дюйма)", kPiedDuRoi / 144},
     {"Пус   (дюйм, 1/12 фута)", kPiedDuRoi / 12},
@@ -284,7 +291,8 @@ const _tConvert_NamesValue Size[] = {
     {"Льё*сухопутное (1/25 градуса)", kMeridianDegree / 25},
     {"Льё*морское (1/20 градуса)", kMeridianDegree / 20},
 
-    // rows 207-225: old Spanish (Castile unless named)
+    // old Spanish (Castile unless named)
+    StartGroup(NotationGroup::ES),
     {"Пунто   (1/12 линеи)", kVara / 5184},
     {"Линеа   (1/12 пульгады)", kVara / 432},
     {"Дедо   (палец, 1/48 вары)", 0.0174146875},
@@ -306,7 +314,8 @@ const _tConvert_NamesValue Size[] = {
     {"Легуа*законная (5000 вар)", 4179.525},
     {"Легуа*новая (8000 вар, 1766)", 6687.24},
 
-    // rows 226-236: old Portuguese (Lisbon standards of Manuel I)
+    // old Portuguese (Lisbon standards of Manuel I)
+    StartGroup(NotationGroup::PT),
     {"Полегада   (1/40 вары)", 0.0275},
     {"Палму   (1/5 вары)", 0.22},
     {"Пе   (фут, 3/10 вары)", 0.33},
@@ -319,7 +328,8 @@ const _tConvert_NamesValue Size[] = {
     {"Легуа*(20 на градус)", kMeridianDegree / 20},
     {"Легуа*(18 на градус)", kMeridianDegree / 18},
 
-    // rows 237-247: Chinese market system (1929), plus the Qing builders' chi
+    // Chinese market system (1929), plus the Qing builders' chi
+    StartGroup(NotationGroup::CN),
     {"Сы   (1/100000 чи)", kChi / 100000},
     {"Хао   (1/10000 чи)", kChi / 10000},
     {"Ли   (1/1000 чи)", kChi / 1000},
@@ -332,12 +342,14 @@ const _tConvert_NamesValue Size[] = {
     {"Инь   (100 чи)", 100 * kChi},
     {"Ли   (путевое, 500 м)", 500.0},
 
-    // rows 248-250: Hong Kong
+    // Hong Kong
+    StartGroup(NotationGroup::HK),
     {"Фан   (1/100 чека)", 0.00371475},
     {"Цюнь   (1/10 чека)", 0.0371475},
     {"Чек   (14 5/8 дюйма)", 0.371475},
 
-    // rows 251-257: Thai (wa = 2 m)
+    // Thai (wa = 2 m)
+    StartGroup(NotationGroup::TH),
     {"Кабиат   (1/4 нио)", kWa / 384},
     {"Нио   (1/12 кхуэпа)", kWa / 96},
     {"Кхуэп   (1/2 сока)", 0.25},
@@ -346,7 +358,8 @@ const _tConvert_NamesValue Size[] = {
     {"Сен   (20 ва)", 40.0},
     {"Йот   (400 сенов)", 16000.0},
 
-    // rows 258-269: Japanese
+    // Japanese
+    StartGroup(NotationGroup::JP),
     {"Мо   (1/10000 сяку)", kShaku / 10000},
     {"Рин   (1/1000 сяку)", kShaku / 1000},
     {"Бу   (1/100 сяку)", kShaku / 100},
@@ -360,7 +373,8 @@ const _tConvert_NamesValue Size[] = {
     {"Кайри   (морская миля)", 1852.0},
     {"Ри   (36 тё)", 12960 * kShaku},
 
-    // rows 270-275: Persian, Achaemenid system on a hand (dva) of 10 cm
+    // Persian, Achaemenid system on a hand (dva) of 10 cm
+    StartGroup(NotationGroup::PS),
     {"Айвас   (палец)", 0.02},
     {"Два   (ладонь)", 0.1},
     {"Траяс   (фут, 3 ладони)", 0.3},
@@ -368,8 +382,9 @@ const _tConvert_NamesValue Size[] = {
     {"Арш*царский", 0.64008}, // 7 Assyrian palms = 25.2 in, as on the cubit page
     {"Парасанг   (фарсах)", 6000.0},
 
-    // rows 276-290: ancient Greek, Attic foot of 308 mm = 16 daktyloi; the Olympic
+    // ancient Greek, Attic foot of 308 mm = 16 daktyloi; the Olympic
     // stadion as measured at Olympia
+    StartGroup(NotationGroup::GR),
     {"Дактиль", 0.01925},
     {"Кондил   (2 дактиля)", 0.0385},
     {"Палеста   (ладонь, 4 дактиля)", 0.077},
@@ -386,8 +401,9 @@ const _tConvert_NamesValue Size[] = {
     {"Стадий*аттический (600 пусов)", 184.8},
     {"Стадий*олимпийский", 192.27},
 
-    // rows 291-318: ancient Roman, pes of 296 mm; fractions of the pes take
+    // ancient Roman, pes of 296 mm; fractions of the pes take
     // the names of the fractions of the as
+    StartGroup(NotationGroup::IT),
     {"Сицилик   (1/48 песа)", kRomanFoot / 48},
     {"Семиунция   (1/24 песа)", kRomanFoot / 24},
     {"Дигит   (1/16 песа)", 0.0185},
@@ -418,8 +434,9 @@ const _tConvert_NamesValue Size[] = {
     {"Миля   (1000 пассусов)", 1480.0},
     {"Лига   (галльская, 1 1/2 мили)", 2220.0},
 
-    // rows 319-343: ancient Egypt, royal cubit of 28 fingers (Petrie's
+    // ancient Egypt, royal cubit of 28 fingers (Petrie's
     // 20.62 in, rounded)
+    StartGroup(NotationGroup::EG),
     {"Джеба*(палец, 1/28 локтя)", 0.0187},
     {"Джеба*1/2 пальца", 0.00935},
     {"Джеба*1/4 пальца", 0.004675},
@@ -447,9 +464,10 @@ const _tConvert_NamesValue Size[] = {
     {"Итеру*(20000 локтей)", 10472.0},
     {"Итеру*атур по Петри (12000 локтей)", 6283.2},
 
-    // rows 344-356: ancient Hebrew (Talmudic); the two usual halakhic
+    // ancient Hebrew (Talmudic); the two usual halakhic
     // reckonings of the amah, R. Chaim Naeh (48 cm) and the Chazon Ish
     // (57.6 cm); larger units after Naeh
+    StartGroup(NotationGroup::IL),
     {"Эцба*по Наэ", 0.02},
     {"Эцба*по Хазон Ишу", 0.024},
     {"Тефах*по Наэ", 0.08},
@@ -464,8 +482,9 @@ const _tConvert_NamesValue Size[] = {
     {"Парса   (4 мили)", 3840.0},
     {"Дерех йом   (дневной путь, 10 парс)", 38400.0},
 
-    // rows 357-367: measures named in the Bible, with the values of the
+    // measures named in the Bible, with the values of the
     // usual Bible dictionaries (common cubit 17.5 in, long cubit 20.4 in)
+    StartGroup(NotationGroup::Biblical),
     {"Палец   (Иер 52:21)", kBiblicalCubit / 24},
     {"Ладонь   (Исх 25:25)", kBiblicalCubit / 6},
     {"Пядь   (Исх 28:16)", 0.22225},
@@ -478,5 +497,5 @@ const _tConvert_NamesValue Size[] = {
     {"Поприще   (Мф 5:41)", 1480.0},
     {"Путь дневной   (Лк 2:44)", 32000.0},
 };
-static_assert(sizeof(Size) / sizeof(Size[0]) == 368);
+const Table Size = Compiled<SizeRows>::Value;
 } // namespace kovr::tables

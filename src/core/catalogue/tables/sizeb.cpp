@@ -3,7 +3,7 @@
 #include "core/catalogue/tables.h"
 
 namespace kovr::tables {
-const _tConvert_NamesValue SizeB[] = {
+constexpr SourceRow SizeBRows[] = {
     // rows 0-3: metric reference units
     {"Миллиметр  [мм]", 0.001},
     {"Сантиметр  [см]", 0.01},
@@ -130,5 +130,5 @@ const _tConvert_NamesValue SizeB[] = {
     {"Шотландский", 0.94131892},
     {"Шумерский", 0.495}, // kuš on the statue of Gudea
 };
-static_assert(sizeof(SizeB) / sizeof(SizeB[0]) == 97);
+const Table SizeB = Compiled<SizeBRows>::Value;
 } // namespace kovr::tables

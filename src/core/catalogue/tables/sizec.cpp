@@ -3,7 +3,7 @@
 #include "core/catalogue/tables.h"
 
 namespace kovr::tables {
-const _tConvert_NamesValue SizeC[] = {
+constexpr SourceRow SizeCRows[] = {
     // rows 0-2: metric reference units
     {"Миллиметр [мм]", 0.001},
     {"Сантиметр [см]", 0.01},
@@ -129,5 +129,5 @@ const _tConvert_NamesValue SizeC[] = {
     {"Японский*сяку", 10.0_x / 33}, // 1 m = 3.3 shaku (1891)
     {"Японский*кудзира-сяку", 25.0_x / 66},
 };
-static_assert(sizeof(SizeC) / sizeof(SizeC[0]) == 104);
+const Table SizeC = Compiled<SizeCRows>::Value;
 } // namespace kovr::tables

@@ -21,7 +21,7 @@ consteval Exact seaWater(int t)
 }
 } // namespace
 
-const _tConvert_NamesValue Speed[] = {
+constexpr SourceRow SpeedRows[] = {
     // rows 0-11: one column per length unit
     {"Миллиметр в*час [мм/ч]", 0.001_x / 3600},
     {"Миллиметр в*минуту [мм/мин]", 0.001_x / 60},
@@ -36,7 +36,8 @@ const _tConvert_NamesValue Speed[] = {
     {"Километр в*минуту [км/мин]", 1000.0_x / 60},
     {"Километр в*секунду [км/с]", 1000.0},
 
-    // rows 12-18: astronomical
+    // astronomical
+    StartGroup(NotationGroup::Astronomy),
     {"Скорость света в вакууме", 299792458.0},
     // first = sqrt(GM/R), second = sqrt(2GM/R), GM = 3.986004418e14 m^3/s^2, R = 6371 km
     {"Космическая скорость*первая", 7909.8},
@@ -46,8 +47,9 @@ const _tConvert_NamesValue Speed[] = {
     {"Скорость Земли*по орбите", 29780.0},        // mean orbital speed
     {"Скорость Земли*на экваторе", 465.1},        // 40075.017 km per sidereal day
 
-    // rows 19-36: scientific, speed of sound
+    // scientific, speed of sound
     // dry air: 331.3 * sqrt(1 + t / 273.15)
+    StartGroup(NotationGroup::Science),
     {"Звук в воздухе*при -20 °C", 318.94},
     {"Звук в воздухе*при -10 °C", 325.18},
     {"Звук в воздухе*при 0 °C", 331.3},
@@ -67,17 +69,20 @@ const _tConvert_NamesValue Speed[] = {
     {"Звук в морской воде*при 20 °C", seaWater(20)},
     {"Звук в морской воде*при 25 °C", seaWater(25)},
 
-    // rows 37-39: technical; Mach 1 = speed of sound, ISA figures for the standard atmosphere
+    // technical; Mach 1 = speed of sound, ISA figures for the standard atmosphere
+    StartGroup(NotationGroup::Engineering),
     {"Мах*(у земли, 15 °C)", 340.294},
     {"Мах*(при 0 °C)", 331.3},
     {"Мах*(на высоте 11 км)", 295.07},
 
-    // rows 40-42: marine; one nautical mile per hour
+    // marine; one nautical mile per hour
+    StartGroup(NotationGroup::Marine),
     {"Узел*международный [уз]", 1852.0_x / 3600},
     {"Узел*британский (адмиралтейский)", 1853.184_x / 3600}, // 6080 ft
     {"Узел*США (до 1954 г.)", 1853.248_x / 3600},
 
-    // rows 43-51: British and American
+    // British and American
+    StartGroup(NotationGroup::BA),
     {"Миля в*час [mph]", kMile / 3600},
     {"Миля в*минуту", kMile / 60},
     {"Миля в*секунду", kMile},
@@ -88,5 +93,5 @@ const _tConvert_NamesValue Speed[] = {
     {"Ярд в*минуту", kYard / 60},
     {"Ярд в*секунду", kYard},
 };
-static_assert(sizeof(Speed) / sizeof(Speed[0]) == 52);
+const Table Speed = Compiled<SpeedRows>::Value;
 } // namespace kovr::tables

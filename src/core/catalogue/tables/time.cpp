@@ -15,7 +15,7 @@ constexpr Exact kSynodicMonth = 29.530588853_x * kDay;
 constexpr Exact kHelek = 3600.0_x / 1080;
 } // namespace
 
-const _tConvert_NamesValue Time[] = {
+constexpr SourceRow TimeRows[] = {
     {"Терция", 1.0_x / 60}, // sixtieth of a second
 
     // rows 1-10: prefixed seconds (the "[ac]" symbol is kept as shown on screen)
@@ -68,7 +68,8 @@ const _tConvert_NamesValue Time[] = {
     {"Крон*(единица эволюционного времени)", 1e6_x * kJulianYear},
     {"Эон*(единица геологического времени)", 1e9_x * kJulianYear},
 
-    // rows 45-60: astronomical
+    // astronomical
+    StartGroup(NotationGroup::Astronomy),
     {"Звёздная*секунда", kSiderealDay / 86400},
     {"Звёздная*минута", kSiderealDay / 1440},
     {"Звёздный*час", kSiderealDay / 24},
@@ -87,31 +88,38 @@ const _tConvert_NamesValue Time[] = {
     {"Сарос", 223 * kSynodicMonth},
     {"Каллиппов цикл", 27759 * kDay}, // 76 years = 940 months
 
-    // rows 61-63: scientific
+    // scientific
+    StartGroup(NotationGroup::Science),
     {"Планковское время", 5.3910632e-44},
     {"Атомная единица времени", 2.4188843265857e-17}, // hbar / E_h, CODATA 2018
     {"Шейк", 1e-8},
 
-    // rows 64-65: technical; one period of the mains voltage
+    // technical; one period of the mains voltage
+    StartGroup(NotationGroup::Engineering),
     {"Джиффи*(сеть 60 Гц)", 1.0_x / 60},
     {"Джиффи*(сеть 50 Гц)", 1.0_x / 50},
 
-    // row 66: marine; a bell sounded every half hour of the watch
+    // marine; a bell sounded every half hour of the watch
+    StartGroup(NotationGroup::Marine),
     {"Склянка", 1800.0},
 
-    // rows 67-68: old Russian; hour = 6 "дробных часовцев" = 60 "часцов" (1515 manuscript)
+    // old Russian; hour = 6 "дробных часовцев" = 60 "часцов" (1515 manuscript)
+    StartGroup(NotationGroup::RU),
     {"Часец", 60.0},
     {"Дробный часовец", 600.0},
 
-    // row 69: British
+    // British
+    StartGroup(NotationGroup::UK),
     {"Фортнайт  (две недели)", 14 * kDay},
 
-    // rows 70-72: ancient Hebrew
+    // ancient Hebrew
+    StartGroup(NotationGroup::IL),
     {"Рега", kHelek / 76},
     {"Хелек", kHelek},
     {"Стража  (ашмура)", 4 * 3600.0_x}, // a third of the night
 
-    // rows 73-80: antique Greek and Roman periods
+    // antique Greek and Roman periods
+    StartGroup(NotationGroup::Antiquity),
     {"Вигилия  (ночная стража)", 3 * 3600.0_x}, // a quarter of a 12-hour night
     {"Нундины", 8 * kDay},                      // Roman market cycle
     {"Люстр", 5 * kJulianYear},
@@ -121,5 +129,5 @@ const _tConvert_NamesValue Time[] = {
     {"Генея  (поколение)", 100 * kJulianYear / 3}, // three generations to a century (Herodotus)
     {"Сэкулюм", 100 * kJulianYear},
 };
-static_assert(sizeof(Time) / sizeof(Time[0]) == 81);
+const Table Time = Compiled<TimeRows>::Value;
 } // namespace kovr::tables
