@@ -22,6 +22,7 @@ private slots:
     void notationGroups();
     void groupRanges();
     void derivedLayoutMatchesTheWrittenOne();
+    void rowBandsKeepTheirRows();
     void unitRefs();
     void temperatureScaleNames();
     void shortTableRules_data();
@@ -283,6 +284,61 @@ void TestCatalogue::derivedLayoutMatchesTheWrittenOne()
         }
     }
     QCOMPARE(total, 2073);
+}
+
+// The rows the name layout treats on its own, as they were written by number
+// before the tables marked them.
+void TestCatalogue::rowBandsKeepTheirRows()
+{
+    struct Band {
+        Category Page;
+        RowBand Kind;
+        int First, Last;
+    };
+    const Band bands[] = {
+        {Category::Time, RowBand::Aligned, 1, 10},         {Category::Time, RowBand::Aligned, 36, 38},
+        {Category::Time, RowBand::Aligned, 43, 44},        {Category::Time, RowBand::HeadAligned, 45, 48},
+        {Category::Size, RowBand::SymbolAligned, 0, 22},   {Category::Size, RowBand::MetricPair, 21, 22},
+        {Category::SizeA, RowBand::SymbolAligned, 0, 2},   {Category::SizeB, RowBand::SymbolAligned, 0, 3},
+        {Category::SizeC, RowBand::SymbolAligned, 0, 2},   {Category::SizeD, RowBand::SymbolAligned, 0, 2},
+        {Category::MassA, RowBand::SymbolAligned, 0, 2},   {Category::Mass0, RowBand::SymbolAligned, 0, 2},
+        {Category::Mass0, RowBand::Default, 1, 1},         {Category::Mass, RowBand::ThreeColumn, 0, 27},
+        {Category::Graph, RowBand::Spaced, 0, 1},          {Category::Comp, RowBand::Aligned, 0, 3},
+        {Category::Comp, RowBand::Aligned, 10, 56},        {Category::Area, RowBand::Aligned, 5, 6},
+        {Category::Bulk, RowBand::Aligned, 0, 26},         {Category::Bulk, RowBand::ColonSelector, 110, 120},
+        {Category::Bulk, RowBand::ParenAligned, 427, 437}, {Category::Speed, RowBand::Compound, 0, 11},
+        {Category::Speed, RowBand::Unbracketed, 37, 39},
+    };
+    constexpr int KindCount = int(RowBand::Default) + 1;
+    for (const Category c : AllCategories)
+        for (int k = 0; k < KindCount; ++k) {
+            const auto kind = RowBand(k);
+            int nth = 0;
+            for (const Band &band : bands)
+                if (band.Page == c && band.Kind == kind) {
+                    const QByteArray where =
+                        QByteArray(CategoryInfoOf(c).Key) + '/' + QByteArray::number(k) + '/' + QByteArray::number(nth);
+                    QVERIFY2(BandRows(c, kind, nth) == (RowRange{band.First, band.Last}), where);
+                    ++nth;
+                }
+            QVERIFY2(BandRows(c, kind, nth) == RowRange{},
+                     QByteArray(CategoryInfoOf(c).Key) + " has another band of " + QByteArray::number(k));
+            for (int r = -1; r <= RowCount(c); ++r) {
+                bool held = false;
+                for (const Band &band : bands)
+                    held |= band.Page == c && band.Kind == kind && r >= band.First && r <= band.Last;
+                QCOMPARE(InBand(c, kind, r), held);
+            }
+        }
+
+    // the numbers the layout used to name
+    QCOMPARE(BandRows(Category::Time, RowBand::Aligned, 0).Last, 10);
+    QCOMPARE(BandRows(Category::Time, RowBand::Aligned, 1).Last, 38);
+    QCOMPARE(BandRows(Category::Time, RowBand::Aligned, 2).Last, 44);
+    QCOMPARE(DefaultRow(Category::Mass0), 1);
+    QCOMPARE(QString::fromUtf8(RowNameUtf8(Category::Mass0, DefaultRow(Category::Mass0))), QStringLiteral("Грамм [г]"));
+    QCOMPARE(BandRows(Category::Temp, RowBand::Aligned), RowRange{});
+    QCOMPARE(BandRows(CategoryAt(99), RowBand::Aligned), RowRange{});
 }
 
 void TestCatalogue::unitRefs()

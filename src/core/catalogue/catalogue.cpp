@@ -30,6 +30,12 @@ std::span<const GroupSpan> GroupsOf(Category category)
     return source ? source->Groups : std::span<const GroupSpan>();
 }
 
+std::span<const BandSpan> BandsOf(Category category)
+{
+    const Table *source = SourceOf(category);
+    return source ? source->Bands : std::span<const BandSpan>();
+}
+
 bool InRange(Category category, int row)
 {
     return row >= 0 && row < RowCount(category);
@@ -206,67 +212,68 @@ int FirstRowOfGroup(Category category, NotationGroup group)
     return -1;
 }
 
+RowRange BandRows(Category category, RowBand band, int nth)
+{
+    for (const BandSpan &span : BandsOf(category))
+        if (span.Band == band && nth-- == 0)
+            return {span.First, span.Last};
+    return {};
+}
+
+namespace {
+// The band of a kind that holds the row; empty when none does.
+RowRange BandHolding(Category category, RowBand band, int row)
+{
+    for (const BandSpan &span : BandsOf(category))
+        if (span.Band == band && row >= span.First && row <= span.Last)
+            return {span.First, span.Last};
+    return {};
+}
+} // namespace
+
+bool InBand(Category category, RowBand band, int row)
+{
+    return BandHolding(category, band, row).Holds(row);
+}
+
 DisplayRule RowDisplayRule(Category category, int row)
 {
     if (!InRange(category, row) || category == Category::Temp)
         return DisplayRule::Plain;
     const bool star = HasStar(category, row);
+    const auto in = [&](RowBand band) { return InBand(category, band, row); };
     switch (category) {
     case Category::SizeA:
     case Category::SizeB:
     case Category::SizeC:
     case Category::SizeD:
     case Category::MassA:
-        if (row <= (category == Category::SizeB ? 3 : 2))
+        if (in(RowBand::SymbolAligned))
             return DisplayRule::SymbolAligned;
         return ToDitto(AssignedRule(category, row));
-    case Category::Size:
-        if (row <= 22)
-            return DisplayRule::SymbolAligned;
-        break;
-    case Category::Mass0:
-        if (row <= 2)
-            return DisplayRule::SymbolAligned;
-        break;
-    case Category::Mass:
-        if (row <= 27)
-            return star ? DisplayRule::ThreeColumn : DisplayRule::Plain;
-        break;
-    case Category::Graph:
-        if (row <= 1)
-            return DisplayRule::Spaced;
-        break;
-    case Category::Comp:
-        if ((row < 4 || row > 9) && star)
-            return DisplayRule::Aligned;
-        break;
-    case Category::Time:
-        if ((row >= 1 && row <= 10) || (row >= 36 && row <= 38) || (row >= 43 && row <= 44) || (row >= 46 && row <= 48))
-            return DisplayRule::Aligned;
-        if (row == 45)
-            return DisplayRule::Head;
-        break;
     case Category::Sound:
         return DisplayRule::Aligned;
-    case Category::Area:
-        if (row == 5 || row == 6)
-            return DisplayRule::Aligned;
-        break;
-    case Category::Bulk:
-        if (row <= 26 && star)
-            return DisplayRule::Aligned;
-        if (row >= 427 && row <= 437)
-            return DisplayRule::ParenAligned;
-        break;
-    case Category::Speed:
-        if (row <= 11)
-            return row % 3 == 0 ? DisplayRule::Head : DisplayRule::Member;
-        if (row >= 37 && row <= 39)
-            return row == 37 ? DisplayRule::Head : DisplayRule::Member;
-        break;
     default:
         break;
     }
+    if (in(RowBand::SymbolAligned))
+        return DisplayRule::SymbolAligned;
+    if (in(RowBand::ThreeColumn))
+        return star ? DisplayRule::ThreeColumn : DisplayRule::Plain;
+    if (in(RowBand::Spaced))
+        return DisplayRule::Spaced;
+    if (in(RowBand::Aligned) && (star || (category != Category::Comp && category != Category::Bulk)))
+        return DisplayRule::Aligned;
+    if (in(RowBand::ParenAligned))
+        return DisplayRule::ParenAligned;
+    // a head and its members: the head is the band's first row
+    if (const RowRange band = BandHolding(category, RowBand::HeadAligned, row); band.Holds(row))
+        return row == band.First ? DisplayRule::Head : DisplayRule::Aligned;
+    if (const RowRange band = BandHolding(category, RowBand::Unbracketed, row); band.Holds(row))
+        return row == band.First ? DisplayRule::Head : DisplayRule::Member;
+    // in threes, one head each
+    if (const RowRange band = BandHolding(category, RowBand::Compound, row); band.Holds(row))
+        return (row - band.First) % 3 == 0 ? DisplayRule::Head : DisplayRule::Member;
     return AssignedRule(category, row);
 }
 
@@ -317,8 +324,8 @@ int DefaultRow(Category category)
         return 0;
     if (category == Category::Temp)
         return CelsiusRow;
-    if (category == Category::Mass0)
-        return Mass0GramRow;
+    if (const RowRange marked = BandRows(category, RowBand::Default); marked != RowRange{})
+        return marked.First;
     return CategoryInfoOf(category).BaseRow;
 }
 

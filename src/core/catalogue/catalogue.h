@@ -137,23 +137,21 @@ DisplayRule RowDisplayRule(Category category, int row);
 int FirstRowOfGroup(Category category, NotationGroup group);
 
 // Rows that code names.
-constexpr int CelsiusRow = 0;   // the temperature page's first scale
-constexpr int Mass0GramRow = 1; // the apothecaries' page counts from the gram
+constexpr int CelsiusRow = 0; // the temperature page's first scale
 
 struct RowRange {
-    int First, Last;
+    int First = 0, Last = -1; // empty unless set
     constexpr bool Holds(int row) const { return row >= First && row <= Last; }
+    friend bool operator==(const RowRange &, const RowRange &) = default;
 };
-// Rows the name layout treats on their own.
-constexpr RowRange SizeAlignedSelectorRows{0, 22}; // their selector shows the list's aligned caption
-constexpr int SizeMetricInchRow = 21, SizeMetricFootRow = 22;
-constexpr RowRange SpeedCompoundRows{0, 11};      // "unit per unit" names, laid out in two columns
-constexpr RowRange SpeedUnbracketedRows{37, 39};  // shown without their brackets
-constexpr RowRange BulkColonRows{110, 120};       // their selector joins name and qualifier with ": "
-constexpr int TimeBandLastRows[3] = {10, 38, 44}; // the Time page's aligned bands end here
+// The nth band of a kind on a page, counted in row order; empty when the page
+// has fewer.
+RowRange BandRows(Category category, RowBand band, int nth = 0);
+bool InBand(Category category, RowBand band, int row); // in any band of that kind
 
-// The row a page starts on and falls back to: its base unit, but the gram on
-// the apothecaries' page and degrees Celsius on the temperature page.
+// The row a page starts on and falls back to: its base unit, unless its table
+// marks another (the gram on the apothecaries' page), and degrees Celsius on
+// the temperature page.
 int DefaultRow(Category category);
 
 // Whether a page has the go-to menus: the pages with groups of units to go to.

@@ -58,9 +58,11 @@ const Table Piece = Compiled<PieceRows>::Value;
 
 // Kinds of mile; base unit the metre.
 constexpr SourceRow SizeDRows[] = {
+    StartBand(RowBand::SymbolAligned),
     {"Сантиметр [см]", 0.01},
     {"Метр [м]", 1.0},
     {"Километр [км]", 1000.0},
+    EndBand(RowBand::SymbolAligned),
     {"Адмиралтейская", 1853.184},
     {"Американская (статутная)", 1609.344},
     {"Британская", 1609.344},
@@ -131,9 +133,11 @@ const Table Angle = Compiled<AngleRows>::Value;
 
 // Kinds of inch; base unit the metre.
 constexpr SourceRow SizeARows[] = {
+    StartBand(RowBand::SymbolAligned),
     {"Миллиметр [мм]", 0.001},
     {"Сантиметр [см]", 0.01},
     {"Метр [м]", 1.0},
+    EndBand(RowBand::SymbolAligned),
     {"Международный", 0.0254},
     {"Английский*(имперский)", 0.0254},
     {"Английский*(1819)", 0.025400438},
@@ -176,9 +180,11 @@ const Table SizeA = Compiled<SizeARows>::Value;
 
 // Kinds of pound; base unit the kilogram.
 constexpr SourceRow MassARows[] = {
+    StartBand(RowBand::SymbolAligned),
     {"Грамм [г]", 0.001},
     {"Тонна [т]", 1000.0},
     {"Килограмм [кг]", 1.0},
+    EndBand(RowBand::SymbolAligned),
     {"Метрический", 0.5},
     {"Австрийский", 0.56001},
     {"Амстердамский", 0.4941},

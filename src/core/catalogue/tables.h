@@ -9,6 +9,10 @@
 // to the next marker. Row counts, group ranges and the base row are derived
 // from that source when the table is compiled, so a unit is added by adding
 // its row and nothing else.
+//
+// Rows that the name layout treats on their own are enclosed the same way,
+// between StartBand and EndBand markers of one RowBand; bands may nest and
+// may repeat on a page.
 
 #include <array>
 #include <cstddef>
@@ -48,6 +52,21 @@ enum class NotationGroup : uint8_t {
 };
 constexpr int NotationGroupCount = int(NotationGroup::Science) + 1;
 
+// Runs of rows that the name layout treats on their own.
+enum class RowBand : uint8_t {
+    Aligned,       // the part before "*" padded to one width per band (on Comp and Bulk only starred rows)
+    SymbolAligned, // symbols "[" aligned; on Size the selector shows this caption too
+    MetricPair,    // Size: the metric inch and foot, their qualifiers aligned to each other
+    HeadAligned,   // Time: a head whose members align at "*" to its column
+    ThreeColumn,   // Mass: base, symbol and remark in three columns
+    Spaced,        // Graph: "*" shown as three spaces
+    ParenAligned,  // Bulk: the remark in brackets aligned
+    Compound,      // Speed: "unit per unit" names in threes, laid out in two columns
+    Unbracketed,   // Speed: a head and members shown without their brackets
+    ColonSelector, // Bulk: the selector joins name and qualifier with ": "
+    Default,       // the row a page starts on when that is not its base row
+};
+
 struct _tConvert_NamesValue {
     const char *Name;
     double Value;
@@ -59,34 +78,53 @@ struct GroupSpan {
     int First, Last;
 };
 
+// The rows First..Last of a page inside one band.
+struct BandSpan {
+    RowBand Band;
+    int First, Last;
+};
+
 struct Table {
     std::span<const _tConvert_NamesValue> Rows;
     std::span<const GroupSpan> Groups; // in row order; they run to the last row
+    std::span<const BandSpan> Bands;   // in order of their first rows
     int BaseRow;                       // the first row of factor 1
 };
 
 namespace tables {
 
-// One entry of a table's source: a row, or the start of a group's block.
+enum class Entry : uint8_t { Row, GroupStart, BandStart, BandEnd };
+
+// One entry of a table's source: a row, the start of a group's block, or
+// the start or end of a band.
 struct SourceRow {
     const char *Name = nullptr;
     double Value = 0;
-    bool StartsGroup = false;
+    Entry Kind = Entry::Row;
     NotationGroup Group = {};
+    RowBand Band = {};
 };
 
 consteval SourceRow StartGroup(NotationGroup group)
 {
-    return {nullptr, 0, true, group};
+    return {nullptr, 0, Entry::GroupStart, group};
+}
+consteval SourceRow StartBand(RowBand band)
+{
+    return {nullptr, 0, Entry::BandStart, {}, band};
+}
+consteval SourceRow EndBand(RowBand band)
+{
+    return {nullptr, 0, Entry::BandEnd, {}, band};
 }
 
 namespace detail {
 
-template <size_t N> consteval int CountEntries(const SourceRow (&source)[N], bool markers)
+template <size_t N> consteval int CountEntries(const SourceRow (&source)[N], Entry kind)
 {
     int n = 0;
     for (const SourceRow &entry : source)
-        n += entry.StartsGroup == markers;
+        n += entry.Kind == kind;
     return n;
 }
 
@@ -95,7 +133,7 @@ template <int Count, size_t N> consteval std::array<_tConvert_NamesValue, Count>
     std::array<_tConvert_NamesValue, Count> rows{};
     size_t n = 0;
     for (const SourceRow &entry : source)
-        if (!entry.StartsGroup)
+        if (entry.Kind == Entry::Row)
             rows[n++] = {entry.Name, entry.Value};
     return rows;
 }
@@ -114,10 +152,10 @@ template <int Count, size_t N> consteval std::array<GroupSpan, Count> MakeGroups
         }
     };
     for (const SourceRow &entry : source) {
-        if (!entry.StartsGroup) {
+        if (entry.Kind == Entry::Row)
             ++row;
+        if (entry.Kind != Entry::GroupStart)
             continue;
-        }
         close();
         for (size_t i = 0; i < g; ++i)
             if (groups[i].Group == entry.Group)
@@ -126,6 +164,34 @@ template <int Count, size_t N> consteval std::array<GroupSpan, Count> MakeGroups
     }
     close();
     return groups;
+}
+
+// A band runs from its start to the latest unclosed start of the same band.
+template <int Count, size_t N> consteval std::array<BandSpan, Count> MakeBands(const SourceRow (&source)[N])
+{
+    std::array<BandSpan, Count> bands{};
+    int row = 0;
+    size_t b = 0;
+    for (const SourceRow &entry : source) {
+        if (entry.Kind == Entry::Row)
+            ++row;
+        else if (entry.Kind == Entry::BandStart)
+            bands[b++] = {entry.Band, row, -1};
+        else if (entry.Kind == Entry::BandEnd) {
+            size_t open = b;
+            while (open > 0 && !(bands[open - 1].Band == entry.Band && bands[open - 1].Last < 0))
+                --open;
+            if (open == 0)
+                throw "a band ended that was not started";
+            if (row == bands[open - 1].First)
+                throw "a band without rows";
+            bands[open - 1].Last = row - 1;
+        }
+    }
+    for (const BandSpan &band : bands)
+        if (band.Last < 0)
+            throw "a band not ended";
+    return bands;
 }
 
 template <size_t N> consteval int FindBaseRow(const std::array<_tConvert_NamesValue, N> &rows)
@@ -140,11 +206,13 @@ template <size_t N> consteval int FindBaseRow(const std::array<_tConvert_NamesVa
 
 // A table compiled from its source.
 template <const auto &Source> struct Compiled {
-    static constexpr int RowCount = detail::CountEntries(Source, false);
-    static constexpr int GroupCount = detail::CountEntries(Source, true);
+    static constexpr int RowCount = detail::CountEntries(Source, Entry::Row);
+    static constexpr int GroupCount = detail::CountEntries(Source, Entry::GroupStart);
+    static constexpr int BandCount = detail::CountEntries(Source, Entry::BandStart);
     static constexpr std::array<_tConvert_NamesValue, RowCount> Rows = detail::MakeRows<RowCount>(Source);
     static constexpr std::array<GroupSpan, GroupCount> Groups = detail::MakeGroups<GroupCount>(Source);
-    static constexpr Table Value{Rows, Groups, detail::FindBaseRow(Rows)};
+    static constexpr std::array<BandSpan, BandCount> Bands = detail::MakeBands<BandCount>(Source);
+    static constexpr Table Value{Rows, Groups, Bands, detail::FindBaseRow(Rows)};
 };
 
 extern const Table Time;

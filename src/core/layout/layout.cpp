@@ -63,13 +63,13 @@ public:
     LaidOutRow Row(int row)
     {
         QString name = RowName(c, row);
-        if (c == Category::Speed && SpeedUnbracketedRows.Holds(row))
+        if (InBand(c, RowBand::Unbracketed, row))
             name.remove(u'(').remove(u')');
         const QString plain = Replaced(name, c == Category::Mass0 ? QStringLiteral(" - ") : QStringLiteral(" "));
         LaidOutRow out{plain, Caption(row, name, plain), Replaced(name, QStringLiteral(" ")).simplified()};
-        if (c == Category::Size && SizeAlignedSelectorRows.Holds(row))
+        if (c == Category::Size && InBand(c, RowBand::SymbolAligned, row))
             out.Selector = out.Caption;
-        else if (c == Category::Bulk && BulkColonRows.Holds(row))
+        else if (InBand(c, RowBand::ColonSelector, row))
             out.Selector = Replaced(name, QStringLiteral(": "));
         return out;
     }
@@ -82,7 +82,7 @@ private:
     int R = 0, R2 = 0, R3 = 0; // reference widths of the page
     int W = 0;                 // current group column
     qsizetype p = 0;           // star position (0-based) of the current column
-    int W2 = 0;                // second alignment of Size rows 21-22
+    int W2 = 0;                // second alignment of a metric pair
 
     int Ref(int row, QChar cut, const QString &tail) { return w(Before(RowName(c, row), cut) + tail); }
 
@@ -160,20 +160,20 @@ private:
         case DisplayRule::Spaced:
             return Replaced(name, Three);
         case DisplayRule::Head:
-            return c == Category::Speed && SpeedCompoundRows.Holds(row) ? SpeedRow(name, true) : Head(name);
+            return InBand(c, RowBand::Compound, row) ? SpeedRow(name, true) : Head(name);
         case DisplayRule::Member:
-            return c == Category::Speed && SpeedCompoundRows.Holds(row) ? SpeedRow(name, false) : Member(name);
+            return InBand(c, RowBand::Compound, row) ? SpeedRow(name, false) : Member(name);
         case DisplayRule::Aligned:
             if (c == Category::Time)
-                return Aligned(name, row <= TimeBandLastRows[0]   ? R
-                                     : row <= TimeBandLastRows[1] ? R2
-                                     : row <= TimeBandLastRows[2] ? R3
-                                                                  : W);
+                return Aligned(name, row <= BandRows(c, RowBand::Aligned, 0).Last   ? R
+                                     : row <= BandRows(c, RowBand::Aligned, 1).Last ? R2
+                                     : row <= BandRows(c, RowBand::Aligned, 2).Last ? R3
+                                                                                    : W);
             return Aligned(name, R);
         case DisplayRule::SymbolAligned: {
             QString s = PadTo(Before(name, u'['), R) + From(name, u'[');
-            if (c == Category::Size && (row == SizeMetricInchRow || row == SizeMetricFootRow)) {
-                if (row == SizeMetricInchRow)
+            if (const RowRange pair = BandRows(c, RowBand::MetricPair); pair.Holds(row)) {
+                if (row == pair.First)
                     W2 = w(Before(s, u'*') + Three);
                 s = PadTo(Before(s, u'*'), W2) + After(s, u'*');
             }

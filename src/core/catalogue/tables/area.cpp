@@ -49,8 +49,10 @@ constexpr SourceRow AreaRows[] = {
     {"Километр ^2", 1000000.0},
 
     // rows 5-8: metric land measures
+    StartBand(RowBand::Aligned),
     {"Ар*[а]", 100.0},
     {"Гектар*[га]", 10000.0},
+    EndBand(RowBand::Aligned),
     {"Сантиар", 1.0},
     {"Сотка", 100.0},
 

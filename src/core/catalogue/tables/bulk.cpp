@@ -71,6 +71,7 @@ constexpr Exact kBath = 22.0_x;        // l, the archaeological figure for the b
 
 constexpr SourceRow BulkRows[] = {
     // rows 0-19: prefixed litres, largest first
+    StartBand(RowBand::Aligned),
     {"Иотталитр*[Ил]", 1e+24},
     {"Зетталитр*[Зл]", 1e+21},
     {"Эксалитр*[Эл]", 1e+18},
@@ -99,6 +100,7 @@ constexpr SourceRow BulkRows[] = {
     {"Метр ^3*[м^3]", 1000.0},
     {"Километр ^3*[км^3]", 1e+12},
     {"Кубометр* ", 1000.0},
+    EndBand(RowBand::Aligned),
     // Planck length cubed (CODATA 2018)
     {"Планковский объём", 4.22167e-102},
     // rows 28-49: kitchen measures. Metric drop 1/20 ml; US cooking measures after
@@ -192,6 +194,7 @@ constexpr SourceRow BulkRows[] = {
     {"Бочонок*водочный", 5 * kVedro},
     {"Корец", 5 * kVedro},
     // rows 110-120: kinds of barrel, by the number of vedra they held
+    StartBand(RowBand::ColonSelector),
     {"Бочка*пятиведёрная", 5 * kVedro},
     {"Бочка*медовая", 5 * kVedro},
     {"Бочка*полубеременная", 5 * kVedro},
@@ -203,6 +206,7 @@ constexpr SourceRow BulkRows[] = {
     {"Бочка*указная", 30 * kVedro},
     {"Бочка*сороковая", 40 * kVedro},
     {"Бочка*мерная", 40 * kVedro},
+    EndBand(RowBand::ColonSelector),
     {"Полубочка", 20 * kVedro},
     {"Полувозовка", 20 * kVedro},
     {"Ижемка", 20 * kVedro},
@@ -563,6 +567,7 @@ constexpr SourceRow BulkRows[] = {
     // Hebrew measures, alphabetical, as liquid and dry measure; both
     // scales rest on the bath = ephah (log 1/72, kab 1/18, hin 1/6, kor 10).
     StartGroup(NotationGroup::IL),
+    StartBand(RowBand::ParenAligned),
     {"Бат (Жидкости)", kBath},
     {"Иссарон (Жидкости)", kBath / 10},
     {"Иссарон (Сыпучие тела)", kBath / 10},
@@ -574,6 +579,7 @@ constexpr SourceRow BulkRows[] = {
     {"Лог (Сыпучие тела)", kBath / 72},
     {"Хин (Жидкости)", kBath / 6},
     {"Эфа (Сыпучие тела)", kBath},
+    EndBand(RowBand::ParenAligned),
 };
 const Table Bulk = Compiled<BulkRows>::Value;
 } // namespace kovr::tables

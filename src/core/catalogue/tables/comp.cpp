@@ -11,10 +11,12 @@ constexpr Exact kCdMinute = 60 * 75 * kSector;
 } // namespace
 
 constexpr SourceRow CompRows[] = {
+    StartBand(RowBand::Aligned),
     {"Бит", 0.125},
     {"Полубайт   (nibble)", 0.5},
     {"Байт", 1.0},
     {"Символ", 1.0},
+    EndBand(RowBand::Aligned),
     {"Целое число:*слово", 2.0},
     {"Целое число:*слово двойное", 4.0},
     {"Целое число:*слово учетверенное", 8.0},
@@ -22,6 +24,7 @@ constexpr SourceRow CompRows[] = {
     {"С плавающей точкой:*Одинарная точность", 4.0},
     {"С плавающей точкой:*Двойная точность", 8.0},
     {"С плавающей точкой:*Расширенная точность", 10.0},
+    StartBand(RowBand::Aligned),
     {"Блок", 512.0}, // disk sector
 
     // rows 11-34: per prefix the binary bit multiple, the binary and the decimal byte multiple
@@ -75,6 +78,7 @@ constexpr SourceRow CompRows[] = {
     {"DVD+RW", 2295104 * kSector},
     {"DVD+R*1-слойный", 2295104 * kSector},
     {"DVD+R*2-слойный", 4173824 * kSector},
+    EndBand(RowBand::Aligned),
 };
 const Table Comp = Compiled<CompRows>::Value;
 } // namespace kovr::tables

@@ -17,8 +17,10 @@ constexpr Exact kRussianPoint = 0.376_x;
 } // namespace
 
 constexpr SourceRow GraphRows[] = {
+    StartBand(RowBand::Spaced),
     {"Сантиметр*[см]", 10.0},
     {"Миллиметр*[мм]", 1.0},
+    EndBand(RowBand::Spaced),
     {"Горизонтальный шаг   [HP]", 5.08}, // rack pitch, 0.2 inch
     {"Дюйм   (inch)", 25.4},
     {"Пиксель   (   96 DPI )", 0.2645833},

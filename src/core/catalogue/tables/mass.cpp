@@ -7,6 +7,7 @@ namespace kovr::tables {
 constexpr SourceRow MassRows[] = {
     // rows 0-19: prefixed grams, yocto to yotta; kilo is the base row, so the gap is
     // filled by the former metric prefix myria (10^4)
+    StartBand(RowBand::ThreeColumn),
     {"Иоктограмм*[иг]", 1e-27},
     {"Зептограмм*[зг]", 1e-24},
     {"Аттограмм*[аг]", 1e-21},
@@ -36,6 +37,7 @@ constexpr SourceRow MassRows[] = {
     {"Карат*[кар] (метрический)", 0.0002},
     {"Фунт*[lb] (метрический)", 0.5},
     {"Ласт*(метрический)", 2000.0},
+    EndBand(RowBand::ThreeColumn),
     // astronomy: IAU 2015 nominal values divided by G (CODATA 2018)
     StartGroup(NotationGroup::Astronomy),
     {"Масса Земли", 5.9722e+24},

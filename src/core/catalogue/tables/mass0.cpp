@@ -39,9 +39,13 @@ constexpr Exact kGrain = 0.00006479891_x;
 
 constexpr SourceRow Mass0Rows[] = {
     // rows 0-2: metric reference units
+    StartBand(RowBand::SymbolAligned),
     {"Миллиграмм [мг]", 1e-06},
+    StartBand(RowBand::Default),
     {"Грамм [г]", 0.001},
+    EndBand(RowBand::Default),
     {"Килограмм [кг]", 1.0},
+    EndBand(RowBand::SymbolAligned),
 
     // rows 3-116: alphabetical by base name
     {"Гамма   (микрограмм)", 1e-09},

@@ -40,6 +40,7 @@ constexpr Exact kBiblicalCubit = 0.4445_x;
 
 constexpr SourceRow SizeRows[] = {
     // rows 0-19: prefixed metres
+    StartBand(RowBand::SymbolAligned),
     {"Иоктометр [им]", 1e-24},
     {"Зептометр [зм]", 1e-21},
     {"Аттометр [ам]", 1e-18},
@@ -64,8 +65,11 @@ constexpr SourceRow SizeRows[] = {
     {"Метр [м]", 1.0},
     // rows 21-22: the symbol comes before "*" so that both the symbol column
     // and the variant column line up
+    StartBand(RowBand::MetricPair),
     {"Дюйм [дюйм]*метрический", 0.025},
     {"Фут [фут]*метрический", 0.3},
+    EndBand(RowBand::MetricPair),
+    EndBand(RowBand::SymbolAligned),
 
     // astronomy. Light units use the Julian year of 365.25 days;
     // the astronomical unit is the IAU 2012 definition; the parsec is

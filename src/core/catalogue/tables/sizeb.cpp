@@ -5,10 +5,12 @@
 namespace kovr::tables {
 constexpr SourceRow SizeBRows[] = {
     // rows 0-3: metric reference units
+    StartBand(RowBand::SymbolAligned),
     {"Миллиметр  [мм]", 0.001},
     {"Сантиметр  [см]", 0.01},
     {"Метр  [м]", 1.0},
     {"Километр  [км]", 1000.0},
+    EndBand(RowBand::SymbolAligned),
 
     // rows 4-96: cubits and ells, alphabetical by origin. Unless noted, the
     // 19th-century ells follow Lueger (1904) and Meyers (1906); the Augsburg,

@@ -5,9 +5,11 @@
 namespace kovr::tables {
 constexpr SourceRow SizeCRows[] = {
     // rows 0-2: metric reference units
+    StartBand(RowBand::SymbolAligned),
     {"Миллиметр [мм]", 0.001},
     {"Сантиметр [см]", 0.01},
     {"Метр [м]", 1.0},
+    EndBand(RowBand::SymbolAligned),
 
     // rows 3-4: the metric foot and the international foot of 1959
     {"Метрический", 0.3},

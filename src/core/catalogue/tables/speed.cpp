@@ -23,6 +23,7 @@ consteval Exact seaWater(int t)
 
 constexpr SourceRow SpeedRows[] = {
     // rows 0-11: one column per length unit
+    StartBand(RowBand::Compound),
     {"Миллиметр в*час [мм/ч]", 0.001_x / 3600},
     {"Миллиметр в*минуту [мм/мин]", 0.001_x / 60},
     {"Миллиметр в*секунду [мм/с]", 0.001},
@@ -35,6 +36,7 @@ constexpr SourceRow SpeedRows[] = {
     {"Километр в*час [км/ч]", 1000.0_x / 3600},
     {"Километр в*минуту [км/мин]", 1000.0_x / 60},
     {"Километр в*секунду [км/с]", 1000.0},
+    EndBand(RowBand::Compound),
 
     // astronomical
     StartGroup(NotationGroup::Astronomy),
@@ -71,9 +73,11 @@ constexpr SourceRow SpeedRows[] = {
 
     // technical; Mach 1 = speed of sound, ISA figures for the standard atmosphere
     StartGroup(NotationGroup::Engineering),
+    StartBand(RowBand::Unbracketed),
     {"Мах*(у земли, 15 °C)", 340.294},
     {"Мах*(при 0 °C)", 331.3},
     {"Мах*(на высоте 11 км)", 295.07},
+    EndBand(RowBand::Unbracketed),
 
     // marine; one nautical mile per hour
     StartGroup(NotationGroup::Marine),

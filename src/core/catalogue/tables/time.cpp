@@ -19,6 +19,7 @@ constexpr SourceRow TimeRows[] = {
     {"Терция", 1.0_x / 60}, // sixtieth of a second
 
     // rows 1-10: prefixed seconds (the "[ac]" symbol is kept as shown on screen)
+    StartBand(RowBand::Aligned),
     {"Аттосекунда*[ac]", 1e-18},
     {"Фемтосекунда*[фс]", 1e-15},
     {"Пикосекунда*[пс]", 1e-12},
@@ -29,6 +30,7 @@ constexpr SourceRow TimeRows[] = {
     {"Мегасекунда*[Мс]", 1e6},
     {"Гигасекунда*[Гс]", 1e9},
     {"Терасекунда*[Тс]", 1e12},
+    EndBand(RowBand::Aligned),
 
     // rows 11-44: everyday and calendar units
     {"Доля секунды*сотая", 0.01},
@@ -58,22 +60,28 @@ constexpr SourceRow TimeRows[] = {
     {"Год*високосный", 366 * kDay},
     {"Год*григорианский", 365.2425_x * kDay},
     {"Год*юлианский", kJulianYear},
+    StartBand(RowBand::Aligned),
     {"Биеннале*(два года)", 2 * kJulianYear},
     {"Триеннале*(три года)", 3 * kJulianYear},
     {"Олимпиада*(четыре года)", 4 * kJulianYear}, // 1461 days
+    EndBand(RowBand::Aligned),
     {"Пятилетие", 5 * kJulianYear},
     {"Десятилетие", 10 * kJulianYear},
     {"Век,  столетие", 100 * kJulianYear},
     {"Тысячелетие", 1000 * kJulianYear},
+    StartBand(RowBand::Aligned),
     {"Крон*(единица эволюционного времени)", 1e6_x * kJulianYear},
     {"Эон*(единица геологического времени)", 1e9_x * kJulianYear},
+    EndBand(RowBand::Aligned),
 
     // astronomical
     StartGroup(NotationGroup::Astronomy),
+    StartBand(RowBand::HeadAligned),
     {"Звёздная*секунда", kSiderealDay / 86400},
     {"Звёздная*минута", kSiderealDay / 1440},
     {"Звёздный*час", kSiderealDay / 24},
     {"Звёздные*сутки", kSiderealDay},
+    EndBand(RowBand::HeadAligned),
     {"Месяц*аномалистический", 27.554549886_x * kDay},
     {"Месяц*драконический", 27.212220815_x * kDay},
     {"Месяц*сидерический", 27.321661554_x * kDay},
