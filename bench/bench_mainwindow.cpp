@@ -68,13 +68,13 @@ int main(int argc, char **argv)
     std::printf("resident memory after start: %.1f MB\n", double(ResidentKb()) / 1024.0);
     // The other pages are built while the program is idle.
     const auto idle = Clock::now();
-    for (int k = 0; k < CategoryCount; ++k)
+    for (const Category k : AllCategories)
         ControlsOf(&window, k);
     std::printf("the other %d pages built while idle: %.1f ms; resident memory then: %.1f MB\n", CategoryCount - 1,
                 Ms(idle, Clock::now()), double(ResidentKb()) / 1024.0);
 
-    window.SelectCategory(catBulk);
-    const PageControls page = ControlsOf(&window, catBulk);
+    window.SelectCategory(Category::Bulk);
+    const PageControls page = ControlsOf(&window, Category::Bulk);
     page.Edit->setText(QStringLiteral("1"));
     QCoreApplication::processEvents();
     std::vector<double> keys;

@@ -98,10 +98,10 @@ int main(int argc, char **argv)
             if (auto *button = champagne->findChild<QPushButton *>(QStringLiteral("btnChampagne")))
                 button->click();
         });
-        for (int k : {int(catTime), int(catComp), int(catPaper), int(catTemp)}) {
+        for (const Category k : {Category::Time, Category::Comp, Category::Paper, Category::Temp}) {
             QTimer::singleShot(0, [&] {
                 if (QWidget *viewer = QApplication::activeModalWidget()) {
-                    viewer->grab().save(shots.filePath(QStringLiteral("help%1.png").arg(k)));
+                    viewer->grab().save(shots.filePath(QStringLiteral("help%1.png").arg(Index(k))));
                     viewer->close();
                 }
             });

@@ -44,9 +44,9 @@ int main(int argc, char **argv)
     QCoreApplication::processEvents();
     // The selectors are looked up once, as the window hands its own to the search.
     std::array<const QComboBox *, CategoryCount> selectors{};
-    for (int k = 0; k < CategoryCount; ++k)
-        selectors[size_t(k)] = ControlsOf(&window, k).Combo;
-    const ComboSearchSource source([&selectors](int k) { return selectors[size_t(k)]; });
+    for (const Category k : AllCategories)
+        selectors[size_t(Index(k))] = ControlsOf(&window, k).Combo;
+    const ComboSearchSource source([&selectors](Category k) { return selectors[size_t(Index(k))]; });
 
     const QString query = QStringLiteral("ий");
     std::vector<double> scans;

@@ -83,10 +83,10 @@ void TOwnerDrawCombo::paintEvent(QPaintEvent *)
     }
 }
 
-QString ShownCategoryCaption(int category)
+QString ShownCategoryCaption(Category category)
 {
-    QString caption = QString::fromUtf8(CategoryCaptions[category]);
-    if (const int mark = CategoryRef::Of(CategoryAt(category)).Mark; mark != 0)
+    QString caption = QString::fromUtf8(Caption(category));
+    if (const int mark = CategoryRef::Of(category).Mark; mark != 0)
         caption.remove(std::abs(mark) - 1, 1);
     return caption.simplified();
 }

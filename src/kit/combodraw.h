@@ -2,6 +2,8 @@
 // Owner-drawn selectors: the category selector with its coloured qualifiers,
 // and the unit selectors with or without group pictures.
 
+#include "core/catalogue/catalogue.h"
+
 #include <QComboBox>
 #include <QStyledItemDelegate>
 #include <functional>
@@ -28,6 +30,6 @@ private:
 void DrawCategoryItem(QPainter *p, const QRect &r, const QString &caption, int mark, const QColor &text,
                       bool selected = false);
 // The caption of a category as the selector shows it, its mark left out and its blanks single.
-QString ShownCategoryCaption(int category);
+QString ShownCategoryCaption(Category category);
 
 } // namespace kovr

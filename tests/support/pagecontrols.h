@@ -24,9 +24,9 @@ struct PageControls {
 // edTime, cmbTime, lv_Time and btnTime_Help for the page of Time, and so on.
 // Pages not shown at start are built while the program is idle, after the
 // window's first activation: the events are let run until the page is there.
-inline PageControls ControlsOf(const QWidget *window, int category)
+inline PageControls ControlsOf(const QWidget *window, kovr::Category category)
 {
-    const QString key = QString::fromLatin1(kovr::CategoryInfoOf(kovr::CategoryAt(category)).Key);
+    const QString key = QString::fromLatin1(kovr::CategoryInfoOf(category).Key);
     PageControls c;
     const QDeadlineTimer deadline(5000);
     while (!(c.Edit = window->findChild<QLineEdit *>(u"ed"_qs + key)) && !deadline.hasExpired())
@@ -39,10 +39,10 @@ inline PageControls ControlsOf(const QWidget *window, int category)
 }
 
 // The category shown, as the category selector tells it.
-inline int CurrentCategory(const QWidget *window)
+inline kovr::Category CurrentCategory(const QWidget *window)
 {
     const auto *selector = window->findChild<QComboBox *>(u"cmbKovrantel"_qs);
-    return selector ? selector->currentIndex() : -1;
+    return kovr::CategoryAt(selector ? selector->currentIndex() : -1);
 }
 
 // Triggers the window's action of that name; false (for QVERIFY) when it

@@ -172,7 +172,7 @@ void TestAccessibility::init()
 {
     StartRecording();
     OpenWindow(LoadSettings(path, CurrentWorkArea()));
-    for (int k = 0; k < CategoryCount; ++k)
+    for (const Category k : AllCategories)
         QVERIFY(ControlsOf(window.get(), k).List); // every page built
 }
 
@@ -187,7 +187,7 @@ void TestAccessibility::everyWindowPassesTheWalk()
 
     window->Tools().OpenDivModCalc();
     window->Tools().OpenAngle();
-    ComboSearchSource source([this](int k) { return ControlsOf(window.get(), k).Combo; });
+    ComboSearchSource source([this](Category k) { return ControlsOf(window.get(), k).Combo; });
     auto dialog = std::make_unique<TfrmFndDlg>(window->frameGeometry(), source, window->Search(), window.get());
     dialog->show();
     window->Search().Keyboard()->show();
@@ -238,8 +238,9 @@ void TestAccessibility::mainWindowIsAWindowWithNamedLists()
     QCOMPARE(Of(window.get())->role(), QAccessible::Window);
     QCOMPARE(Of(window.get())->text(QAccessible::Name), window->windowTitle());
     // A page's list is named after the page as the category selector shows it.
-    QCOMPARE(Of(ControlsOf(window.get(), catSizeA).List)->text(QAccessible::Name), u"Длина и расстояние Дюйм"_qs);
-    for (int k = 0; k < CategoryCount; ++k)
+    QCOMPARE(Of(ControlsOf(window.get(), Category::SizeA).List)->text(QAccessible::Name),
+             u"Длина и расстояние Дюйм"_qs);
+    for (const Category k : AllCategories)
         QCOMPARE(Of(ControlsOf(window.get(), k).List)->text(QAccessible::Name), ShownCategoryCaption(k));
     // Every size grip is named.
     for (QSizeGrip *grip : window->findChildren<QSizeGrip *>())
@@ -250,9 +251,9 @@ void TestAccessibility::categorySelectorReadAsSeen_data()
 {
     QTest::addColumn<int>("category");
     QTest::addColumn<QString>("read");
-    QTest::newRow("no mark") << int(catTime) << u"Время"_qs;
-    QTest::newRow("star mark") << int(catSizeA) << u"Длина и расстояние Дюйм"_qs;
-    QTest::newRow("caret mark") << int(catPaper) << u"Меры счёта бумаги"_qs;
+    QTest::newRow("no mark") << Index(Category::Time) << u"Время"_qs;
+    QTest::newRow("star mark") << Index(Category::SizeA) << u"Длина и расстояние Дюйм"_qs;
+    QTest::newRow("caret mark") << Index(Category::Paper) << u"Меры счёта бумаги"_qs;
 }
 
 // The selector is read as it shows its caption: without the marks that only
@@ -261,7 +262,7 @@ void TestAccessibility::categorySelectorReadAsSeen()
 {
     QFETCH(int, category);
     QFETCH(QString, read);
-    window->SelectCategory(category);
+    window->SelectCategory(CategoryAt(category));
     QAccessibleInterface *selector = Of(window->CategorySelector());
     QCOMPARE(selector->role(), QAccessible::ComboBox);
     QCOMPARE(selector->text(QAccessible::Value), read);
@@ -282,19 +283,18 @@ void TestAccessibility::categorySelectorReadAsSeen()
 void TestAccessibility::rowsAreReadWithTheirFullNames()
 {
     struct Case {
-        int category;
+        Category category;
         const char *stored; // the catalogue's name, marks included
         const char *read;
     };
     const Case cases[] = {
-        {catSpeed, "Миллиметр в*минуту [мм/мин]", "Миллиметр в минуту [мм/мин]"},
+        {Category::Speed, "Миллиметр в*минуту [мм/мин]", "Миллиметр в минуту [мм/мин]"},
     };
     for (const Case &c : cases) {
         int row = 0;
-        while (row < RowCount(CategoryAt(c.category)) &&
-               RowName(CategoryAt(c.category), row) != QString::fromUtf8(c.stored))
+        while (row < RowCount(c.category) && RowName(c.category, row) != QString::fromUtf8(c.stored))
             ++row;
-        QVERIFY2(row < RowCount(CategoryAt(c.category)), c.stored);
+        QVERIFY2(row < RowCount(c.category), c.stored);
         window->SelectCategory(c.category);
         QTreeView *list = ControlsOf(window.get(), c.category).List;
         QAccessibleTableInterface *table = Of(list)->tableInterface();
@@ -307,24 +307,24 @@ void TestAccessibility::rowsAreReadWithTheirFullNames()
         QCOMPARE(table->cellAt(row, 1)->text(QAccessible::Name), result);
     }
     // On every page each caption is read with all it shows, and without the catalogue's marks.
-    for (int k = 0; k < CategoryCount; ++k) {
+    for (const Category k : AllCategories) {
         QTreeView *list = ControlsOf(window.get(), k).List;
         QAccessibleTableInterface *table = Of(list)->tableInterface();
-        for (int row = 0; row < RowCount(CategoryAt(k)); ++row) {
+        for (int row = 0; row < RowCount(k); ++row) {
             const QString read = table->cellAt(row, 0)->text(QAccessible::Name);
             const QString shown = Seen(list->model()->index(row, 0).data().toString());
             // Brackets are not spoken: a caption that drops them still matches.
             auto unbracketed = [](QString t) { return t.remove(u'(').remove(u')').simplified(); };
             QVERIFY2(unbracketed(read).contains(unbracketed(shown)) && !read.contains(u'*') &&
                          read == read.simplified(),
-                     qPrintable(u"%1/%2: '%3' for '%4'"_qs.arg(k).arg(row).arg(read, shown)));
+                     qPrintable(u"%1/%2: '%3' for '%4'"_qs.arg(Index(k)).arg(row).arg(read, shown)));
         }
     }
 }
 
 void TestAccessibility::helpPopupsAreInTheTree()
 {
-    for (int k : {catSize, catBulk, catAngle}) {
+    for (const Category k : {Category::Size, Category::Bulk, Category::Angle}) {
         QToolButton *help = ControlsOf(window.get(), k).Help;
         QVERIFY(help);
         QAccessibleInterface *button = Of(help);
@@ -356,7 +356,7 @@ void TestAccessibility::helpPopupsAreInTheTree()
 
 void TestAccessibility::captionsNameAndHintsDescribe()
 {
-    ComboSearchSource source([this](int k) { return ControlsOf(window.get(), k).Combo; });
+    ComboSearchSource source([this](Category k) { return ControlsOf(window.get(), k).Combo; });
     TfrmFndDlg dialog(window->frameGeometry(), source, window->Search(), window.get());
     dialog.show();
     QAccessibleInterface *find = Of(dialog.findChild<QPushButton *>(u"btnFind"_qs));

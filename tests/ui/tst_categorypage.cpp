@@ -54,7 +54,7 @@ void TestCategoryPage::init()
     sounds = std::make_unique<RecordingSounds>();
     tPageSettings stored;
     stored.SourceUnit = uint16_t(DefaultRow(Category::Money));
-    page = std::make_unique<CategoryPage>(catMoney, stored, false, nullptr);
+    page = std::make_unique<CategoryPage>(Category::Money, stored, false, nullptr);
     page->resize(400, 300);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
@@ -244,7 +244,7 @@ void TestCategoryPage::hintShowsWhatDoesNotFit()
     edit->setText(u"12"_qs);
     QTest::mouseMove(edit, QPoint(10, 5));
     // The page's own category, with no window to say which is shown.
-    const QString caption = QString::fromUtf8(CategoryCaptions[catMoney]);
+    const QString caption = QString::fromUtf8(CategoryCaptions[Index(Category::Money)]);
     QCOMPARE(edit->property("hint").toString(), u" значение “%1” для преобразования |"_qs.arg(caption));
     const QString wide(40, u'9');
     edit->setText(wide);

@@ -65,7 +65,7 @@ void TestLook::everyTitleReadable()
     OpenWindow(LoadSettings(path, CurrentWorkArea()));
     QWidget *owner = window.get();
     LoadedSettings loaded = LoadSettings(path, CurrentWorkArea());
-    ComboSearchSource source([](int) { return nullptr; });
+    ComboSearchSource source([](Category) { return nullptr; });
     std::vector<std::function<std::unique_ptr<QWidget>()>> makers = {
         [&] { return std::make_unique<TfrmOption>(loaded.Working, loaded.Record, path, owner); },
         [&] { return std::make_unique<TfrmFndDlg>(owner->frameGeometry(), source, window->Search()); },

@@ -93,8 +93,8 @@ private slots:
     void extremeStoredValuesComeBackUnchanged();
 
 private:
-    PageControls Page(int category) const { return ControlsOf(window.get(), category); }
-    QString Text(int category, int row) const;
+    PageControls Page(Category category) const { return ControlsOf(window.get(), category); }
+    QString Text(Category category, int row) const;
     void Type(const QString &keys);
 };
 
@@ -109,7 +109,7 @@ void TestMainWindow::cleanup()
     StopRecording();
 }
 
-QString TestMainWindow::Text(int category, int row) const
+QString TestMainWindow::Text(Category category, int row) const
 {
     return Page(category).Model->At(row).Result;
 }
@@ -137,32 +137,32 @@ void TestMainWindow::pagesAreBuiltFromTheRecord()
 {
     QCOMPARE(window->CategorySelector()->count(), CategoryCount);
     QCOMPARE(window->CategorySelector()->itemText(3), u"Длина и расстояние   *Дюйм"_qs);
-    for (int k = 0; k < CategoryCount; ++k) {
+    for (const Category k : AllCategories) {
         const PageControls page = Page(k);
-        QCOMPARE(page.Combo->count(), RowCount(CategoryAt(k)));
-        QCOMPARE(page.Model->rowCount(), RowCount(CategoryAt(k)));
-        QCOMPARE(page.Edit->text(), k == catTemp ? u"0"_qs : u"1"_qs);
-        QCOMPARE(page.Combo->currentIndex(), DefaultRow(CategoryAt(k)));
+        QCOMPARE(page.Combo->count(), RowCount(k));
+        QCOMPARE(page.Model->rowCount(), RowCount(k));
+        QCOMPARE(page.Edit->text(), k == Category::Temp ? u"0"_qs : u"1"_qs);
+        QCOMPARE(page.Combo->currentIndex(), DefaultRow(k));
         QCOMPARE(page.List->header()->sectionSize(1), 161);
     }
     // The selector shows the name with one blank, the list the padded column.
-    QCOMPARE(Page(catTime).Combo->itemText(13), u"Секунда [с]"_qs);
-    QVERIFY(Page(catTime).Model->At(13).Caption.startsWith(u"Секунда   "_qs));
-    QCOMPARE(Page(catTemp).Model->At(1).Caption, u"Градус Фаренгейта"_qs);
+    QCOMPARE(Page(Category::Time).Combo->itemText(13), u"Секунда [с]"_qs);
+    QVERIFY(Page(Category::Time).Model->At(13).Caption.startsWith(u"Секунда   "_qs));
+    QCOMPARE(Page(Category::Temp).Model->At(1).Caption, u"Градус Фаренгейта"_qs);
     // The first page is computed at activation.
-    QCOMPARE(Text(catTime, 13), u"1"_qs);
+    QCOMPARE(Text(Category::Time, 13), u"1"_qs);
 }
 
 void TestMainWindow::typingRecomputes()
 {
-    window->SelectCategory(catSize);
-    Page(catSize).Combo->setCurrentIndex(20); // metre
+    window->SelectCategory(Category::Size);
+    Page(Category::Size).Combo->setCurrentIndex(20); // metre
     Type(u"5"_qs);
-    QCOMPARE(Page(catSize).Edit->text(), u"5"_qs);
-    QCOMPARE(Text(catSize, RowNamed(catSize, "Километр [км]")), Localised("0.005"));
-    QCOMPARE(Text(catSize, 0), u"5e+024"_qs);
+    QCOMPARE(Page(Category::Size).Edit->text(), u"5"_qs);
+    QCOMPARE(Text(Category::Size, RowNamed(Category::Size, "Километр [км]")), Localised("0.005"));
+    QCOMPARE(Text(Category::Size, 0), u"5e+024"_qs);
     Type(u"1234"_qs);
-    QCOMPARE(Text(catSize, 20), Localised("1_234")); // grouping is on by default
+    QCOMPARE(Text(Category::Size, 20), Localised("1_234")); // grouping is on by default
 }
 
 void TestMainWindow::keyFilter_data()
@@ -183,28 +183,28 @@ void TestMainWindow::keyFilter()
     QFETCH(QString, keys);
     QFETCH(QString, text);
     QFETCH(int, beeps);
-    window->SelectCategory(catMoney);
+    window->SelectCategory(Category::Money);
     // Where "." is the separator it is a free key and "," is refused.
     if (SystemSeparators().Decimal == u'.' && keys.contains(u','))
         QSKIP("a comma is no separator here");
     sounds->Beeps.clear();
     Type(keys);
-    QCOMPARE(Page(catMoney).Edit->text(), text);
+    QCOMPARE(Page(Category::Money).Edit->text(), text);
     QCOMPARE(int(sounds->Beeps.size()), beeps);
     QVERIFY(messages->Shown.isEmpty());
 }
 
 void TestMainWindow::badTextResetsToZero()
 {
-    window->SelectCategory(catMoney);
-    QLineEdit *edit = Page(catMoney).Edit;
+    window->SelectCategory(Category::Money);
+    QLineEdit *edit = Page(Category::Money).Edit;
     // A lone sign is an entry in progress: kept, read as zero, no message.
     Type(u"-"_qs);
     QCOMPARE(edit->text(), u"-"_qs);
-    QCOMPARE(Text(catMoney, 4), u"0"_qs);
+    QCOMPARE(Text(Category::Money, 4), u"0"_qs);
     QVERIFY(messages->Shown.isEmpty());
     TypeInto(edit, u"7"_qs);
-    QCOMPARE(Text(catMoney, Page(catMoney).Combo->currentIndex()), u"-7"_qs);
+    QCOMPARE(Text(Category::Money, Page(Category::Money).Combo->currentIndex()), u"-7"_qs);
     // Emptied: back to a selected "0" silently.
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
@@ -220,70 +220,70 @@ void TestMainWindow::badTextResetsToZero()
 
 void TestMainWindow::switchingRestoresThePage()
 {
-    window->SelectCategory(catSize);
+    window->SelectCategory(Category::Size);
     Type(u"42"_qs);
-    Page(catSize).List->setCurrentIndex(Page(catSize).Model->index(65, 0));
-    window->SelectCategory(catBulk);
-    QCOMPARE(Text(catBulk, Page(catBulk).Combo->currentIndex()), u"1"_qs);
-    window->SelectCategory(catSize);
-    QCOMPARE(Page(catSize).Edit->text(), u"42"_qs);
-    QCOMPARE(Page(catSize).List->currentIndex().row(), 65);
-    QCOMPARE(Text(catSize, 20), u"42"_qs);
+    Page(Category::Size).List->setCurrentIndex(Page(Category::Size).Model->index(65, 0));
+    window->SelectCategory(Category::Bulk);
+    QCOMPARE(Text(Category::Bulk, Page(Category::Bulk).Combo->currentIndex()), u"1"_qs);
+    window->SelectCategory(Category::Size);
+    QCOMPARE(Page(Category::Size).Edit->text(), u"42"_qs);
+    QCOMPARE(Page(Category::Size).List->currentIndex().row(), 65);
+    QCOMPARE(Text(Category::Size, 20), u"42"_qs);
 }
 
 void TestMainWindow::invertTwiceRestores()
 {
-    window->SelectCategory(catMass);
-    const PageControls page = Page(catMass);
+    window->SelectCategory(Category::Mass);
+    const PageControls page = Page(Category::Mass);
     page.List->setCurrentIndex(page.Model->index(22, 0)); // gram
     window->Invert();
     QCOMPARE(page.Combo->currentIndex(), 22);
     QCOMPARE(page.List->currentIndex().row(), 20);
-    QCOMPARE(Text(catMass, 20), Localised("0.001"));
+    QCOMPARE(Text(Category::Mass, 20), Localised("0.001"));
     window->Invert();
     QCOMPARE(page.Combo->currentIndex(), 20);
     QCOMPARE(page.List->currentIndex().row(), 22);
-    QCOMPARE(Text(catMass, 22), Localised("1_000"));
+    QCOMPARE(Text(Category::Mass, 22), Localised("1_000"));
 }
 
 void TestMainWindow::gotoOnAGroupedPage()
 {
-    window->SelectCategory(catSize);
+    window->SelectCategory(Category::Size);
     auto *src = window->findChild<QAction *>(u"mnGoto_Src_RU"_qs);
     auto *rst = window->findChild<QAction *>(u"mnGoto_Rst_IL"_qs);
     QVERIFY(src && rst && src->isVisible());
     QVERIFY(!window->findChild<QAction *>(u"mnGoto_Src_US"_qs)->isVisible());
     qobject_cast<QMenu *>(src->parent())->triggered(src);
-    QCOMPARE(Page(catSize).Combo->currentIndex(), 65);
-    QCOMPARE(Page(catSize).Combo->currentText(), u"Аршин"_qs);
-    const QString before = Text(catSize, 30);
+    QCOMPARE(Page(Category::Size).Combo->currentIndex(), 65);
+    QCOMPARE(Page(Category::Size).Combo->currentText(), u"Аршин"_qs);
+    const QString before = Text(Category::Size, 30);
     qobject_cast<QMenu *>(rst->parent())->triggered(rst);
-    QCOMPARE(Page(catSize).List->currentIndex().row(), 344);
-    QCOMPARE(Text(catSize, 30), before);
-    window->SelectCategory(catTemp);
+    QCOMPARE(Page(Category::Size).List->currentIndex().row(), 344);
+    QCOMPARE(Text(Category::Size, 30), before);
+    window->SelectCategory(Category::Temp);
     QVERIFY(!window->findChild<QMenu *>(u"mnGoto_Source"_qs)->isEnabled());
 }
 
 void TestMainWindow::pasteMenuRules()
 {
-    window->SelectCategory(catMoney);
+    window->SelectCategory(Category::Money);
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->setText(Localised("1_234.5"));
     window->PasteMenu()->actions().first()->trigger();
-    QCOMPARE(Page(catMoney).Edit->text(), Localised("1234.5"));
+    QCOMPARE(Page(Category::Money).Edit->text(), Localised("1234.5"));
     clipboard->setText(u"12\n"_qs); // trimmed for the menu, not for the paste
     window->PasteMenu()->actions().first()->trigger();
-    QCOMPARE(Page(catMoney).Edit->text(), Localised("1234.5"));
+    QCOMPARE(Page(Category::Money).Edit->text(), Localised("1234.5"));
     clipboard->setText(u"abc"_qs);
     window->PasteMenu()->actions().first()->trigger();
-    QCOMPARE(Page(catMoney).Edit->text(), Localised("1234.5"));
+    QCOMPARE(Page(Category::Money).Edit->text(), Localised("1234.5"));
     QVERIFY(messages->Shown.isEmpty());
 }
 
 void TestMainWindow::copyMenuCopiesWhatIsShown()
 {
-    window->SelectCategory(catSizeD);
-    const PageControls page = Page(catSizeD);
+    window->SelectCategory(Category::SizeD);
+    const PageControls page = Page(Category::SizeD);
     const QRect row = page.List->visualRect(page.Model->index(13, 0));
     QTimer::singleShot(0, [this] { window->CopyMenu()->close(); });
     QTest::mouseClick(page.List->viewport(), Qt::RightButton, {}, row.center());
@@ -297,7 +297,7 @@ void TestMainWindow::copyMenuCopiesWhatIsShown()
 
 void TestMainWindow::overflowIsAnnouncedAndNoRowIsStale()
 {
-    auto overflowed = [this](int k) {
+    auto overflowed = [this](Category k) {
         const ResultModel *model = Page(k).Model;
         for (int r = 0; r < model->rowCount(); ++r)
             if (model->At(r).Result != QString::fromUtf16(OverflowText) || model->At(r).Data != OverflowMarker)
@@ -305,20 +305,20 @@ void TestMainWindow::overflowIsAnnouncedAndNoRowIsStale()
         return true;
     };
     // Typed: 1e300 x 1e24 leaves the double range.
-    window->SelectCategory(catSize);
-    Page(catSize).Combo->setCurrentIndex(19); // 1e24 m
+    window->SelectCategory(Category::Size);
+    Page(Category::Size).Combo->setCurrentIndex(19); // 1e24 m
     Type(u"1e30"_qs);
-    QCOMPARE(Text(catSize, 20), u"1e+054"_qs);
-    TypeInto(Page(catSize).Edit, u"0"_qs);
+    QCOMPARE(Text(Category::Size, 20), u"1e+054"_qs);
+    TypeInto(Page(Category::Size).Edit, u"0"_qs);
     QCOMPARE(messages->Shown.size(), 1);
     QCOMPARE(messages->Shown.last().Kind, MsgKind::Error);
     QVERIFY(messages->Shown.last().Text.startsWith(u"Exception condition: EOverflow"_qs));
-    QVERIFY(overflowed(catSize));
+    QVERIFY(overflowed(Category::Size));
     QVERIFY(window->isVisible());
 
     // Through a go-to menu: 1e308 in the base unit, then a group whose first unit is larger.
-    window->SelectCategory(catMass);
-    Page(catMass).Combo->setCurrentIndex(CategoryInfoOf(Category::Mass).BaseRow);
+    window->SelectCategory(Category::Mass);
+    Page(Category::Mass).Combo->setCurrentIndex(CategoryInfoOf(Category::Mass).BaseRow);
     Type(u"1e308"_qs);
     QCOMPARE(messages->Shown.size(), 1);
     QAction *large = nullptr;
@@ -331,12 +331,12 @@ void TestMainWindow::overflowIsAnnouncedAndNoRowIsStale()
     large->trigger();
     QCOMPARE(messages->Shown.size(), 2);
     QVERIFY(messages->Shown.last().Text.startsWith(u"Exception condition: EOverflow"_qs));
-    QVERIFY(overflowed(catMass));
+    QVERIFY(overflowed(Category::Mass));
 }
 
 void TestMainWindow::overflowAndStripesLook()
 {
-    ResultModel *model = Page(catMoney).Model;
+    ResultModel *model = Page(Category::Money).Model;
     std::vector<ResultCell> cells(size_t(model->rowCount()), ResultCell{u"1"_qs, false});
     cells[1] = ResultCell{u"Переполнение"_qs, true};
     model->SetResults(cells);
@@ -353,24 +353,24 @@ void TestMainWindow::overflowAndStripesLook()
 
 void TestMainWindow::settingsSurviveARestart()
 {
-    window->SelectCategory(catBulk);
+    window->SelectCategory(Category::Bulk);
     Type(Localised("2.5"));
-    Page(catBulk).Combo->setCurrentIndex(427);
-    Page(catBulk).List->setCurrentIndex(Page(catBulk).Model->index(300, 0));
-    Page(catBulk).List->header()->resizeSection(1, 200);
+    Page(Category::Bulk).Combo->setCurrentIndex(427);
+    Page(Category::Bulk).List->setCurrentIndex(Page(Category::Bulk).Model->index(300, 0));
+    Page(Category::Bulk).List->header()->resizeSection(1, 200);
     window->close();
     window.reset();
     const LoadedSettings again = LoadSettings(path, Area);
-    QCOMPARE(again.Working.CategoryIndex, int(catBulk));
-    QCOMPARE(again.Record.Pages[catBulk].LastValue, 2.5);
-    QCOMPARE(again.Record.Pages[catBulk].SourceUnit, 427);
-    QCOMPARE(again.Record.Pages[catBulk].SelectedRow, 300);
-    QCOMPARE(again.Record.Pages[catBulk].ResultColumnWidth, 200);
-    QCOMPARE(again.Record.Pages[catTime].SelectedRow, 13); // nothing selected: the default row
+    QCOMPARE(again.Working.CategoryIndex, Index(Category::Bulk));
+    QCOMPARE(again.Record.Pages[Index(Category::Bulk)].LastValue, 2.5);
+    QCOMPARE(again.Record.Pages[Index(Category::Bulk)].SourceUnit, 427);
+    QCOMPARE(again.Record.Pages[Index(Category::Bulk)].SelectedRow, 300);
+    QCOMPARE(again.Record.Pages[Index(Category::Bulk)].ResultColumnWidth, 200);
+    QCOMPARE(again.Record.Pages[Index(Category::Time)].SelectedRow, 13); // nothing selected: the default row
     OpenWindow(again);
-    QCOMPARE(CurrentCategory(window.get()), int(catBulk));
-    QCOMPARE(Page(catBulk).Edit->text(), Localised("2.5"));
-    QCOMPARE(Page(catBulk).List->currentIndex().row(), 300);
+    QCOMPARE(CurrentCategory(window.get()), Category::Bulk);
+    QCOMPARE(Page(Category::Bulk).Edit->text(), Localised("2.5"));
+    QCOMPARE(Page(Category::Bulk).List->currentIndex().row(), 300);
 }
 
 void TestMainWindow::failedSaveAtClosingIsToldOnce_data()
@@ -400,12 +400,12 @@ void TestMainWindow::failedSaveAtClosingIsToldOnce()
     } unmount{mountPoint};
     path = folder + u"/kovrantel.ini"_qs;
     tSettings old = DefaultSettings(Area);
-    old.Pages[catBulk].LastValue = 42;
+    old.Pages[Index(Category::Bulk)].LastValue = 42;
     QVERIFY(SaveSettings(path, old));
     const QString log = dir->filePath(u"kovrantel.log"_qs);
     OpenWindow(LoadSettings(path, Area));
     window->SetLogPath(log);
-    window->SelectCategory(catBulk);
+    window->SelectCategory(Category::Bulk);
     Type(Localised("7"));
     if (disk == u"full") {
         QFile filler(folder + u"/filler"_qs);
@@ -424,7 +424,7 @@ void TestMainWindow::failedSaveAtClosingIsToldOnce()
 
     // The old record stays, the log has its line, and the user is told once
     // unless the session is ending, when no window may hold it up.
-    QCOMPARE(LoadSettings(path, Area).Record.Pages[catBulk].LastValue, 42.0);
+    QCOMPARE(LoadSettings(path, Area).Record.Pages[Index(Category::Bulk)].LastValue, 42.0);
     QFile logFile(log);
     QVERIFY(logFile.open(QIODevice::ReadOnly));
     const QString logged = QString::fromUtf8(logFile.readAll());
@@ -500,8 +500,8 @@ void TestMainWindow::windowKeysWhereverTheFocusIs()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, effect);
-    window->SelectCategory(catSizeD);
-    const PageControls page = Page(catSizeD);
+    window->SelectCategory(Category::SizeD);
+    const PageControls page = Page(Category::SizeD);
     page.Combo->setCurrentIndex(2);
     page.List->setCurrentIndex(page.Model->index(7, 0));
     QWidget *target = focus == u"field"  ? static_cast<QWidget *>(page.Edit)
@@ -572,8 +572,8 @@ void TestMainWindow::windowKeysWhereverTheFocusIs()
 // control while none is open; the menu open afterwards, none when empty.
 void TestMainWindow::menuBarByKeyboard()
 {
-    window->SelectCategory(catTime);
-    QLineEdit *edit = Page(catTime).Edit;
+    window->SelectCategory(Category::Time);
+    QLineEdit *edit = Page(Category::Time).Edit;
     edit->setFocus();
     QSignalSpy inverted(window->findChild<QAction *>(u"mnInvert"_qs), &QAction::triggered);
     struct Step {
@@ -635,8 +635,8 @@ void TestMainWindow::menuBarByKeyboard()
 // Ctrl+C in a list copies the selected row's value; without a selection nothing.
 void TestMainWindow::ctrlCCopiesTheValue()
 {
-    window->SelectCategory(catSizeD);
-    const PageControls page = Page(catSizeD);
+    window->SelectCategory(Category::SizeD);
+    const PageControls page = Page(Category::SizeD);
     page.List->setFocus();
     page.List->setCurrentIndex(page.Model->index(13, 0));
     QTest::keyClick(page.List, Qt::Key_C, Qt::ControlModifier);
@@ -651,12 +651,12 @@ void TestMainWindow::ctrlCCopiesTheValue()
 // Down switches, Alt+Down opens its list.
 void TestMainWindow::categoryByKeyboard()
 {
-    window->SelectCategory(catTime);
+    window->SelectCategory(Category::Time);
     QComboBox *selector = window->CategorySelector();
     QCOMPARE(selector->focusPolicy(), Qt::TabFocus);
     selector->setFocus(Qt::TabFocusReason);
     QTest::keyClick(selector, Qt::Key_Down);
-    QCOMPARE(CurrentCategory(window.get()), int(catMoney));
+    QCOMPARE(CurrentCategory(window.get()), Category::Money);
     QTest::keyClick(selector, Qt::Key_Down, Qt::AltModifier); // its list opens
     QTRY_VERIFY(selector->view()->isVisible());
     selector->hidePopup();
@@ -708,21 +708,21 @@ void TestMainWindow::firstFrameShowsResults()
 {
     window.reset();
     tSettings record = LoadSettings(path, Area).Record;
-    record.Category = uint8_t(catSize);
-    record.Pages[catSize].SourceUnit = 20; // metre
-    record.Pages[catSize].LastValue = 5;
+    record.Category = uint8_t(Index(Category::Size));
+    record.Pages[Index(Category::Size)].SourceUnit = 20; // metre
+    record.Pages[Index(Category::Size)].LastValue = 5;
     QVERIFY(SaveSettings(path, record));
     window = std::make_unique<TfrmKovr>(LoadSettings(path, Area), path);
     QVERIFY(!window->findChild<QLineEdit *>(u"edTime"_qs)); // built when first needed
     window->show();
     // Before the first activation, as the window first reaches the screen:
     // results, and the field focused with its text selected.
-    QCOMPARE(Text(catSize, RowNamed(catSize, "Километр [км]")), Localised("0.005"));
-    QLineEdit *edit = Page(catSize).Edit;
+    QCOMPARE(Text(Category::Size, RowNamed(Category::Size, "Километр [км]")), Localised("0.005"));
+    QLineEdit *edit = Page(Category::Size).Edit;
     QCOMPARE(window->focusWidget(), edit);
     QCOMPARE(edit->selectedText(), edit->text());
     // The first frame is final: the activation's recompute changes no row.
-    QSignalSpy changes(Page(catSize).Model, &QAbstractItemModel::dataChanged);
+    QSignalSpy changes(Page(Category::Size).Model, &QAbstractItemModel::dataChanged);
     // The rest are built while the program is idle, and repaint nothing of the page on screen.
     window->FirstActivation();
     QCOMPARE(changes.size(), 0);
@@ -735,7 +735,7 @@ void TestMainWindow::firstFrameShowsResults()
             return false;
         }
     } header;
-    Page(catSize).List->header()->viewport()->installEventFilter(&header);
+    Page(Category::Size).List->header()->viewport()->installEventFilter(&header);
     QTRY_COMPARE(window->findChildren<QLineEdit *>(QRegularExpression(u"^ed"_qs)).size(), qsizetype(CategoryCount));
     QCoreApplication::processEvents();
     QCOMPARE(header.Paints, 0);
@@ -744,8 +744,8 @@ void TestMainWindow::firstFrameShowsResults()
 
 void TestMainWindow::pastedNumbersFollowTheLocale()
 {
-    window->SelectCategory(catMoney);
-    QLineEdit *edit = Page(catMoney).Edit;
+    window->SelectCategory(Category::Money);
+    QLineEdit *edit = Page(Category::Money).Edit;
     QAction *paste = window->PasteMenu()->actions().first();
     struct Case {
         QString clipboard, field;
@@ -764,8 +764,8 @@ void TestMainWindow::pastedNumbersFollowTheLocale()
 
 void TestMainWindow::pasteMenuOpensOnlyForNumbers()
 {
-    window->SelectCategory(catMoney);
-    QLineEdit *edit = Page(catMoney).Edit;
+    window->SelectCategory(Category::Money);
+    QLineEdit *edit = Page(Category::Money).Edit;
     struct Case {
         QString clipboard;
         bool opens;
@@ -787,8 +787,8 @@ void TestMainWindow::pasteMenuOpensOnlyForNumbers()
 
 void TestMainWindow::noKeyboardPaste()
 {
-    window->SelectCategory(catMoney);
-    QLineEdit *edit = Page(catMoney).Edit;
+    window->SelectCategory(Category::Money);
+    QLineEdit *edit = Page(Category::Money).Edit;
     QGuiApplication::clipboard()->setText(u"5"_qs);
     edit->setFocus();
     edit->selectAll();
@@ -804,23 +804,23 @@ void TestMainWindow::noKeyboardPaste()
 void TestMainWindow::goToUnitShowsTheUnit()
 {
     window->GoToUnit(UnitRef::Of(Category::Bulk, 428).Pack());
-    QCOMPARE(CurrentCategory(window.get()), int(catBulk));
-    QCOMPARE(window->CategorySelector()->currentIndex(), int(catBulk));
-    QCOMPARE(Page(catBulk).Combo->currentIndex(), 428);
-    QCOMPARE(Text(catBulk, 428), u"1"_qs);
+    QCOMPARE(CurrentCategory(window.get()), Category::Bulk);
+    QCOMPARE(window->CategorySelector()->currentIndex(), Index(Category::Bulk));
+    QCOMPARE(Page(Category::Bulk).Combo->currentIndex(), 428);
+    QCOMPARE(Text(Category::Bulk, 428), u"1"_qs);
     window->GoToUnit(OverflowMarker); // not a unit: nothing happens
-    QCOMPARE(CurrentCategory(window.get()), int(catBulk));
+    QCOMPARE(CurrentCategory(window.get()), Category::Bulk);
 }
 
 void TestMainWindow::helpButtonsAndLinks()
 {
     RecordingLauncher launcher;
-    window->SelectCategory(catSizeC);
-    Page(catSizeC).Help->click();
+    window->SelectCategory(Category::SizeC);
+    Page(Category::SizeC).Help->click();
     QCOMPARE(messages->Shown.last().Text, u"«…»    означает  “Фут”"_qs);
     QCOMPARE(messages->Shown.last().Kind, MsgKind::Info);
-    window->SelectCategory(catPiece);
-    Page(catPiece).Help->click();
+    window->SelectCategory(Category::Piece);
+    Page(Category::Piece).Help->click();
     QVERIFY(messages->Shown.last().Text.contains(u"1728 = 12^3"_qs));
     // The compass rose opens its page only when online.
     auto *rose = window->findChild<QAction *>(u"pmAngle_Rose"_qs);
@@ -837,8 +837,8 @@ void TestMainWindow::helpButtonsAndLinks()
 
 void TestMainWindow::hintAndFirstAid()
 {
-    window->SelectCategory(catSizeD);
-    QLineEdit *edit = Page(catSizeD).Edit;
+    window->SelectCategory(Category::SizeD);
+    QLineEdit *edit = Page(Category::SizeD).Edit;
     QTest::mouseMove(edit, QPoint(10, 5));
     QCOMPARE(edit->property("hint").toString(), u" значение “Длина и расстояние   *Миля” для преобразования |"_qs);
     QCOMPARE(edit->toolTip(), u" значение “Длина и расстояние   *Миля” для преобразования "_qs);
@@ -946,7 +946,7 @@ void TestMainWindow::everyCommandIsFoundByAssistiveTech()
         QAccessibleInterface *control = QAccessible::queryAccessibleInterface(w);
         QVERIFY2(control && !control->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(w->objectName()));
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(Page(catTime).Edit)->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(Page(Category::Time).Edit)->text(QAccessible::Name),
              u"значение “Время” для преобразования"_qs);
     QCOMPARE(QAccessible::queryAccessibleInterface(window->findChild<QToolButton *>(u"btnCaptionClose"_qs))
                  ->text(QAccessible::Name),
@@ -958,8 +958,8 @@ void TestMainWindow::listsAndMenusLookFinished()
     // Drop-down lists scroll past their count of visible items instead of covering the screen.
     QComboBox *categories = window->CategorySelector();
     QCOMPARE(categories->maxVisibleItems(), 10);
-    QCOMPARE(Page(catBulk).Combo->maxVisibleItems(), 11);
-    for (QComboBox *combo : {categories, Page(catBulk).Combo})
+    QCOMPARE(Page(Category::Bulk).Combo->maxVisibleItems(), 11);
+    for (QComboBox *combo : {categories, Page(Category::Bulk).Combo})
         QCOMPARE(combo->style()->styleHint(QStyle::SH_ComboBox_Popup, nullptr, combo), 0);
     // The right-hand menus are drawn like "Файл".
     auto *right = window->findChild<QMenuBar *>(u"MainMenu_Right"_qs);
@@ -976,7 +976,7 @@ void TestMainWindow::listsAndMenusLookFinished()
             QVERIFY2(look.pixelColor(edge) != QColor(Qt::white), name);
     }
     // The result column's header fits at the default width.
-    QHeaderView *header = Page(catTime).List->header();
+    QHeaderView *header = Page(Category::Time).List->header();
     const QString title = header->model()->headerData(1, Qt::Horizontal).toString();
     QVERIFY(QFontMetrics(header->font()).horizontalAdvance(title) +
                 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) <=
@@ -985,8 +985,8 @@ void TestMainWindow::listsAndMenusLookFinished()
 
 void TestMainWindow::modelsPassQtsModelTester()
 {
-    window->SelectCategory(catSize);
-    const PageControls page = Page(catSize);
+    window->SelectCategory(Category::Size);
+    const PageControls page = Page(Category::Size);
     QAbstractItemModelTester results(page.Model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QAbstractItemModelTester units(page.Combo->model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     Type(u"12"_qs);
@@ -1025,8 +1025,8 @@ void TestMainWindow::extremeStoredValuesComeBackUnchanged()
     OpenWindow(LoadSettings(path, Area));
     QVERIFY(messages->Shown.isEmpty());
     for (size_t i = 0; i < std::size(values); ++i)
-        QVERIFY2(ReadNumberText(Page(int(i)).Edit->text(), SystemSeparators().Decimal) == values[i],
-                 qPrintable(Page(int(i)).Edit->text()));
+        QVERIFY2(ReadNumberText(Page(CategoryAt(int(i))).Edit->text(), SystemSeparators().Decimal) == values[i],
+                 qPrintable(Page(CategoryAt(int(i))).Edit->text()));
     window->close();
     const LoadedSettings again = LoadSettings(path, Area);
     for (size_t i = 0; i < std::size(values); ++i)

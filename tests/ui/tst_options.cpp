@@ -250,19 +250,19 @@ void TestOptions::stripesReachEveryPage()
     settings.Working.StripedRows = startStriped;
     window.reset();
     OpenWindow(settings);
-    const int shown = CurrentCategory(window.get());
-    const int other = shown == 0 ? 1 : 0;
+    const Category shown = CurrentCategory(window.get());
+    const Category other = shown == Category::Time ? Category::Money : Category::Time;
     QVERIFY(ControlsOf(window.get(), other).Model); // built, not visited
     WithDialog([&](TfrmOption *d) {
         Click(Child<QLabel>(d, "lblLine"));
         Click(Child<QPushButton>(d, "btnSave"));
     });
     QCOMPARE(CurrentCategory(window.get()), shown);
-    for (int k = 0; k < CategoryCount; ++k) {
+    for (const Category k : AllCategories) {
         const ResultModel *model = ControlsOf(window.get(), k).Model;
         QVERIFY(model);
         const bool tinted = model->index(1, 1).data(Qt::BackgroundRole).value<QBrush>().color() != QColor(Qt::white);
-        QVERIFY2(tinted == !startStriped, qPrintable(QString::fromLatin1(CategoryInfoOf(CategoryAt(k)).Key)));
+        QVERIFY2(tinted == !startStriped, qPrintable(QString::fromLatin1(CategoryInfoOf(k).Key)));
     }
 }
 

@@ -164,10 +164,10 @@ void TestReference::commandsOpenTheirDocuments_data()
                                  << "7 пядей во лбу" << QSize(464, 303) << false;
     QTest::newRow("pots") << "pmBulk_Pot" << -1 << "Разновидности горшков" << int(RefDoc::Pots)
                           << "Кашник - маленький горшочек с одной ручкой." << QSize(464, 303) << true;
-    QTest::newRow("months") << "help" << int(catTime) << "Месяцы" << int(RefDoc::SlavicMonths) << "Березозол"
+    QTest::newRow("months") << "help" << Index(Category::Time) << "Месяцы" << int(RefDoc::SlavicMonths) << "Березозол"
                             << QSize(202, 262) << false;
     // Ends in a zero byte; its last line still shows.
-    QTest::newRow("temperature") << "help" << int(catTemp) << "Температура" << int(RefDoc::Temperature)
+    QTest::newRow("temperature") << "help" << Index(Category::Temp) << "Температура" << int(RefDoc::Temperature)
                                  << "Планковская температура\tΘ" << QSize(299, 272) << false;
 }
 
@@ -184,8 +184,8 @@ void TestReference::commandsOpenTheirDocuments()
     WithViewer(
         [&] {
             if (category >= 0) {
-                window->SelectCategory(category);
-                ControlsOf(window.get(), category).Help->click();
+                window->SelectCategory(CategoryAt(category));
+                ControlsOf(window.get(), CategoryAt(category)).Help->click();
             } else {
                 window->findChild<QAction *>(command)->trigger();
             }
@@ -312,9 +312,9 @@ void TestReference::commandsOpenTheirWindows_data()
                              << "Источники информации";
     QTest::newRow("legend") << "mnNotation" << -1 << "frmNote"
                             << "Условные обозначения";
-    QTest::newRow("number systems") << "help" << int(catComp) << "frmComputer"
+    QTest::newRow("number systems") << "help" << Index(Category::Comp) << "frmComputer"
                                     << "Системы счисления";
-    QTest::newRow("paper sizes") << "help" << int(catPaper) << "frmFigure"
+    QTest::newRow("paper sizes") << "help" << Index(Category::Paper) << "frmFigure"
                                  << "Международный стандарт ISO 216";
     QTest::newRow("old measures") << "pmSize_Size" << -1 << "frmFigure"
                                   << "Древнерусские измерения";
@@ -362,8 +362,8 @@ void TestReference::commandsOpenTheirWindows()
         ran = true;
     });
     if (category >= 0) {
-        this->window->SelectCategory(category);
-        ControlsOf(this->window.get(), category).Help->click();
+        this->window->SelectCategory(CategoryAt(category));
+        ControlsOf(this->window.get(), CategoryAt(category)).Help->click();
     } else {
         this->window->findChild<QAction *>(command)->trigger();
     }

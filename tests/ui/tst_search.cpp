@@ -100,7 +100,7 @@ void TestSearchWindows::init()
     capsLock = false;
     StartRecording();
     OpenWindow(LoadSettings(path, CurrentWorkArea()));
-    source = std::make_unique<ComboSearchSource>([this](int k) { return ControlsOf(window.get(), k).Combo; });
+    source = std::make_unique<ComboSearchSource>([this](Category k) { return ControlsOf(window.get(), k).Combo; });
 }
 
 void TestSearchWindows::cleanup()
@@ -205,15 +205,15 @@ void TestSearchWindows::searchScansEveryPage()
         const UnitRef ref = UnitRef::Unpack(hit.Ref);
         QVERIFY(int(ref.Category) * 10000 + ref.Row > last);
         last = int(ref.Category) * 10000 + ref.Row;
-        QCOMPARE(ControlsOf(window.get(), ref.Category).Combo->itemText(ref.Row), hit.Text);
+        QCOMPARE(ControlsOf(window.get(), ref.Page()).Combo->itemText(ref.Row), hit.Text);
         QVERIFY2(hit.Text.toLower().contains(u"метр"_qs), qPrintable(hit.Text));
         pages << ref.Category;
     }
-    QVERIFY(pages.contains(catSize) && pages.contains(catSizeD) && pages.contains(catArea) && pages.contains(catBulk) &&
-            pages.contains(catSpeed));
+    for (const Category k : {Category::Size, Category::SizeD, Category::Area, Category::Bulk, Category::Speed})
+        QVERIFY(pages.contains(Index(k)));
     // And none missed.
     int holding = 0;
-    for (int k = 0; k < CategoryCount; ++k)
+    for (const Category k : AllCategories)
         for (int row = 0; row < ControlsOf(window.get(), k).Combo->count(); ++row)
             holding += ControlsOf(window.get(), k).Combo->itemText(row).toLower().contains(u"метр"_qs);
     QCOMPARE(int(Session().Hits.size()), holding);
@@ -442,20 +442,20 @@ void TestSearchWindows::resultRowsAndTheirLook()
 
 void TestSearchWindows::clickingAHitShowsTheUnit()
 {
-    window->SelectCategory(catTime);
+    window->SelectCategory(Category::Time);
     Session().ResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(Category::Bulk, 428).Pack()}});
     QTreeView *list = Session().ResultsWindow()->ListView();
     // The heading does nothing.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
-    QCOMPARE(CurrentCategory(window.get()), int(catTime));
-    const int timeSource = ControlsOf(window.get(), catTime).Combo->currentIndex();
+    QCOMPARE(CurrentCategory(window.get()), Category::Time);
+    const int timeSource = ControlsOf(window.get(), Category::Time).Combo->currentIndex();
     // The hit switches the page, makes it the source unit and recomputes.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
-    QCOMPARE(CurrentCategory(window.get()), int(catBulk));
-    QCOMPARE(window->CategorySelector()->currentIndex(), int(catBulk));
-    QCOMPARE(ControlsOf(window.get(), catBulk).Combo->currentIndex(), 428);
-    QCOMPARE(ControlsOf(window.get(), catBulk).Model->At(428).Result, u"1"_qs);
-    QCOMPARE(ControlsOf(window.get(), catTime).Combo->currentIndex(), timeSource);
+    QCOMPARE(CurrentCategory(window.get()), Category::Bulk);
+    QCOMPARE(window->CategorySelector()->currentIndex(), Index(Category::Bulk));
+    QCOMPARE(ControlsOf(window.get(), Category::Bulk).Combo->currentIndex(), 428);
+    QCOMPARE(ControlsOf(window.get(), Category::Bulk).Model->At(428).Result, u"1"_qs);
+    QCOMPARE(ControlsOf(window.get(), Category::Time).Combo->currentIndex(), timeSource);
     QVERIFY(Session().ResultsWindow()->isVisible());
 }
 
@@ -471,7 +471,7 @@ void TestSearchWindows::enterOrSpaceOnAHitShowsTheUnit()
 {
     QFETCH(int, key);
     const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
-    window->SelectCategory(catTime);
+    window->SelectCategory(Category::Time);
     Session().ResultsWindow()->Fill({{u"Ведро"_qs, UnitRef::Of(Category::Bulk, 428).Pack()}});
     QTreeView *list = Session().ResultsWindow()->ListView();
     list->setFocus();
@@ -479,14 +479,14 @@ void TestSearchWindows::enterOrSpaceOnAHitShowsTheUnit()
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->currentIndex().row(), 0);
     QTest::keyClick(list, Qt::Key(key), modifiers);
-    QCOMPARE(CurrentCategory(window.get()), int(catTime));
+    QCOMPARE(CurrentCategory(window.get()), Category::Time);
     // The hit, made current by the arrow, is shown as a click would show it.
     QTest::keyClick(list, Qt::Key_Down);
     QCOMPARE(list->currentIndex().row(), 1);
     QTest::keyClick(list, Qt::Key(key), modifiers);
-    QCOMPARE(CurrentCategory(window.get()), int(catBulk));
-    QCOMPARE(ControlsOf(window.get(), catBulk).Combo->currentIndex(), 428);
-    QCOMPARE(ControlsOf(window.get(), catBulk).Model->At(428).Result, u"1"_qs);
+    QCOMPARE(CurrentCategory(window.get()), Category::Bulk);
+    QCOMPARE(ControlsOf(window.get(), Category::Bulk).Combo->currentIndex(), 428);
+    QCOMPARE(ControlsOf(window.get(), Category::Bulk).Model->At(428).Result, u"1"_qs);
     QVERIFY(Session().ResultsWindow()->isVisible());
     QCOMPARE(Session().ResultsWindow()->focusWidget(), list); // the next hit is a key away
 }
@@ -729,7 +729,7 @@ void TestSearchWindows::everyControlHasAName()
 
 void TestSearchWindows::ctrlFSearchesAndShowsTheResults()
 {
-    window->SelectCategory(catTime);
+    window->SelectCategory(Category::Time);
     // Answers the modal dialog once it is open.
     auto answer = [this](const QString &text) {
         QTimer::singleShot(0, this, [this, text] {
@@ -742,7 +742,7 @@ void TestSearchWindows::ctrlFSearchesAndShowsTheResults()
         });
     };
     answer(u"пуд"_qs);
-    QTest::keyClick(ControlsOf(window.get(), catTime).Edit, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(ControlsOf(window.get(), Category::Time).Edit, Qt::Key_F, Qt::ControlModifier);
     QVERIFY(Session().ResultsWindow()->isVisible());
     const std::vector<ResultRow> found = Session().ResultsWindow()->Rows();
     QVERIFY(found.size() >= 2);
@@ -752,7 +752,7 @@ void TestSearchWindows::ctrlFSearchesAndShowsTheResults()
     QVERIFY(window->findChild<TfrmFndDlg *>() == nullptr); // made for one showing
     // A search that finds nothing leaves the results as they were.
     answer(u"жжжж"_qs);
-    QTest::keyClick(ControlsOf(window.get(), catTime).Edit, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(ControlsOf(window.get(), Category::Time).Edit, Qt::Key_F, Qt::ControlModifier);
     QCOMPARE(messages->Shown.last().Text, u"Указанный текст не найден"_qs);
     QVERIFY(Session().ResultsWindow()->isVisible());
     QVERIFY(Session().ResultsWindow()->Rows() == found);

@@ -63,30 +63,6 @@ constexpr auto AllCategories = [] {
     return all;
 }();
 
-// The pages as int positions, for code that still keeps a category as an int.
-enum CategoryIndexValue : int {
-    catTime = Index(Category::Time),
-    catMoney = Index(Category::Money),
-    catSize = Index(Category::Size),
-    catSizeA = Index(Category::SizeA),
-    catSizeB = Index(Category::SizeB),
-    catSizeD = Index(Category::SizeD),
-    catSizeC = Index(Category::SizeC),
-    catSound = Index(Category::Sound),
-    catComp = Index(Category::Comp),
-    catMass = Index(Category::Mass),
-    catMass0 = Index(Category::Mass0),
-    catMassA = Index(Category::MassA),
-    catPaper = Index(Category::Paper),
-    catPiece = Index(Category::Piece),
-    catBulk = Index(Category::Bulk),
-    catArea = Index(Category::Area),
-    catSpeed = Index(Category::Speed),
-    catTemp = Index(Category::Temp),
-    catGraph = Index(Category::Graph),
-    catAngle = Index(Category::Angle),
-};
-
 constexpr uint8_t NoImage = 255;
 
 // How a row's name is laid out in the result list (and on some pages in the selector).

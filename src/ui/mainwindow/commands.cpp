@@ -152,7 +152,7 @@ QMenu *TfrmKovr::BuildGotoMenu()
         {
             {"mnGoto_Search", "Найденной единице измерения", ImageId::Magnifier, QKeySequence(Qt::CTRL | Qt::Key_F),
              [this] {
-                 if (ShowSearch(this, *search, ComboSearchSource([this](int k) { return Page(k)->Selector(); })))
+                 if (ShowSearch(this, *search, ComboSearchSource([this](Category k) { return Page(k)->Selector(); })))
                      search->ShowResults();
              }},
             {"mnGoto_Separator"},
@@ -436,7 +436,7 @@ void ActivateFirstCommand(QMenu *menu)
 
 void TfrmKovr::ContextMenuKey()
 {
-    CategoryPage *page = Page(CategoryIndex);
+    CategoryPage *page = Page(ShownCategory);
     const QWidget *focus = focusWidget();
     if (focus == page->Edit()) {
         page->FieldMenuKey();
@@ -449,28 +449,28 @@ void TfrmKovr::ContextMenuKey()
 
 void TfrmKovr::GotoSource(int row)
 {
-    const int k = CategoryIndex;
-    if (!HasGotoMenus(CategoryAt(k)) || row < 0)
+    const Category k = ShownCategory;
+    if (!HasGotoMenus(k) || row < 0)
         return;
     Page(k)->Selector()->setCurrentIndex(row); // recomputes
 }
 
 void TfrmKovr::GotoResult(int row)
 {
-    const int k = CategoryIndex;
-    if (!HasGotoMenus(CategoryAt(k)))
+    const Category k = ShownCategory;
+    if (!HasGotoMenus(k))
         return;
     Page(k)->SelectAtTop(row);
 }
 
 void TfrmKovr::Invert()
 {
-    const int k = CategoryIndex;
+    const Category k = ShownCategory;
     CategoryPage *page = Page(k);
     const int old = page->Selector()->currentIndex();
     if (old < 0)
         return; // no source unit to give away
-    const int now = page->SelectedRow() < 0 ? DefaultRow(CategoryAt(k)) : page->SelectedRow();
+    const int now = page->SelectedRow() < 0 ? DefaultRow(k) : page->SelectedRow();
     page->SelectAtTop(old);
     const QSignalBlocker quiet(page->Selector());
     page->Selector()->setCurrentIndex(now);
@@ -487,7 +487,7 @@ void TfrmKovr::FirstAid()
 
 void TfrmKovr::ButtonHelpClick()
 {
-    const int k = CategoryIndex;
+    const Category k = ShownCategory;
     QToolButton *button = Page(k)->Help();
     QMenu *popup = HelpPopup(k);
     if (popup && button) {
@@ -500,19 +500,19 @@ void TfrmKovr::ButtonHelpClick()
     }
     const char *ditto = nullptr;
     switch (k) {
-    case catSizeA:
+    case Category::SizeA:
         ditto = "Дюйм";
         break;
-    case catSizeB:
+    case Category::SizeB:
         ditto = "Локоть";
         break;
-    case catSizeD:
+    case Category::SizeD:
         ditto = "Миля";
         break;
-    case catSizeC:
+    case Category::SizeC:
         ditto = "Фут";
         break;
-    case catMassA:
+    case Category::MassA:
         ditto = "Фунт";
         break;
     default:
@@ -520,13 +520,13 @@ void TfrmKovr::ButtonHelpClick()
     }
     if (ditto) {
         ShowMsgOverForm(this, QStringLiteral("«…»    означает  “%1”").arg(QString::fromUtf8(ditto)), MsgKind::Info);
-    } else if (k == catPiece) {
+    } else if (k == Category::Piece) {
         ShowMsgOverForm(this, QString::fromUtf8(PieceText), MsgKind::Info);
-    } else if (k == catTime || k == catTemp) {
-        ShowTextViewer(this, k == catTime ? ViewerTopic::SlavicMonths : ViewerTopic::Temperature);
-    } else if (k == catComp) {
+    } else if (k == Category::Time || k == Category::Temp) {
+        ShowTextViewer(this, k == Category::Time ? ViewerTopic::SlavicMonths : ViewerTopic::Temperature);
+    } else if (k == Category::Comp) {
         ShowNumberSystems(this);
-    } else if (k == catPaper) {
+    } else if (k == Category::Paper) {
         ShowFigure(this, 4);
     }
 }
@@ -536,11 +536,11 @@ void TfrmKovr::GoToUnit(int32_t ref)
     const UnitRef unit = UnitRef::Unpack(ref);
     if (!IsCategory(unit.Page()) || unit.Row >= RowCount(unit.Page()))
         return;
-    CategoryIndex = unit.Category;
-    cmbKovrantel->setCurrentIndex(CategoryIndex);
+    ShownCategory = unit.Page();
+    cmbKovrantel->setCurrentIndex(Index(ShownCategory));
     ViewTabSheet();
-    const QSignalBlocker quiet(Page(CategoryIndex)->Selector());
-    Page(CategoryIndex)->Selector()->setCurrentIndex(unit.Row);
+    const QSignalBlocker quiet(Page(ShownCategory)->Selector());
+    Page(ShownCategory)->Selector()->setCurrentIndex(unit.Row);
     Recompute();
 }
 

@@ -16,7 +16,7 @@ void TfrmKovr::InputChange(double value)
 
 void TfrmKovr::PasteClick()
 {
-    Page(CategoryIndex)->Paste();
+    Page(ShownCategory)->Paste();
 }
 
 void TfrmKovr::ShowCopyMenu(const QPoint &global, const QString &name, const QString &value)

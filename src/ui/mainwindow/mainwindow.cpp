@@ -33,8 +33,8 @@
 namespace kovr {
 
 TfrmKovr::TfrmKovr(const LoadedSettings &settings, const QString &path, TfrmLoading *splashWindow)
-    : TVeskWindow(nullptr, true, true), CategoryIndex(settings.Working.CategoryIndex), Working(settings.Working),
-      Record(settings.Record), settingsPath(path), splash(splashWindow),
+    : TVeskWindow(nullptr, true, true), ShownCategory(CategoryAt(settings.Working.CategoryIndex)),
+      Working(settings.Working), Record(settings.Record), settingsPath(path), splash(splashWindow),
       toolWindows(std::make_unique<ToolWindows>(this)),
       search(std::make_unique<SearchSession>(
           this, [this](int32_t ref) { GoToUnit(ref); }, [this] { return Working.StripedRows; })),
@@ -143,7 +143,7 @@ void TfrmKovr::WindowKey(QKeyEvent *e)
         if (ConfirmExit(this))
             close();
     } else if (IsListJump(e)) {
-        CategoryPage *page = Page(CategoryIndex);
+        CategoryPage *page = Page(ShownCategory);
         page->SelectAtTop(e->key() == Qt::Key_Home ? 0 : page->Model()->rowCount() - 1);
     } else if (IsMenuBarKey(e)) {
         OpenMenuBar();
@@ -158,7 +158,7 @@ void TfrmKovr::WindowKey(QKeyEvent *e)
 
 void TfrmKovr::FillSettings()
 {
-    Record.Category = uint8_t(CategoryIndex);
+    Record.Category = uint8_t(Index(ShownCategory));
     const QRect frame = frameGeometry();
     // A negative left tells the next start to maximize.
     Record.WindowLeft = IsMaximized() ? std::min(frame.left(), -1) : frame.left();

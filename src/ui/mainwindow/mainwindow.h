@@ -43,7 +43,7 @@ public:
     void Recompute();
     void ViewTabSheet();
     void GoToUnit(int32_t ref);
-    void SelectCategory(int category);
+    void SelectCategory(Category category);
     void FirstActivation();
     // Commands of the menus.
     void GotoSource(int row);
@@ -52,7 +52,7 @@ public:
     void FirstAid();
     void ButtonHelpClick();
     // The menu the page's help button pops up; null on pages whose button opens a window.
-    QMenu *HelpPopup(int k) const;
+    QMenu *HelpPopup(Category k) const;
     void RefreshStripes();
 
     QMenuBar *MainMenu() const { return mainMenu; }
@@ -95,10 +95,10 @@ private:
     bool SaveRecord(bool tellUser);
     void BuildFrame();
     void BuildPages();
-    void BuildPage(int category);
+    void BuildPage(Category category);
     void BuildPagesWhenIdle();
     // The page of a category, built when first asked for.
-    CategoryPage *Page(int category);
+    CategoryPage *Page(Category category);
     // Recompute without the readiness guard; errors go to the caller.
     void ComputeShownPage();
     // The menus: the bar's four, their painters and keys, then the popups.
@@ -129,7 +129,7 @@ private:
     enum class CopyTarget { Name, Value };
     void CopyClick(CopyTarget which);
 
-    int CategoryIndex = 0;
+    Category ShownCategory = Category::Time;
     // The shown page's input, read from its field.
     double InputValue = 0;
     // False until the first activation and again once closing has begun:

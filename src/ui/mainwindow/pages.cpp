@@ -40,9 +40,11 @@ namespace kovr {
 
 namespace {
 
-const int BuildOrder[CategoryCount] = {catTemp,  catGraph, catMoney, catSound, catComp,  catTime,  catSize,
-                                       catSizeA, catSizeB, catSizeC, catSizeD, catArea,  catPaper, catPiece,
-                                       catMass,  catMassA, catMass0, catBulk,  catSpeed, catAngle};
+const Category BuildOrder[CategoryCount] = {Category::Temp,  Category::Graph, Category::Money, Category::Sound,
+                                            Category::Comp,  Category::Time,  Category::Size,  Category::SizeA,
+                                            Category::SizeB, Category::SizeC, Category::SizeD, Category::Area,
+                                            Category::Paper, Category::Piece, Category::Mass,  Category::MassA,
+                                            Category::Mass0, Category::Bulk,  Category::Speed, Category::Angle};
 
 QWidget *Spacer(QWidget *parent, int width, int height)
 {
@@ -154,25 +156,25 @@ void TfrmKovr::BuildFrame()
 void TfrmKovr::BuildPages()
 {
     auto *categories = new QStandardItemModel(cmbKovrantel);
-    for (int k = 0; k < CategoryCount; ++k) {
-        auto *item = new QStandardItem(QString::fromUtf8(CategoryCaptions[k]));
-        item->setData(CategoryRef::Of(CategoryAt(k)).Pack(), Qt::UserRole);
+    for (const Category k : AllCategories) {
+        auto *item = new QStandardItem(QString::fromUtf8(kovr::Caption(k)));
+        item->setData(CategoryRef::Of(k).Pack(), Qt::UserRole);
         item->setData(ShownCategoryCaption(k), Qt::AccessibleTextRole);
         categories->appendRow(item);
     }
     cmbKovrantel->setModel(categories);
-    cmbKovrantel->setCurrentIndex(CategoryIndex);
-    connect(cmbKovrantel, &QComboBox::activated, this, [this](int index) { SelectCategory(index); });
+    cmbKovrantel->setCurrentIndex(Index(ShownCategory));
+    connect(cmbKovrantel, &QComboBox::activated, this, [this](int index) { SelectCategory(CategoryAt(index)); });
     // Only the page shown at start is built now; the others follow while the
     // program is idle (BuildPagesWhenIdle), or at once when first asked for.
-    Page(CategoryIndex);
+    Page(ShownCategory);
 }
 
-CategoryPage *TfrmKovr::Page(int k)
+CategoryPage *TfrmKovr::Page(Category k)
 {
-    if (!pages[size_t(k)])
+    if (!pages[size_t(Index(k))])
         BuildPage(k);
-    return pages[size_t(k)];
+    return pages[size_t(Index(k))];
 }
 
 void TfrmKovr::BuildPagesWhenIdle()
@@ -180,8 +182,8 @@ void TfrmKovr::BuildPagesWhenIdle()
     QTimer::singleShot(0, this, [this] {
         if (closing)
             return;
-        for (int k : BuildOrder)
-            if (!pages[size_t(k)]) {
+        for (const Category k : BuildOrder)
+            if (!pages[size_t(Index(k))]) {
                 BuildPage(k);
                 BuildPagesWhenIdle();
                 return;
@@ -189,12 +191,12 @@ void TfrmKovr::BuildPagesWhenIdle()
     });
 }
 
-void TfrmKovr::BuildPage(int k)
+void TfrmKovr::BuildPage(Category k)
 {
     // The stored value is written as number text that reads back, so the
     // field needs no check; the shared input value is read at the switch.
-    auto *page = new CategoryPage(k, Record.Pages[size_t(k)], Working.StripedRows, PanelPageControl);
-    pages[size_t(k)] = page;
+    auto *page = new CategoryPage(k, Record.Pages[size_t(Index(k))], Working.StripedRows, PanelPageControl);
+    pages[size_t(Index(k))] = page;
     connect(page, &CategoryPage::SourceChanged, this, [this] { Recompute(); });
     connect(page, &CategoryPage::HelpClicked, this, &TfrmKovr::ButtonHelpClick);
     connect(page, &CategoryPage::InputChanged, this, &TfrmKovr::InputChange);
@@ -212,24 +214,24 @@ void TfrmKovr::BuildPage(int k)
         AttachPopup(page->Help(), popup);
 }
 
-QMenu *TfrmKovr::HelpPopup(int k) const
+QMenu *TfrmKovr::HelpPopup(Category k) const
 {
-    return k == catSize ? pmSize : k == catBulk ? pmBulk : k == catAngle ? pmAngle : nullptr;
+    return k == Category::Size ? pmSize : k == Category::Bulk ? pmBulk : k == Category::Angle ? pmAngle : nullptr;
 }
 
-void TfrmKovr::SelectCategory(int category)
+void TfrmKovr::SelectCategory(Category category)
 {
-    if (category < 0 || category >= CategoryCount)
+    if (!IsCategory(category))
         return;
-    CategoryIndex = category;
-    cmbKovrantel->setCurrentIndex(category);
+    ShownCategory = category;
+    cmbKovrantel->setCurrentIndex(Index(category));
     ViewTabSheet();
     FocusInput();
 }
 
 void TfrmKovr::SetupGotoMenus()
 {
-    const Category k = CategoryAt(CategoryIndex);
+    const Category k = ShownCategory;
     const bool enabled = HasGotoMenus(k);
     mnGoto_Source->setEnabled(enabled);
     mnGoto_Result->setEnabled(enabled);
@@ -250,11 +252,11 @@ void TfrmKovr::SetupGotoMenus()
 
 void TfrmKovr::ViewTabSheet()
 {
-    const int k = CategoryIndex;
+    const Category k = ShownCategory;
     CategoryPage *page = Page(k);
     SetupGotoMenus();
     PanelPageControl->setCurrentWidget(page);
-    if (k == catTemp)
+    if (k == Category::Temp)
         page->Edit()->selectAll();
     page->ShowSelection();
     InputValue = ReadNumberText(page->Edit()->text(), SystemSeparators().Decimal).value_or(0);
@@ -276,13 +278,13 @@ void TfrmKovr::Recompute()
 
 void TfrmKovr::ComputeShownPage()
 {
-    if (CategoryIndex < 0 || CategoryIndex >= CategoryCount)
+    if (!IsCategory(ShownCategory))
         return;
     FormatSettings settings;
     settings.Digits = Working.Digits;
     settings.ThousandsGrouping = Working.ThousandsGrouping;
     settings.Sep = SystemSeparators();
-    Page(CategoryIndex)->Recompute(InputValue, settings, temperature);
+    Page(ShownCategory)->Recompute(InputValue, settings, temperature);
 }
 
 void TfrmKovr::RefreshStripes()
@@ -301,7 +303,7 @@ void TfrmKovr::FocusInput()
 
 void TfrmKovr::FocusField()
 {
-    QLineEdit *edit = Page(CategoryIndex)->Edit();
+    QLineEdit *edit = Page(ShownCategory)->Edit();
     edit->selectAll();
     edit->setFocus();
 }

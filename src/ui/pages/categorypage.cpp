@@ -36,30 +36,30 @@ namespace {
 
 // Help buttons: which pages have one, its picture and its hint.
 struct HelpButton {
-    int Category;
+    kovr::Category Page;
     ImageId Image;
     const char *Hint; // nullptr: none
 };
 const HelpButton HelpButtons[] = {
-    {catTemp, ImageId::QuestionMark, "Условные обозначения"},
-    {catComp, ImageId::QuestionMark, nullptr},
-    {catTime, ImageId::QuestionMark, "месяцы древнерусского календаря"},
-    {catSize, ImageId::QuestionMark, nullptr},
-    {catSizeA, ImageId::Lifebuoy, nullptr},
-    {catSizeB, ImageId::Lifebuoy, nullptr},
-    {catSizeC, ImageId::Lifebuoy, nullptr},
-    {catSizeD, ImageId::Lifebuoy, nullptr},
-    {catPaper, ImageId::QuestionMark, "Международный стандарт ISO 216"},
-    {catPiece, ImageId::QuestionMark, nullptr},
-    {catMassA, ImageId::Lifebuoy, nullptr},
-    {catBulk, ImageId::QuestionMark, nullptr},
-    {catAngle, ImageId::QuestionMark, nullptr},
+    {Category::Temp, ImageId::QuestionMark, "Условные обозначения"},
+    {Category::Comp, ImageId::QuestionMark, nullptr},
+    {Category::Time, ImageId::QuestionMark, "месяцы древнерусского календаря"},
+    {Category::Size, ImageId::QuestionMark, nullptr},
+    {Category::SizeA, ImageId::Lifebuoy, nullptr},
+    {Category::SizeB, ImageId::Lifebuoy, nullptr},
+    {Category::SizeC, ImageId::Lifebuoy, nullptr},
+    {Category::SizeD, ImageId::Lifebuoy, nullptr},
+    {Category::Paper, ImageId::QuestionMark, "Международный стандарт ISO 216"},
+    {Category::Piece, ImageId::QuestionMark, nullptr},
+    {Category::MassA, ImageId::Lifebuoy, nullptr},
+    {Category::Bulk, ImageId::QuestionMark, nullptr},
+    {Category::Angle, ImageId::QuestionMark, nullptr},
 };
 
-bool ShowsPictures(int category)
+bool ShowsPictures(Category category)
 {
-    return category == catTime || category == catSize || category == catArea || category == catMass ||
-           category == catBulk || category == catSpeed;
+    return category == Category::Time || category == Category::Size || category == Category::Area ||
+           category == Category::Mass || category == Category::Bulk || category == Category::Speed;
 }
 
 QString HintOf(const char *phrase)
@@ -106,15 +106,15 @@ bool IsLoneSign(const QString &text)
 
 } // namespace
 
-QString FieldHint(int category)
+QString FieldHint(Category category)
 {
-    return QStringLiteral(" значение “%1” для преобразования |").arg(QString::fromUtf8(CategoryCaptions[category]));
+    return QStringLiteral(" значение “%1” для преобразования |").arg(QString::fromUtf8(Caption(category)));
 }
 
-CategoryPage::CategoryPage(int k, const tPageSettings &storedState, bool striped, QWidget *parent)
+CategoryPage::CategoryPage(kovr::Category k, const tPageSettings &storedState, bool striped, QWidget *parent)
     : QWidget(parent), category(k), stored(storedState)
 {
-    const QString key = QString::fromLatin1(CategoryInfoOf(CategoryAt(k)).Key);
+    const QString key = QString::fromLatin1(CategoryInfoOf(k).Key);
     setObjectName(u"Panel_"_qs + key);
     SetCursorSlot(this, CursorSlot::Arrow3D);
     auto *column = new QVBoxLayout(this);
@@ -172,7 +172,7 @@ CategoryPage::CategoryPage(int k, const tPageSettings &storedState, bool striped
     row->addWidget(combo, 1);
 
     if (const auto button = std::find_if(std::begin(HelpButtons), std::end(HelpButtons),
-                                         [k](const HelpButton &b) { return b.Category == k; });
+                                         [k](const HelpButton &b) { return b.Page == k; });
         button != std::end(HelpButtons)) {
         auto *helpPanel = new QWidget(info);
         helpPanel->setObjectName(u"pnl"_qs + key + u"_Help"_qs);
@@ -182,7 +182,7 @@ CategoryPage::CategoryPage(int k, const tPageSettings &storedState, bool striped
         help->setAutoRaise(true);
         help->setGeometry(5, 2, 23, 22);
         help->setIcon(MenuImage(button->Image));
-        if (k == catComp)
+        if (k == Category::Comp)
             help->setToolTip(HintToolTip(u" компьютерные системы счисления |"_qs));
         else if (button->Hint)
             help->setToolTip(HintToolTip(HintOf(button->Hint)));
@@ -212,12 +212,11 @@ CategoryPage::CategoryPage(int k, const tPageSettings &storedState, bool striped
 
     // Rows: the names laid out in the selector's font.
     const QFontMetrics metrics(selectorFont);
-    const auto laidOut =
-        LayoutPage(CategoryAt(k), [&metrics](const QString &s) { return metrics.horizontalAdvance(s); });
+    const auto laidOut = LayoutPage(k, [&metrics](const QString &s) { return metrics.horizontalAdvance(s); });
     std::vector<UnitListModel::Item> units(laidOut.size());
     std::vector<ResultModel::Row> rows(laidOut.size());
     for (size_t i = 0; i < laidOut.size(); ++i) {
-        const UnitRef ref = UnitRef::Of(CategoryAt(k), int(i));
+        const UnitRef ref = UnitRef::Of(k, int(i));
         units[i] = {laidOut[i].Selector, ref.Pack()};
         rows[i].Caption = laidOut[i].Caption;
         rows[i].FullName = laidOut[i].Full;
@@ -230,7 +229,7 @@ CategoryPage::CategoryPage(int k, const tPageSettings &storedState, bool striped
     model->SetStriped(striped);
 
     edit->setText(ShortestNumberText(stored.LastValue, SystemSeparators().Decimal));
-    combo->setCurrentIndex(stored.SourceUnit < RowCount(CategoryAt(k)) ? stored.SourceUnit : -1);
+    combo->setCurrentIndex(stored.SourceUnit < RowCount(k) ? stored.SourceUnit : -1);
     connect(combo, &QComboBox::currentIndexChanged, this, &CategoryPage::SourceChanged);
     // The stored value is written as number text that reads back, so it is
     // set before the field is watched.
@@ -285,7 +284,7 @@ void CategoryPage::SetStriped(bool on)
 void CategoryPage::Recompute(double input, const FormatSettings &settings, TemperatureState &temperature)
 {
     try {
-        if (RecomputeCategory(CategoryAt(category), combo->currentIndex(), input, settings, temperature, cells))
+        if (RecomputeCategory(category, combo->currentIndex(), input, settings, temperature, cells))
             model->SetResults(cells);
     } catch (...) {
         cells.assign(size_t(model->rowCount()), ResultCell{QString::fromUtf16(OverflowText), true});

@@ -23,14 +23,14 @@ namespace kovr {
 class ResultModel;
 
 // The input field's hint when its text fits: what the field is for.
-QString FieldHint(int category);
+QString FieldHint(Category category);
 
 class CategoryPage : public QWidget {
     Q_OBJECT
 public:
-    CategoryPage(int category, const tPageSettings &stored, bool striped, QWidget *parent);
+    CategoryPage(kovr::Category category, const tPageSettings &stored, bool striped, QWidget *parent);
 
-    int Category() const { return category; }
+    kovr::Category Category() const { return category; }
     QLineEdit *Edit() const { return edit; }
     QComboBox *Selector() const { return combo; }
     QTreeView *List() const { return list; }
@@ -84,7 +84,7 @@ private:
     void ListRightClick(const QPoint &global);
 
 private:
-    int category;
+    kovr::Category category;
     tPageSettings stored;
     QLineEdit *edit = nullptr;
     QComboBox *combo = nullptr;

@@ -27,18 +27,18 @@ namespace kovr {
 
 int ComboSearchSource::Rows(Category category) const
 {
-    const QComboBox *combo = selector(Index(category));
+    const QComboBox *combo = selector(category);
     return combo ? combo->count() : 0;
 }
 
 QString ComboSearchSource::Text(Category category, int row) const
 {
-    return selector(Index(category))->itemText(row);
+    return selector(category)->itemText(row);
 }
 
 int32_t ComboSearchSource::Ref(Category category, int row) const
 {
-    return selector(Index(category))->itemData(row, Qt::UserRole).toInt();
+    return selector(category)->itemData(row, Qt::UserRole).toInt();
 }
 
 namespace {

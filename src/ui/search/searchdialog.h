@@ -26,7 +26,8 @@ class TfrmKbdVrtl;
 // The items of unit selectors: display text and UnitRef (Qt::UserRole).
 class ComboSearchSource : public SearchSource {
 public:
-    explicit ComboSearchSource(std::function<const QComboBox *(int category)> selector) : selector(std::move(selector))
+    explicit ComboSearchSource(std::function<const QComboBox *(Category category)> selector)
+        : selector(std::move(selector))
     {
     }
     int Rows(Category category) const override;
@@ -34,7 +35,7 @@ public:
     int32_t Ref(Category category, int row) const override;
 
 private:
-    std::function<const QComboBox *(int)> selector;
+    std::function<const QComboBox *(Category)> selector;
 };
 
 class TfrmFndDlg : public TVeskWindow {
