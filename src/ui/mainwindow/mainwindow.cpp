@@ -99,7 +99,8 @@ void TfrmKovr::FirstActivation()
         Maximize();
     FocusInput();
     Recompute();
-    BuildPagesWhenIdle();
+    // The first frame is painted and flushed before the first page is built.
+    BuildPagesWhenIdle(16);
 }
 
 namespace {

@@ -96,7 +96,9 @@ private:
     void BuildFrame();
     void BuildPages();
     void BuildPage(Category category);
-    void BuildPagesWhenIdle();
+    // Builds the next page not built yet after afterMs, then the next, one
+    // page at a time.
+    void BuildPagesWhenIdle(int afterMs);
     // The page of a category, built when first asked for.
     CategoryPage *Page(Category category);
     // Recompute without the readiness guard; errors go to the caller.

@@ -177,15 +177,19 @@ CategoryPage *TfrmKovr::Page(Category k)
     return pages[size_t(Index(k))];
 }
 
-void TfrmKovr::BuildPagesWhenIdle()
+// Each page waits on a timer, not a queued call: between timers the event
+// loop blocks, which sends what was drawn to the X server. A chain of queued
+// calls kept the first frame in the client's buffer until the last page was
+// built.
+void TfrmKovr::BuildPagesWhenIdle(int afterMs)
 {
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(afterMs, this, [this] {
         if (closing)
             return;
         for (const Category k : BuildOrder)
             if (!pages[size_t(Index(k))]) {
                 BuildPage(k);
-                BuildPagesWhenIdle();
+                BuildPagesWhenIdle(1);
                 return;
             }
     });
