@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(ApplicationIcon());
     fontConfig.wait();
     RegisterLookAlikeFonts();
-    SystemMetrics(); // read once, now that the style and the fonts are set
+    SystemMetrics(); // read once, now that the style is set
     InstallCursors();
     const QString executable = RunningProgramPath();
 

@@ -22,7 +22,6 @@ const tSystemMetrics &SystemMetrics()
             m.BorderWidth = std::max(1, style->pixelMetric(QStyle::PM_DefaultFrameWidth));
             m.ScrollBarWidth = style->pixelMetric(QStyle::PM_ScrollBarExtent);
         }
-        m.MenuFontHeight = QFontMetrics(QApplication::font("QMenu")).height();
         return m;
     }();
     return metrics;

@@ -12,10 +12,9 @@ struct tSystemMetrics {
     int BorderWidth = 1; // sizing border of a window frame
     int ThinBorder = 1;  // thin border of fixed windows
     int ScrollBarWidth = 16;
-    int CaptionHeight = 22;  // our title bar's height
-    int MenuFontHeight = 13; // pixel height of the menu font
+    int CaptionHeight = 22; // our title bar's height
 };
-// Read from the application's style and fonts at the first call, which
+// Read from the application's style at the first call, which
 // comes after the application object exists; the same for the rest of the run.
 const tSystemMetrics &SystemMetrics();
 
