@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
+#include <future>
 #include <vector>
 
 // The pictures live in a resource of this static library; naming its
@@ -35,7 +36,16 @@ constexpr int BallCount = 2;
 // before it is shown.
 class SvgIconEngine : public QIconEngine {
 public:
-    explicit SvgIconEngine(QString path) : path(std::move(path)) {}
+    explicit SvgIconEngine(QString path, QList<QSize> ahead = {}) : path(std::move(path))
+    {
+        if (!ahead.isEmpty())
+            drawnAhead = std::async(std::launch::async, [path = this->path, ahead] {
+                             QHash<quint64, QImage> images;
+                             for (const QSize &size : ahead)
+                                 images.insert(Key(size, QIcon::Normal), Draw(path, size));
+                             return images;
+                         }).share();
+    }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -44,7 +54,7 @@ public:
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        const quint64 key = quint64(size.width()) << 32 | quint64(size.height()) << 2 | quint64(mode);
+        const quint64 key = Key(size, mode);
         if (const auto found = cache.constFind(key); found != cache.constEnd())
             return *found;
         QPixmap normal = mode == QIcon::Normal ? Render(size) : pixmap(size, QIcon::Normal, state);
@@ -63,7 +73,13 @@ public:
     bool isNull() override { return false; } // only existing pictures get an engine
 
 private:
-    QPixmap Render(const QSize &size) const
+    static quint64 Key(const QSize &size, QIcon::Mode mode)
+    {
+        return quint64(size.width()) << 32 | quint64(size.height()) << 2 | quint64(mode);
+    }
+
+    // Safe on any thread: an image, the SVG library and a painter on it.
+    static QImage Draw(const QString &path, const QSize &size)
     {
         QImage image(size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -71,11 +87,20 @@ private:
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
-        return QPixmap::fromImage(image);
+        return image;
+    }
+
+    QPixmap Render(const QSize &size) const
+    {
+        if (drawnAhead.valid())
+            if (const QImage ahead = drawnAhead.get().value(Key(size, QIcon::Normal)); !ahead.isNull())
+                return QPixmap::fromImage(ahead);
+        return QPixmap::fromImage(Draw(path, size));
     }
 
     QString path;
     QHash<quint64, QPixmap> cache;
+    std::shared_future<QHash<quint64, QImage>> drawnAhead;
 };
 
 QIcon CachedIcon(std::vector<QIcon> &cache, std::vector<bool> &tried, int index, const QString &path)
@@ -92,11 +117,11 @@ QIcon CachedIcon(std::vector<QIcon> &cache, std::vector<bool> &tried, int index,
 
 // The picture is read when first drawn: a start builds many menus whose
 // pictures nobody sees yet.
-QIcon IconFromSvg(const QString &path)
+QIcon IconFromSvg(const QString &path, const QList<QSize> &drawAhead)
 {
     if (!QFile::exists(path))
         return {};
-    return QIcon(new SvgIconEngine(path));
+    return QIcon(new SvgIconEngine(path, drawAhead));
 }
 
 int MenuImageCount()

@@ -1,5 +1,7 @@
 #pragma once
 #include <QIcon>
+#include <QList>
+#include <QSize>
 
 namespace kovr {
 
@@ -65,7 +67,8 @@ QIcon BallImage(int index);
 
 // A picture of the resources drawn at whatever size is asked for, through
 // the SVG library directly (no icon-engine plugin to load); null when the
-// file does not exist.
-QIcon IconFromSvg(const QString &path);
+// file does not exist. The sizes of drawAhead (device pixels) are drawn at
+// once on a thread of their own, for a picture needed soon.
+QIcon IconFromSvg(const QString &path, const QList<QSize> &drawAhead = {});
 
 } // namespace kovr

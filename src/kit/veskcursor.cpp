@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <future>
 
 // Resources of a static library are registered by hand.
 static void InitCursorResources()
@@ -22,8 +23,19 @@ namespace kovr {
 
 namespace {
 
+QImage ReadPicture(const QString &name)
+{
+    // Read as PNG without guessing: guessing loads every image plugin.
+    QImageReader reader(name, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+using PicturesRead = std::shared_future<QHash<QString, QImage>>;
+
 // A slot's pictures are decoded when first shown, so that a start pays only
-// for the cursors it shows.
+// for the cursors it shows; the first picture of each slot is read ahead on
+// a thread of its own.
 struct TCursorSlot {
     QStringList Pictures;   // empty when one is missing: the arrow shows
     int HotX = 0, HotY = 0; // as QCursor takes it for these pictures
@@ -31,14 +43,14 @@ struct TCursorSlot {
     QList<QCursor> Frames;  // decoded so far, in order
     int Frame = 0;
     QTimer *Timer = nullptr; // only for animated slots
+    PicturesRead Ahead;
 
     QCursor At(int frame)
     {
         while (Frames.size() <= frame) {
-            // Read as PNG without guessing: guessing loads every image plugin.
-            QImageReader reader(Pictures.at(Frames.size()), "png");
-            reader.setAutoDetectImageFormat(false);
-            QPixmap picture = QPixmap::fromImage(reader.read());
+            const QString &name = Pictures.at(Frames.size());
+            QImage image = Ahead.valid() ? Ahead.get().value(name) : QImage();
+            QPixmap picture = QPixmap::fromImage(image.isNull() ? ReadPicture(name) : image);
             picture.setDevicePixelRatio(Ratio);
             Frames.append(QCursor(picture, HotX, HotY));
         }
@@ -177,6 +189,18 @@ private:
             }
             Slots.insert(source.Slot, slot);
         }
+        QStringList first;
+        for (const TCursorSlot &slot : std::as_const(Slots))
+            if (!slot.Pictures.isEmpty())
+                first.append(slot.Pictures.first());
+        const PicturesRead ahead = std::async(std::launch::async, [first] {
+                                       QHash<QString, QImage> images;
+                                       for (const QString &name : first)
+                                           images.insert(name, ReadPicture(name));
+                                       return images;
+                                   }).share();
+        for (TCursorSlot &slot : Slots)
+            slot.Ahead = ahead;
     }
 
     void Advance(CursorSlot number)
