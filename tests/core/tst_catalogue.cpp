@@ -287,7 +287,8 @@ void TestCatalogue::derivedLayoutMatchesTheWrittenOne()
 }
 
 // The rows the name layout treats on its own, as they were written by number
-// before the tables marked them.
+// before the tables marked them; the width references in the order the layout
+// takes them (Time's three widths, Bulk's two).
 void TestCatalogue::rowBandsKeepTheirRows()
 {
     struct Band {
@@ -307,7 +308,15 @@ void TestCatalogue::rowBandsKeepTheirRows()
         {Category::Comp, RowBand::Aligned, 10, 56},        {Category::Area, RowBand::Aligned, 5, 6},
         {Category::Bulk, RowBand::Aligned, 0, 26},         {Category::Bulk, RowBand::ColonSelector, 110, 120},
         {Category::Bulk, RowBand::ParenAligned, 427, 437}, {Category::Speed, RowBand::Compound, 0, 11},
-        {Category::Speed, RowBand::Unbracketed, 37, 39},
+        {Category::Speed, RowBand::Unbracketed, 37, 39},   {Category::Comp, RowBand::WidthReference, 33, 33},
+        {Category::Time, RowBand::WidthReference, 6, 6},   {Category::Time, RowBand::WidthReference, 38, 38},
+        {Category::Time, RowBand::WidthReference, 43, 43}, {Category::Size, RowBand::WidthReference, 6, 6},
+        {Category::SizeA, RowBand::WidthReference, 0, 0},  {Category::SizeB, RowBand::WidthReference, 0, 0},
+        {Category::SizeC, RowBand::WidthReference, 0, 0},  {Category::SizeD, RowBand::WidthReference, 0, 0},
+        {Category::Mass0, RowBand::WidthReference, 0, 0},  {Category::MassA, RowBand::WidthReference, 2, 2},
+        {Category::Area, RowBand::WidthReference, 6, 6},   {Category::Mass, RowBand::WidthReference, 0, 0},
+        {Category::Bulk, RowBand::WidthReference, 21, 21}, {Category::Bulk, RowBand::WidthReference, 428, 428},
+        {Category::Speed, RowBand::WidthReference, 2, 2},
     };
     constexpr int KindCount = int(RowBand::Default) + 1;
     for (const Category c : AllCategories)
