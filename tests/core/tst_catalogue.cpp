@@ -158,15 +158,18 @@ void TestCatalogue::notationGroups()
     QSet<int> images;
     for (const tNotationData &g : NotationGroups) {
         codes.insert(QString::fromLatin1(g.MenuCode));
-        images.insert(g.ImageIndex);
+        images.insert(int(g.Image));
     }
     QCOMPARE(codes.size(), NotationGroupCount);
     QCOMPARE(images.size(), NotationGroupCount);
-    QCOMPARE(NotationGroups[0].ImageIndex, 25);
+    QCOMPARE(NotationGroups[0].Image, ImageId::FlagChina);
     QCOMPARE(QString::fromUtf8(NotationGroups[12].Name), u"Русская система мер"_qs);
-    QCOMPARE(NotationGroups[12].ImageIndex, 18);
+    QCOMPARE(NotationGroups[12].Image, ImageId::FlagRussia);
     QCOMPARE(QString::fromLatin1(NotationGroups[16].MenuCode), u"__"_qs);
-    QCOMPARE(NotationGroups[23].ImageIndex, 14);
+    QCOMPARE(NotationGroups[23].Image, ImageId::Gear);
+    // the names keep their picture files' numbers, which packed refs store
+    QCOMPARE((std::array{int(ImageId::FlagChina), int(ImageId::FlagRussia), int(ImageId::Gear)}),
+             (std::array{25, 18, 14}));
     QCOMPARE(QString::fromUtf8(NotationGroups[24].Name), u"Применяемые в науке"_qs);
     // The enum names the groups by their menu codes.
     const std::pair<NotationGroup, const char *> codesByName[] = {
