@@ -3,6 +3,7 @@
 // memory that 200 openings of the options dialog leave behind.
 #include "benchwindow.h"
 #include "core/catalogue/catalogue.h"
+#include "core/text/librarytexts.h"
 #include "kit/application.h"
 #include "kit/fonts.h"
 #include "kit/metrics.h"
@@ -49,6 +50,7 @@ int main(int argc, char **argv)
     Silent silent;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("k.ini"));
+    const ScopedLibraryLanguage russian(Language::Russian); // as the program has it from its settings on
     const LoadedSettings settings = LoadSettings(path, CurrentWorkArea());
 
     std::vector<double> builds;

@@ -5,6 +5,7 @@
 // expose the viewer, as a user does. With --shots <folder>, also saves a
 // picture of every reference window.
 #include "benchwindow.h"
+#include "core/text/librarytexts.h"
 #include "kit/application.h"
 #include "kit/fonts.h"
 #include "kit/metrics.h"
@@ -54,6 +55,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const ScopedDocumentFolder folder([&] { return dir.path(); });
     const QString path = dir.filePath(QStringLiteral("k.ini"));
+    const ScopedLibraryLanguage russian(Language::Russian); // as the program has it from its settings on
     TfrmKovr window(LoadSettings(path, CurrentWorkArea()), path);
     window.show();
     window.FirstActivation();

@@ -5,6 +5,7 @@
 // under X (xvfb-run -a env QT_QPA_PLATFORM=xcb build/bench/bench_search) to
 // time the path a user sees, where each paint reaches the X server.
 #include "benchwindow.h"
+#include "core/text/librarytexts.h"
 #include "kit/application.h"
 #include "kit/fonts.h"
 #include "kit/metrics.h"
@@ -38,6 +39,7 @@ int main(int argc, char **argv)
     Silent silent;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("k.ini"));
+    const ScopedLibraryLanguage russian(Language::Russian); // as the program has it from its settings on
     TfrmKovr window(LoadSettings(path, CurrentWorkArea()), path);
     window.show();
     window.FirstActivation();

@@ -41,7 +41,7 @@ int main(int argc, char **argv)
     RegisterLookAlikeFonts();
     SystemMetrics(); // read once, as the program does at start
     InstallCursors();
-    LibraryLanguage = LangRussian;
+    const ScopedLibraryLanguage russian(Language::Russian);
     const QString which = QString::fromLatin1(argv[1]);
     const int seconds = argc > 2 ? QString::fromLatin1(argv[2]).toInt() : 30;
     QTimer::singleShot(seconds * 1000, &app, [] {

@@ -5,6 +5,7 @@
 #include "core/files/safefile.h"
 #include "core/settings/settings.h"
 #include "core/settings/storeplaces.h"
+#include "core/text/librarytexts.h"
 #include "kit/accessibility.h"
 #include "kit/appicon.h"
 #include "kit/application.h"
@@ -54,6 +55,8 @@ int main(int argc, char *argv[])
     const StorePlaces places = FindStorePlaces(executable);
     // A save killed between its write and its rename left its temporary file.
     RemoveLeftoverTemporaries(places.RecordWrite);
+    // The program speaks Russian: the window library's texts follow from here to the end of the run.
+    const ScopedLibraryLanguage language(Language::Russian);
     const LoadedSettings settings = LoadSettings(places.RecordRead, CurrentWorkArea(), CurrentScreenWidth());
 
     if (settings.Working.OneInstance) {

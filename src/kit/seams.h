@@ -2,6 +2,8 @@
 // The replaceable points through which the program reaches outward or asks
 // the user modally. Tests install their own and record what would happen.
 
+#include "core/text/standin.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -65,19 +67,6 @@ Launcher &Launch();
 void SetLauncher(Launcher *launcher);
 MessagePresenter &Messages();
 void SetMessages(MessagePresenter *presenter);
-
-// Puts a stand-in in place of one of the answers below while it lives, and
-// the one it replaced back when it goes; Swap installs and returns the one before.
-template <typename T, T (*Swap)(T)> class ScopedStandIn {
-public:
-    explicit ScopedStandIn(T standIn) : previous(Swap(std::move(standIn))) {}
-    ~ScopedStandIn() { Swap(std::move(previous)); }
-    ScopedStandIn(const ScopedStandIn &) = delete;
-    ScopedStandIn &operator=(const ScopedStandIn &) = delete;
-
-private:
-    T previous;
-};
 
 // The answers below give the real one unless a stand-in is installed; an
 // empty stand-in means the real one.

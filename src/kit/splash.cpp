@@ -100,7 +100,7 @@ TfrmLoading::TfrmLoading(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmLoading"));
     setWindowTitle(ProgramName());
-    setFixedSize(446 + (LibraryLanguage != LangEnglish ? 21 : 0), 134);
+    setFixedSize(446 + (LibraryLanguage() != Language::English ? 21 : 0), 134);
     Centre(this);
     auto *general = new QWidget(this);
     general->setObjectName(QStringLiteral("pnlGeneralPanel"));
@@ -220,7 +220,7 @@ TfrmRunning::TfrmRunning(QWidget *parent) : TDraggableWindow(CursorSlot::Busy3D,
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     text->setGeometry(11, 97, V - 2, QFontMetrics(textFont).height() + 2);
     text->setText(RunningText());
-    auto *close = CloseButton(this, 75 + (LibraryLanguage == LangRussian ? 10 : 0), 25);
+    auto *close = CloseButton(this, 75 + (LibraryLanguage() == Language::Russian ? 10 : 0), 25);
     close->move(V - close->width() - 7, 143);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     SetCursorSlot(this, CursorSlot::Busy3D);

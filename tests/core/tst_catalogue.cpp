@@ -158,15 +158,18 @@ void TestCatalogue::notationGroups()
     QSet<int> images;
     for (const tNotationData &g : NotationGroups) {
         codes.insert(QString::fromLatin1(g.MenuCode));
-        images.insert(g.ImageIndex);
+        images.insert(int(g.Image));
     }
     QCOMPARE(codes.size(), NotationGroupCount);
     QCOMPARE(images.size(), NotationGroupCount);
-    QCOMPARE(NotationGroups[0].ImageIndex, 25);
+    QCOMPARE(NotationGroups[0].Image, ImageId::FlagChina);
     QCOMPARE(QString::fromUtf8(NotationGroups[12].Name), u"Русская система мер"_qs);
-    QCOMPARE(NotationGroups[12].ImageIndex, 18);
+    QCOMPARE(NotationGroups[12].Image, ImageId::FlagRussia);
     QCOMPARE(QString::fromLatin1(NotationGroups[16].MenuCode), u"__"_qs);
-    QCOMPARE(NotationGroups[23].ImageIndex, 14);
+    QCOMPARE(NotationGroups[23].Image, ImageId::Gear);
+    // the names keep their picture files' numbers, which packed refs store
+    QCOMPARE((std::array{int(ImageId::FlagChina), int(ImageId::FlagRussia), int(ImageId::Gear)}),
+             (std::array{25, 18, 14}));
     QCOMPARE(QString::fromUtf8(NotationGroups[24].Name), u"Применяемые в науке"_qs);
     // The enum names the groups by their menu codes.
     const std::pair<NotationGroup, const char *> codesByName[] = {
@@ -287,7 +290,8 @@ void TestCatalogue::derivedLayoutMatchesTheWrittenOne()
 }
 
 // The rows the name layout treats on its own, as they were written by number
-// before the tables marked them.
+// before the tables marked them; the width references in the order the layout
+// takes them (Time's three widths, Bulk's two).
 void TestCatalogue::rowBandsKeepTheirRows()
 {
     struct Band {
@@ -307,7 +311,15 @@ void TestCatalogue::rowBandsKeepTheirRows()
         {Category::Comp, RowBand::Aligned, 10, 56},        {Category::Area, RowBand::Aligned, 5, 6},
         {Category::Bulk, RowBand::Aligned, 0, 26},         {Category::Bulk, RowBand::ColonSelector, 110, 120},
         {Category::Bulk, RowBand::ParenAligned, 427, 437}, {Category::Speed, RowBand::Compound, 0, 11},
-        {Category::Speed, RowBand::Unbracketed, 37, 39},
+        {Category::Speed, RowBand::Unbracketed, 37, 39},   {Category::Comp, RowBand::WidthReference, 33, 33},
+        {Category::Time, RowBand::WidthReference, 6, 6},   {Category::Time, RowBand::WidthReference, 38, 38},
+        {Category::Time, RowBand::WidthReference, 43, 43}, {Category::Size, RowBand::WidthReference, 6, 6},
+        {Category::SizeA, RowBand::WidthReference, 0, 0},  {Category::SizeB, RowBand::WidthReference, 0, 0},
+        {Category::SizeC, RowBand::WidthReference, 0, 0},  {Category::SizeD, RowBand::WidthReference, 0, 0},
+        {Category::Mass0, RowBand::WidthReference, 0, 0},  {Category::MassA, RowBand::WidthReference, 2, 2},
+        {Category::Area, RowBand::WidthReference, 6, 6},   {Category::Mass, RowBand::WidthReference, 0, 0},
+        {Category::Bulk, RowBand::WidthReference, 21, 21}, {Category::Bulk, RowBand::WidthReference, 428, 428},
+        {Category::Speed, RowBand::WidthReference, 2, 2},
     };
     constexpr int KindCount = int(RowBand::Default) + 1;
     for (const Category c : AllCategories)

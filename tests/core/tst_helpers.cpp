@@ -34,12 +34,6 @@ struct Typist {
     }
 };
 
-struct LanguageScope {
-    unsigned char Saved = LibraryLanguage;
-    explicit LanguageScope(unsigned char language) { LibraryLanguage = language; }
-    ~LanguageScope() { LibraryLanguage = Saved; }
-};
-
 } // namespace
 
 class TestHelpers : public QObject {
@@ -130,26 +124,26 @@ void TestHelpers::keyFilterWithDecimals()
 
 void TestHelpers::hints()
 {
-    LanguageScope russian(LangRussian);
+    const ScopedLibraryLanguage russian(Language::Russian);
     QCOMPARE(SwitchHint(true), u" нажмите здесь, чтобы установить  “НЕТ” |"_qs);
     QCOMPARE(SwitchHint(false), u" нажмите здесь, чтобы установить  “ДА” |"_qs);
     QCOMPARE(HintText(u"Масса"_qs), u" Масса |"_qs);
     QCOMPARE(HintTextLower(u"Масса тела"_qs), u" масса тела |"_qs);
     QCOMPARE(HintToolTip(u" посмотреть \r информацию | rest"_qs), u" посмотреть \n информацию "_qs);
     QCOMPARE(HintToolTip(u"no bar"_qs), u"no bar"_qs);
-    LibraryLanguage = LangEnglish;
+    const ScopedLibraryLanguage english(Language::English);
     QCOMPARE(SwitchHint(true), u" click here to set  “NO” |"_qs);
 }
 
 void TestHelpers::libraryTexts()
 {
     {
-        LanguageScope english(LangEnglish);
+        const ScopedLibraryLanguage english(Language::English);
         QCOMPARE(YesText() + CancelText() + CloseText(), u"YesCancelClose"_qs);
         QCOMPARE(CloseHint(), u" click here to close |"_qs);
         QCOMPARE(ShellErrorText(2), u"The specified file was not found."_qs);
     }
-    LanguageScope russian(LangRussian);
+    const ScopedLibraryLanguage russian(Language::Russian);
     QCOMPARE(YesText() + CancelText() + CloseText(), u"ДаОтменитьЗакрыть"_qs);
     QCOMPARE(CloseHint(), u" нажмите здесь, чтобы закрыть |"_qs);
     QCOMPARE(ShellErrorText(2), u"Указанный файл не был найден."_qs);

@@ -172,7 +172,7 @@ void TestSearch::resultRows()
         QCOMPARE(rows[i].Heading, headings[i]);
     QCOMPARE(rows[0].Text, u"Длина и расстояние"_qs);
     QCOMPARE(rows[0].Data, OverflowMarker);
-    QCOMPARE(rows[0].Image, -1);
+    QCOMPARE(int(rows[0].Image), -1);
     QCOMPARE(rows[1].Text, u"        Метр [м]"_qs);
     QCOMPARE(rows[1].Data, hits[0].Ref);
     // Four blanks: the caption's three and its "*"; "^" stays.
@@ -180,11 +180,11 @@ void TestSearch::resultRows()
     QCOMPARE(rows[5].Text, u"Меры счёта ^бумаги"_qs);
     QCOMPARE(rows[6].Text, u"        Десть"_qs);
     // A grouped unit shows its group's picture, an ungrouped one none.
-    QCOMPARE(rows[1].Image,
+    QCOMPARE(int(rows[1].Image),
              UnitRef::Of(Category::Size, 0).Image == NoImage ? -1 : int(UnitRef::Of(Category::Size, 0).Image));
-    QVERIFY(rows[2].Image >= 0);
-    QCOMPARE(rows[2].Image, int(UnitRef::Of(Category::Size, grouped).Image));
-    QCOMPARE(rows[6].Image, -1);
+    QVERIFY(int(rows[2].Image) >= 0);
+    QCOMPARE(int(rows[2].Image), int(UnitRef::Of(Category::Size, grouped).Image));
+    QCOMPARE(int(rows[6].Image), -1);
 }
 
 void TestSearch::keyboardPlace_data()

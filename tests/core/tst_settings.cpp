@@ -1,7 +1,6 @@
 // The settings record: layout, defaults, every load rule and the save.
 #include "core/catalogue/catalogue.h"
 #include "core/settings/settings.h"
-#include "core/text/librarytexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,10 +116,8 @@ void TestSettings::roundTripThroughFile()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"kovrantel.ini"_qs);
-    LibraryLanguage = LangEnglish;
-    // No file: defaults, and the language is switched to Russian all the same.
+    // No file: defaults.
     LoadedSettings none = LoadSettings(path, Area);
-    QCOMPARE(LibraryLanguage, LangRussian);
     QCOMPARE(none.Record, DefaultSettings(Area));
 
     QVERIFY(SaveSettings(path, Custom()));

@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(MenuImageCount(), 42);
         // Every group's picture lies inside the list.
         for (const tNotationData &group : NotationGroups)
-            QVERIFY2(group.ImageIndex >= 0 && group.ImageIndex < MenuImageCount(), group.MenuCode);
+            QVERIFY2(int(group.Image) >= 0 && int(group.Image) < MenuImageCount(), group.MenuCode);
         // Icons are made once: the same icon comes back.
         QCOMPARE(MenuImage(ImageId::Clipboard).cacheKey(), MenuImage(ImageId::Clipboard).cacheKey());
         QCOMPARE(BallImage(1).cacheKey(), BallImage(1).cacheKey());
@@ -105,8 +105,8 @@ private slots:
         QList<QImage> images;
         QSet<int> indices;
         for (const tNotationData &group : NotationGroups) {
-            indices.insert(group.ImageIndex);
-            images << Render16(MenuImage(ImageId(group.ImageIndex)));
+            indices.insert(int(group.Image));
+            images << Render16(MenuImage(group.Image));
         }
         QCOMPARE(indices.size(), NotationGroupCount);
         // Told apart at a glance: a tenth of the square differs between any two.

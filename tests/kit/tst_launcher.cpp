@@ -103,7 +103,6 @@ void TestLauncher::cleanup()
 {
     SetLauncher(nullptr);
     SetMessages(nullptr);
-    LibraryLanguage = LangEnglish;
 }
 
 void TestLauncher::mailLink_data()
@@ -267,16 +266,16 @@ void TestLauncher::startCalculator_data()
     const QString first = programs.first(), last = programs.last();
     const QStringList none;
     QTest::newRow("none installed, Russian")
-        << int(LangRussian) << none << none << none << QStringLiteral("Указанный файл не был найден.");
+        << int(Language::Russian) << none << none << none << QStringLiteral("Указанный файл не был найден.");
     QTest::newRow("none installed, English")
-        << int(LangEnglish) << none << none << none << QStringLiteral("The specified file was not found.");
-    QTest::newRow("first one") << int(LangRussian) << programs << none << QStringList{"start " + first} << "";
-    QTest::newRow("only the last one") << int(LangRussian) << QStringList{last} << none << QStringList{"start " + last}
-                                       << "";
+        << int(Language::English) << none << none << none << QStringLiteral("The specified file was not found.");
+    QTest::newRow("first one") << int(Language::Russian) << programs << none << QStringList{"start " + first} << "";
+    QTest::newRow("only the last one") << int(Language::Russian) << QStringList{last} << none
+                                       << QStringList{"start " + last} << "";
     if (programs.size() > 1)
-        QTest::newRow("first fails, next starts") << int(LangRussian) << QStringList{last} << QStringList{first}
+        QTest::newRow("first fails, next starts") << int(Language::Russian) << QStringList{last} << QStringList{first}
                                                   << QStringList{"start " + first, "start " + last} << "";
-    QTest::newRow("the only one fails") << int(LangRussian) << none << QStringList{first}
+    QTest::newRow("the only one fails") << int(Language::Russian) << none << QStringList{first}
                                         << QStringList{"start " + first}
                                         << QStringLiteral(
                                                "Операционной системе отказано в доступе к указанному файлу.");
@@ -291,7 +290,7 @@ void TestLauncher::startCalculator()
     QFETCH(QStringList, broken);
     QFETCH(QStringList, calls);
     QFETCH(QString, message);
-    LibraryLanguage = static_cast<unsigned char>(language);
+    const ScopedLibraryLanguage inLanguage{Language(language)};
     launcher = {};
     launcher.installed = installed;
     launcher.broken = broken;

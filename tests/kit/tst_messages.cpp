@@ -27,11 +27,13 @@ private slots:
     void sizeFollowsTheText();
     void answers();
     void placement();
+
+private:
+    const ScopedLibraryLanguage russian{Language::Russian};
 };
 
 void TestMessages::initTestCase()
 {
-    LibraryLanguage = LangRussian;
     SystemMetrics(); // read once, as the program does at start
 }
 

@@ -40,6 +40,9 @@ private slots:
     void runningWindowFitsTheName();
     void draggingMovesAndPullsBack();
     void offlineWindowInsteadOfThePage();
+
+private:
+    const ScopedLibraryLanguage russian{Language::Russian};
 };
 
 void TestSplash::initTestCase()
@@ -49,9 +52,9 @@ void TestSplash::initTestCase()
 
 void TestSplash::splashIsWiderInRussian()
 {
-    LibraryLanguage = LangEnglish;
+    const ScopedLibraryLanguage inEnglish(Language::English);
     TfrmLoading english;
-    LibraryLanguage = LangRussian;
+    const ScopedLibraryLanguage inRussian(Language::Russian);
     TfrmLoading russian;
     QCOMPARE(russian.width(), english.width() + 21);
     QCOMPARE(russian.findChild<QLabel *>(u"lblLoading"_qs)->text(), u"Загрузка..."_qs);
@@ -61,7 +64,6 @@ void TestSplash::splashIsWiderInRussian()
 void TestSplash::runningWindowFitsTheName()
 {
     RecordingSounds sounds;
-    LibraryLanguage = LangRussian;
     TfrmRunning normal;
     QCOMPARE(sounds.Played, QStringList{u"VESKVIRUS"_qs});
     std::optional<ScopedProgramName> longer(std::in_place,

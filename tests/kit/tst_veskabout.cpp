@@ -130,6 +130,7 @@ private:
     const ScopedClock clock{[this] { return now; }};
     const ScopedPace quick{Pace{.AboutStepMs = 0}};
     const ScopedClockSpeed clockSpeed{[] { return 2894.56; }};
+    const ScopedLibraryLanguage russian{Language::Russian};
 };
 
 void TestVeskAbout::initTestCase()
@@ -139,7 +140,6 @@ void TestVeskAbout::initTestCase()
 
 void TestVeskAbout::init()
 {
-    LibraryLanguage = LangRussian;
     now = AtSecond(13);
 }
 
@@ -153,12 +153,12 @@ void TestVeskAbout::texts_data()
     QTest::addColumn<QString>("copyrightHint");
     QTest::addColumn<QString>("telephoneHint");
     QTest::addColumn<QString>("closeText");
-    QTest::newRow("russian") << int(LangRussian) << u"О \u201DKovrantel\u201D..."_qs << u"QR-код"_qs
+    QTest::newRow("russian") << int(Language::Russian) << u"О \u201DKovrantel\u201D..."_qs << u"QR-код"_qs
                              << u" нажмите здесь, чтобы посмотреть \n информацию об авторе в QR-коде "_qs
                              << u" нажмите здесь, чтобы просмотреть Сведения о Системе "_qs
                              << u" нажмите здесь, чтобы открыть домашнюю страницу "_qs
                              << u" нажмите здесь, чтобы отправить eMail "_qs << u"Закрыть"_qs;
-    QTest::newRow("english") << int(LangEnglish) << u"About for \u201DKovrantel\u201D..."_qs << u"QR-cod"_qs
+    QTest::newRow("english") << int(Language::English) << u"About for \u201DKovrantel\u201D..."_qs << u"QR-cod"_qs
                              << u" click here to view information \n about the author in the QR-code "_qs
                              << u" click here to view Microsoft System Information "_qs
                              << u" click here to open the homepage "_qs << u" click here to send eMail "_qs
@@ -169,7 +169,7 @@ void TestVeskAbout::texts()
 {
     QFETCH(int, language);
     QFETCH(QString, caption);
-    LibraryLanguage = static_cast<unsigned char>(language);
+    const ScopedLibraryLanguage inLanguage{Language(language)};
     RecordingSounds sounds;
     TfrmAbout about(u"1.20"_qs, u"2015"_qs, {});
     QCOMPARE(sounds.Played, QStringList{u"VESKABOUT"_qs});

@@ -3,6 +3,7 @@
 // temporary folder, messages and sounds recorded instead of shown and heard,
 // and the window opened as the program opens it.
 #include "core/settings/settings.h"
+#include "core/text/librarytexts.h"
 #include "kit/seams.h"
 #include "recorders.h"
 #include "ui/mainwindow/mainwindow.h"
@@ -12,6 +13,8 @@
 #include <memory>
 
 struct MainWindowFixture {
+    // The program's library texts are Russian from its settings on.
+    const kovr::ScopedLibraryLanguage language{kovr::Language::Russian};
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<RecordingMessages> messages;
     std::unique_ptr<RecordingSounds> sounds;

@@ -1,5 +1,6 @@
 // The main window on a real X server, for what the offscreen platform does
 // not have: the X11 primary selection, pasted by the middle mouse button.
+#include "core/text/librarytexts.h"
 #include "kit/application.h"
 #include "kit/seams.h"
 #include "pagecontrols.h"
@@ -27,6 +28,7 @@ void TestMainWindowX11::middleClickPastesNothing()
     RecordingSounds sounds;
     QTemporaryDir dir;
     const QString path = dir.filePath(u"kovrantel.ini"_qs);
+    const ScopedLibraryLanguage russian(Language::Russian); // as the program has it from its settings on
     TfrmKovr window(LoadSettings(path, {0, 0, 1280, 800}), path);
     window.show();
     window.FirstActivation();

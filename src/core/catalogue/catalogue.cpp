@@ -117,31 +117,31 @@ const char *const CategoryCaptions[CategoryCount] = {
 };
 
 const tNotationData NotationGroups[NotationGroupCount] = {
-    {25, "Китайская система мер", "CN"},
-    {26, "Старые германские", "DE"},
-    {27, "Древний Египет", "EG"},
-    {28, "Старые испанские", "ES"},
-    {29, "Старофранцузские", "FR"},
-    {30, "Древнегреческие", "GR"},
-    {31, "Гонконгская система мер", "HK"},
-    {32, "Древне-еврейские", "IL"},
-    {33, "Древнеримские", "IT"},
-    {34, "Японская система мер", "JP"},
-    {35, "Персия", "PS"},
-    {36, "Старые португальские", "PT"},
-    {18, "Русская система мер", "RU"},
-    {37, "Тайская система мер", "TH"},
-    {20, "Соединённое Королевство", "UK"},
-    {21, "Соединённые Штаты", "US"},
-    {39, "Библейские", "__"},
-    {22, "Применяемые в астрономии", "_A"},
-    {19, "Британская / Американская система", "BA"},
-    {38, "Ближний Восток", "BV"},
-    {23, "Морская система", "_F"},
-    {40, "Средневековье", "_W"},
-    {41, "Античный", "_X"},
-    {14, "Применяемые в технике", "_Y"},
-    {24, "Применяемые в науке", "_Z"},
+    {ImageId::FlagChina, "Китайская система мер", "CN"},
+    {ImageId::FlagGermany, "Старые германские", "DE"},
+    {ImageId::Pyramid, "Древний Египет", "EG"},
+    {ImageId::FlagSpain, "Старые испанские", "ES"},
+    {ImageId::FlagFrance, "Старофранцузские", "FR"},
+    {ImageId::Column, "Древнегреческие", "GR"},
+    {ImageId::FlagHongKong, "Гонконгская система мер", "HK"},
+    {ImageId::Menorah, "Древне-еврейские", "IL"},
+    {ImageId::Laurel, "Древнеримские", "IT"},
+    {ImageId::FlagJapan, "Японская система мер", "JP"},
+    {ImageId::FlagPersia, "Персия", "PS"},
+    {ImageId::FlagPortugal, "Старые португальские", "PT"},
+    {ImageId::FlagRussia, "Русская система мер", "RU"},
+    {ImageId::FlagThailand, "Тайская система мер", "TH"},
+    {ImageId::FlagBritain, "Соединённое Королевство", "UK"},
+    {ImageId::FlagUsa, "Соединённые Штаты", "US"},
+    {ImageId::Scroll, "Библейские", "__"},
+    {ImageId::Planet, "Применяемые в астрономии", "_A"},
+    {ImageId::FlagsBritainAmerica, "Британская / Американская система", "BA"},
+    {ImageId::Mosque, "Ближний Восток", "BV"},
+    {ImageId::Anchor, "Морская система", "_F"},
+    {ImageId::Castle, "Средневековье", "_W"},
+    {ImageId::Amphora, "Античный", "_X"},
+    {ImageId::Gear, "Применяемые в технике", "_Y"},
+    {ImageId::Atom, "Применяемые в науке", "_Z"},
 };
 
 const char *DisplayRuleName(DisplayRule rule)
@@ -282,7 +282,7 @@ UnitRef UnitRef::Of(kovr::Category category, int row)
     UnitRef ref;
     ref.Category = uint8_t(category);
     const auto group = GroupOfRow(category, row);
-    ref.Image = group ? uint8_t(Notation(*group).ImageIndex) : NoImage;
+    ref.Image = group ? uint8_t(Notation(*group).Image) : NoImage;
     ref.Row = uint16_t(row);
     return ref;
 }

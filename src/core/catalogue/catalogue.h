@@ -5,6 +5,7 @@
 
 #include "core/catalogue/tables.h"
 #include "core/catalogue/temperature.h"
+#include "core/look/imageid.h"
 
 #include <QString>
 #include <array>
@@ -82,7 +83,7 @@ enum class DisplayRule : uint8_t {
 const char *DisplayRuleName(DisplayRule rule);
 
 struct tNotationData {
-    int ImageIndex;
+    ImageId Image;
     const char *Name;
     const char *MenuCode; // suffix of the group's go-to menu items
 };

@@ -59,7 +59,9 @@ const Table Piece = Compiled<PieceRows>::Value;
 // Kinds of mile; base unit the metre.
 constexpr SourceRow SizeDRows[] = {
     StartBand(RowBand::SymbolAligned),
+    StartBand(RowBand::WidthReference),
     {"Сантиметр [см]", 0.01},
+    EndBand(RowBand::WidthReference),
     {"Метр [м]", 1.0},
     {"Километр [км]", 1000.0},
     EndBand(RowBand::SymbolAligned),
@@ -134,7 +136,9 @@ const Table Angle = Compiled<AngleRows>::Value;
 // Kinds of inch; base unit the metre.
 constexpr SourceRow SizeARows[] = {
     StartBand(RowBand::SymbolAligned),
+    StartBand(RowBand::WidthReference),
     {"Миллиметр [мм]", 0.001},
+    EndBand(RowBand::WidthReference),
     {"Сантиметр [см]", 0.01},
     {"Метр [м]", 1.0},
     EndBand(RowBand::SymbolAligned),
@@ -183,7 +187,9 @@ constexpr SourceRow MassARows[] = {
     StartBand(RowBand::SymbolAligned),
     {"Грамм [г]", 0.001},
     {"Тонна [т]", 1000.0},
+    StartBand(RowBand::WidthReference),
     {"Килограмм [кг]", 1.0},
+    EndBand(RowBand::WidthReference),
     EndBand(RowBand::SymbolAligned),
     {"Метрический", 0.5},
     {"Австрийский", 0.56001},

@@ -54,17 +54,18 @@ constexpr int NotationGroupCount = int(NotationGroup::Science) + 1;
 
 // Runs of rows that the name layout treats on their own.
 enum class RowBand : uint8_t {
-    Aligned,       // the part before "*" padded to one width per band (on Comp and Bulk only starred rows)
-    SymbolAligned, // symbols "[" aligned; on Size the selector shows this caption too
-    MetricPair,    // Size: the metric inch and foot, their qualifiers aligned to each other
-    HeadAligned,   // Time: a head whose members align at "*" to its column
-    ThreeColumn,   // Mass: base, symbol and remark in three columns
-    Spaced,        // Graph: "*" shown as three spaces
-    ParenAligned,  // Bulk: the remark in brackets aligned
-    Compound,      // Speed: "unit per unit" names in threes, laid out in two columns
-    Unbracketed,   // Speed: a head and members shown without their brackets
-    ColonSelector, // Bulk: the selector joins name and qualifier with ": "
-    Default,       // the row a page starts on when that is not its base row
+    Aligned,        // the part before "*" padded to one width per band (on Comp and Bulk only starred rows)
+    SymbolAligned,  // symbols "[" aligned; on Size the selector shows this caption too
+    MetricPair,     // Size: the metric inch and foot, their qualifiers aligned to each other
+    HeadAligned,    // Time: a head whose members align at "*" to its column
+    ThreeColumn,    // Mass: base, symbol and remark in three columns
+    Spaced,         // Graph: "*" shown as three spaces
+    ParenAligned,   // Bulk: the remark in brackets aligned
+    Compound,       // Speed: "unit per unit" names in threes, laid out in two columns
+    Unbracketed,    // Speed: a head and members shown without their brackets
+    ColonSelector,  // Bulk: the selector joins name and qualifier with ": "
+    WidthReference, // the row whose name sets a reference width of the layout; the nth band gives the nth width
+    Default,        // the row a page starts on when that is not its base row
 };
 
 struct _tConvert_NamesValue {

@@ -84,7 +84,8 @@ private:
     qsizetype p = 0;           // star position (0-based) of the current column
     int W2 = 0;                // second alignment of a metric pair
 
-    int Ref(int row, QChar cut, const QString &tail) { return w(Before(RowName(c, row), cut) + tail); }
+    int RefRow(int nth) const { return BandRows(c, RowBand::WidthReference, nth).First; }
+    int Ref(int nth, QChar cut, const QString &tail) { return w(Before(RowName(c, RefRow(nth)), cut) + tail); }
 
     void References()
     {
@@ -93,15 +94,15 @@ private:
             R = w(QStringLiteral("Децибел      "));
             break;
         case Category::Comp:
-            R = Ref(33, u'*', Three);
+            R = Ref(0, u'*', Three);
             break;
         case Category::Time:
-            R = Ref(6, u'*', Three);
-            R2 = Ref(38, u'*', Three);
-            R3 = Ref(43, u'*', Three);
+            R = Ref(0, u'*', Three);
+            R2 = Ref(1, u'*', Three);
+            R3 = Ref(2, u'*', Three);
             break;
         case Category::Size:
-            R = Ref(6, u'[', Three);
+            R = Ref(0, u'[', Three);
             break;
         case Category::SizeA:
         case Category::SizeB:
@@ -111,23 +112,23 @@ private:
             R = Ref(0, u'[', Three);
             break;
         case Category::MassA:
-            R = Ref(2, u'[', Three);
+            R = Ref(0, u'[', Three);
             break;
         case Category::Area:
-            R = Ref(6, u'*', Three);
+            R = Ref(0, u'*', Three);
             break;
         case Category::Mass:
             R = Ref(0, u'*', Three);
             R2 = w(QStringLiteral("[кар]   "));
             break;
         case Category::Bulk: {
-            R = Ref(21, u'*', Three);
-            const QString paren = RowName(c, 428);
+            R = Ref(0, u'*', Three);
+            const QString paren = RowName(c, RefRow(1));
             R2 = w(paren.left(paren.indexOf(QStringLiteral(" ("))) + Six);
             break;
         }
         case Category::Speed:
-            R = Ref(2, u'[', Six);
+            R = Ref(0, u'[', Six);
             break;
         default:
             break;

@@ -88,10 +88,10 @@ std::vector<ResultRow> ResultRows(const std::vector<SearchHit> &hits)
         // Headings compare by caption, as the list shows them.
         if (caption != heading) {
             heading = caption;
-            rows.push_back({HeadingCaption(ref.Page()), OverflowMarker, -1, true});
+            rows.push_back({HeadingCaption(ref.Page()), OverflowMarker, ImageId::None, true});
         }
-        // The image byte read as signed: 255, no group, gives no picture.
-        rows.push_back({QString(8, u' ') + hit.Text, hit.Ref, int(int8_t(ref.Image)), false});
+        // The image byte read as signed: 255, no group, gives None.
+        rows.push_back({QString(8, u' ') + hit.Text, hit.Ref, ImageId(int8_t(ref.Image)), false});
     }
     return rows;
 }

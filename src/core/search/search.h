@@ -55,8 +55,8 @@ QString HeadingCaption(Category category);
 
 struct ResultRow {
     QString Text;
-    int32_t Data; // the hit's UnitRef, or OverflowMarker for a heading
-    int Image;    // picture index, -1 for none
+    int32_t Data;  // the hit's UnitRef, or OverflowMarker for a heading
+    ImageId Image; // the hit's group picture; None for headings and units in no group
     bool Heading;
     friend bool operator==(const ResultRow &, const ResultRow &) = default;
 };

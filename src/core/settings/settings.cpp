@@ -2,7 +2,6 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/files/safefile.h"
-#include "core/text/librarytexts.h"
 
 #include <QDir>
 #include <QFile>
@@ -182,7 +181,6 @@ std::optional<tSettings> ParseSettings(const QByteArray &bytes, const WorkArea &
 
 LoadedSettings LoadSettings(const QString &path, const WorkArea &area, int screenWidth)
 {
-    LibraryLanguage = LangRussian;
     LoadedSettings loaded{DefaultSettings(area), {}};
     bool maximized = false;
     QFile file(path);

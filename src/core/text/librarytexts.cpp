@@ -1,12 +1,26 @@
 #include "core/text/librarytexts.h"
 
+#include <utility>
+
 namespace kovr {
 
-unsigned char LibraryLanguage = LangEnglish;
+namespace {
+Language Current = Language::English;
+} // namespace
+
+Language LibraryLanguage()
+{
+    return Current;
+}
+
+Language SwapLibraryLanguage(Language language)
+{
+    return std::exchange(Current, language);
+}
 
 QString TextPair::operator()() const
 {
-    return QString::fromUtf16(LibraryLanguage == LangRussian ? Russian : English);
+    return QString::fromUtf16(LibraryLanguage() == Language::Russian ? Russian : English);
 }
 
 const TextPair ClickHerePrefix{u" click here to ", u" нажмите здесь, чтобы "};

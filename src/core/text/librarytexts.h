@@ -1,12 +1,19 @@
 #pragma once
 // Texts of the window library in English and Russian, chosen by one switch.
 
+#include "core/text/standin.h"
+
 #include <QString>
+#include <cstdint>
 
 namespace kovr {
 
-enum : unsigned char { LangEnglish = 0, LangRussian = 1 };
-extern unsigned char LibraryLanguage;
+enum class Language : uint8_t { English, Russian };
+
+// The language of the library's texts; English unless a stand-in is installed.
+Language LibraryLanguage();
+Language SwapLibraryLanguage(Language language);
+using ScopedLibraryLanguage = ScopedStandIn<Language, &SwapLibraryLanguage>;
 
 struct TextPair {
     const char16_t *English;

@@ -167,9 +167,9 @@ QMenu *TfrmKovr::BuildGotoMenu()
         const QString code = QString::fromLatin1(NotationGroups[g].MenuCode);
         const QByteArray name = QString::fromUtf8(NotationGroups[g].Name).toUtf8();
         srcGroups[size_t(g)] = Item(mnGoto_Source, ("mnGoto_Src_" + code).toLatin1().constData(), name.constData(),
-                                    ImageId(NotationGroups[g].ImageIndex));
+                                    NotationGroups[g].Image);
         rstGroups[size_t(g)] = Item(mnGoto_Result, ("mnGoto_Rst_" + code).toLatin1().constData(), name.constData(),
-                                    ImageId(NotationGroups[g].ImageIndex));
+                                    NotationGroups[g].Image);
     }
     connect(mnGoto_Source, &QMenu::triggered, this, [this](QAction *a) { GotoSource(a->data().toInt()); });
     connect(mnGoto_Result, &QMenu::triggered, this, [this](QAction *a) { GotoResult(a->data().toInt()); });

@@ -38,8 +38,8 @@ TfrmNote::TfrmNote(const QWidget *owner, bool striped, QWidget *parent) : TVeskW
     font.setPointSize(10);
     font.setBold(true);
     for (int g = 0; g < NotationGroupCount; ++g) {
-        auto *item = new QListWidgetItem(MenuImage(ImageId(NotationGroups[g].ImageIndex)),
-                                         QString::fromUtf8(NotationGroups[g].Name), listView);
+        auto *item = new QListWidgetItem(MenuImage(NotationGroups[g].Image), QString::fromUtf8(NotationGroups[g].Name),
+                                         listView);
         item->setFont(font);
         item->setForeground(QColor(128, 0, 128));
         if (striped && g % 2 == 1)

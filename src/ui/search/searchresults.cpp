@@ -54,8 +54,8 @@ public:
         case Qt::DisplayRole:
             return row.Text;
         case Qt::DecorationRole:
-            if (row.Image >= 0)
-                return MenuImage(ImageId(row.Image));
+            if (row.Image != ImageId::None)
+                return MenuImage(row.Image);
             return {};
         case Qt::FontRole:
             return row.Heading ? headingFont : hitFont;

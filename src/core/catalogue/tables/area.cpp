@@ -51,7 +51,9 @@ constexpr SourceRow AreaRows[] = {
     // rows 5-8: metric land measures
     StartBand(RowBand::Aligned),
     {"Ар*[а]", 100.0},
+    StartBand(RowBand::WidthReference),
     {"Гектар*[га]", 10000.0},
+    EndBand(RowBand::WidthReference),
     EndBand(RowBand::Aligned),
     {"Сантиар", 1.0},
     {"Сотка", 100.0},

@@ -50,7 +50,9 @@ constexpr SourceRow CompRows[] = {
     {"Зеттабайт*1024^07", kKi *kKi *kKi *kKi *kKi *kKi *kKi},
     {"Зеттабайт*10^21", 1e21},
     {"Иоттабит", 128 * kKi *kKi *kKi *kKi *kKi *kKi *kKi},
+    StartBand(RowBand::WidthReference),
     {"Иоттабайт*1024^08", kKi *kKi *kKi *kKi *kKi *kKi *kKi *kKi},
+    EndBand(RowBand::WidthReference),
     {"Иоттабайт*10^24", 1e24},
 
     // rows 35-56: storage media, formatted user capacity

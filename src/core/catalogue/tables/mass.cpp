@@ -8,7 +8,9 @@ constexpr SourceRow MassRows[] = {
     // rows 0-19: prefixed grams, yocto to yotta; kilo is the base row, so the gap is
     // filled by the former metric prefix myria (10^4)
     StartBand(RowBand::ThreeColumn),
+    StartBand(RowBand::WidthReference),
     {"Иоктограмм*[иг]", 1e-27},
+    EndBand(RowBand::WidthReference),
     {"Зептограмм*[зг]", 1e-24},
     {"Аттограмм*[аг]", 1e-21},
     {"Фемтограмм*[фг]", 1e-18},

@@ -40,7 +40,9 @@ constexpr Exact kGrain = 0.00006479891_x;
 constexpr SourceRow Mass0Rows[] = {
     // rows 0-2: metric reference units
     StartBand(RowBand::SymbolAligned),
+    StartBand(RowBand::WidthReference),
     {"Миллиграмм [мг]", 1e-06},
+    EndBand(RowBand::WidthReference),
     StartBand(RowBand::Default),
     {"Грамм [г]", 0.001},
     EndBand(RowBand::Default),

@@ -6,7 +6,9 @@ namespace kovr::tables {
 constexpr SourceRow SizeBRows[] = {
     // rows 0-3: metric reference units
     StartBand(RowBand::SymbolAligned),
+    StartBand(RowBand::WidthReference),
     {"Миллиметр  [мм]", 0.001},
+    EndBand(RowBand::WidthReference),
     {"Сантиметр  [см]", 0.01},
     {"Метр  [м]", 1.0},
     {"Километр  [км]", 1000.0},

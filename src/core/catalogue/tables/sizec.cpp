@@ -6,7 +6,9 @@ namespace kovr::tables {
 constexpr SourceRow SizeCRows[] = {
     // rows 0-2: metric reference units
     StartBand(RowBand::SymbolAligned),
+    StartBand(RowBand::WidthReference),
     {"Миллиметр [мм]", 0.001},
+    EndBand(RowBand::WidthReference),
     {"Сантиметр [см]", 0.01},
     {"Метр [м]", 1.0},
     EndBand(RowBand::SymbolAligned),
