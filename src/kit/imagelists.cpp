@@ -1,5 +1,7 @@
 #include "kit/imagelists.h"
 
+#include "kit/imagesahead.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QHash>
@@ -10,7 +12,6 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
-#include <future>
 #include <vector>
 
 // The pictures live in a resource of this static library; naming its
@@ -36,15 +37,9 @@ constexpr int BallCount = 2;
 // before it is shown.
 class SvgIconEngine : public QIconEngine {
 public:
-    explicit SvgIconEngine(QString path, QList<QSize> ahead = {}) : path(std::move(path))
+    explicit SvgIconEngine(QString path, const QList<QSize> &ahead = {})
+        : path(std::move(path)), drawnAhead(ahead, [path = this->path](const QSize &size) { return Draw(path, size); })
     {
-        if (!ahead.isEmpty())
-            drawnAhead = std::async(std::launch::async, [path = this->path, ahead] {
-                             QHash<quint64, QImage> images;
-                             for (const QSize &size : ahead)
-                                 images.insert(Key(size, QIcon::Normal), Draw(path, size));
-                             return images;
-                         }).share();
     }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
@@ -54,7 +49,7 @@ public:
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        const quint64 key = Key(size, mode);
+        const quint64 key = quint64(size.width()) << 32 | quint64(size.height()) << 2 | quint64(mode);
         if (const auto found = cache.constFind(key); found != cache.constEnd())
             return *found;
         QPixmap normal = mode == QIcon::Normal ? Render(size) : pixmap(size, QIcon::Normal, state);
@@ -73,11 +68,6 @@ public:
     bool isNull() override { return false; } // only existing pictures get an engine
 
 private:
-    static quint64 Key(const QSize &size, QIcon::Mode mode)
-    {
-        return quint64(size.width()) << 32 | quint64(size.height()) << 2 | quint64(mode);
-    }
-
     // Safe on any thread: an image, the SVG library and a painter on it.
     static QImage Draw(const QString &path, const QSize &size)
     {
@@ -92,15 +82,13 @@ private:
 
     QPixmap Render(const QSize &size) const
     {
-        if (drawnAhead.valid())
-            if (const QImage ahead = drawnAhead.get().value(Key(size, QIcon::Normal)); !ahead.isNull())
-                return QPixmap::fromImage(ahead);
-        return QPixmap::fromImage(Draw(path, size));
+        const QImage ahead = drawnAhead.Take(size);
+        return QPixmap::fromImage(ahead.isNull() ? Draw(path, size) : ahead);
     }
 
     QString path;
     QHash<quint64, QPixmap> cache;
-    std::shared_future<QHash<quint64, QImage>> drawnAhead;
+    ImagesAhead<QSize> drawnAhead;
 };
 
 QIcon CachedIcon(std::vector<QIcon> &cache, std::vector<bool> &tried, int index, const QString &path)

@@ -1,5 +1,7 @@
 #include "kit/veskcursor.h"
 
+#include "kit/imagesahead.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -11,7 +13,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <future>
 
 // Resources of a static library are registered by hand.
 static void InitCursorResources()
@@ -31,8 +32,6 @@ QImage ReadPicture(const QString &name)
     return reader.read();
 }
 
-using PicturesRead = std::shared_future<QHash<QString, QImage>>;
-
 // A slot's pictures are decoded when first shown, so that a start pays only
 // for the cursors it shows; the first picture of each slot is read ahead on
 // a thread of its own.
@@ -43,13 +42,13 @@ struct TCursorSlot {
     QList<QCursor> Frames;  // decoded so far, in order
     int Frame = 0;
     QTimer *Timer = nullptr; // only for animated slots
-    PicturesRead Ahead;
+    ImagesAhead<QString> Ahead;
 
     QCursor At(int frame)
     {
         while (Frames.size() <= frame) {
             const QString &name = Pictures.at(Frames.size());
-            QImage image = Ahead.valid() ? Ahead.get().value(name) : QImage();
+            const QImage image = Ahead.Take(name);
             QPixmap picture = QPixmap::fromImage(image.isNull() ? ReadPicture(name) : image);
             picture.setDevicePixelRatio(Ratio);
             Frames.append(QCursor(picture, HotX, HotY));
@@ -193,12 +192,7 @@ private:
         for (const TCursorSlot &slot : std::as_const(Slots))
             if (!slot.Pictures.isEmpty())
                 first.append(slot.Pictures.first());
-        const PicturesRead ahead = std::async(std::launch::async, [first] {
-                                       QHash<QString, QImage> images;
-                                       for (const QString &name : first)
-                                           images.insert(name, ReadPicture(name));
-                                       return images;
-                                   }).share();
+        const ImagesAhead<QString> ahead(first, ReadPicture);
         for (TCursorSlot &slot : Slots)
             slot.Ahead = ahead;
     }
