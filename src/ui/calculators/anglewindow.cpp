@@ -5,10 +5,10 @@
 #include "core/text/locale.h"
 #include "kit/imagelists.h"
 #include "kit/look.h"
-#include "kit/metrics.h"
 #include "kit/popuppainter.h"
 #include "kit/veskcursor.h"
 #include "ui/calculators/numberkeys.h"
+#include "ui/calculators/toolplacement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -237,15 +237,7 @@ TfrmAngle::TfrmAngle(QWidget *parent) : TVeskWindow(parent)
 
 void TfrmAngle::PlaceAndShow(const QWidget *mainWindow)
 {
-    hide();
-    if (firstShow && mainWindow) {
-        firstShow = false;
-        adjustSize();
-        move(AngleFirstPlace(mainWindow->frameGeometry(), size(), SystemMetrics().CaptionHeight,
-                             SystemMetrics().BorderWidth));
-    }
-    show();
-    activateWindow();
+    ShowToolWindow(this, firstShow, mainWindow, AngleFirstPlace);
 }
 
 void TfrmAngle::showEvent(QShowEvent *e)

@@ -3,10 +3,10 @@
 #include "core/calc/divmod.h"
 #include "kit/imagelists.h"
 #include "kit/look.h"
-#include "kit/metrics.h"
 #include "kit/veskcontrols.h"
 #include "kit/veskcursor.h"
 #include "ui/calculators/numberkeys.h"
+#include "ui/calculators/toolplacement.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -173,15 +173,7 @@ int TfrmCalc::PageIndex() const
 
 void TfrmCalc::PlaceAndShow(const QWidget *mainWindow)
 {
-    hide();
-    if (firstShow && mainWindow) {
-        firstShow = false;
-        adjustSize();
-        move(CalcFirstPlace(mainWindow->frameGeometry(), size(), SystemMetrics().CaptionHeight,
-                            SystemMetrics().BorderWidth));
-    }
-    show();
-    activateWindow();
+    ShowToolWindow(this, firstShow, mainWindow, CalcFirstPlace);
 }
 
 void TfrmCalc::showEvent(QShowEvent *e)
