@@ -46,6 +46,9 @@ int main(int argc, char *argv[])
     // Names the menu entry, so that the desktop matches the windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(KOVR_APP_ID));
     QApplication::setWindowIcon(ApplicationIcon());
+    // Screen readers are reached through the session bus, which the first
+    // window shown would otherwise wait for; held to the end of the run.
+    const std::future<void> bus = ConnectSessionBusAhead();
     fontConfig.wait();
     RegisterLookAlikeFonts();
     SystemMetrics(); // read once, now that the style is set

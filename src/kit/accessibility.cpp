@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -16,6 +17,10 @@
 #include <QTranslator>
 
 #include "kit/veskwindow.h"
+
+#ifdef KOVR_HAVE_DBUS
+#include <QDBusConnection>
+#endif
 
 namespace kovr {
 
@@ -242,6 +247,16 @@ void AttachPopup(QAbstractButton *button, QMenu *menu)
     if (menu->accessibleName().isEmpty() && menu->title().isEmpty())
         menu->setAccessibleName(button->accessibleName().isEmpty() ? button->text().remove(u'&')
                                                                    : button->accessibleName());
+}
+
+std::future<void> ConnectSessionBusAhead()
+{
+#ifdef KOVR_HAVE_DBUS
+    const QString platform = QGuiApplication::platformName();
+    if (platform == u"xcb" || platform.startsWith(u"wayland"))
+        return std::async(std::launch::async, [] { QDBusConnection::sessionBus(); });
+#endif
+    return {};
 }
 
 bool LoadQtTranslation(const QString &localeName, const QString &folder)

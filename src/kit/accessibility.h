@@ -4,6 +4,7 @@
 // program's own translation of Qt's stock texts.
 
 #include <QString>
+#include <future>
 
 class QAbstractButton;
 class QComboBox;
@@ -32,6 +33,13 @@ void ReadItemsAsShown(QComboBox *selector);
 
 // The accessible name of a size grip.
 extern const char GripName[];
+
+// Opens the session bus on a thread of its own, on desktops where screen
+// readers are reached through it. Qt's bridge to them waits for that bus when
+// the first window is shown, and a bus started on demand takes tens of
+// milliseconds. The result's destructor waits for the thread: hold it while
+// the application object lives.
+std::future<void> ConnectSessionBusAhead();
 
 // Loads Qt's own translation (the stock menus of fields and scroll bars, the
 // standard buttons) for the language of locale, from folder; nothing when
