@@ -45,7 +45,6 @@ int main(int argc, char *argv[])
     LoadQtTranslation();
     // Names the menu entry, so that the desktop matches the windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(KOVR_APP_ID));
-    QApplication::setWindowIcon(ApplicationIcon());
     // Screen readers are reached through the session bus, which the first
     // window shown would otherwise wait for; held to the end of the run.
     const std::future<void> bus = ConnectSessionBusAhead();
@@ -64,8 +63,10 @@ int main(int argc, char *argv[])
 
     if (settings.Working.OneInstance) {
         const GuardResult guard = CheckInstanceGuard(QString::fromLatin1(InstanceGuardName), 32);
-        if (guard == GuardResult::AlreadyRunning)
+        if (guard == GuardResult::AlreadyRunning) {
+            QApplication::setWindowIcon(ApplicationIcon());
             ShowRunning();
+        }
         if (guard != GuardResult::First)
             return 0;
     }
@@ -74,6 +75,7 @@ int main(int argc, char *argv[])
     const IntegrityResult integrityResult =
         QFileInfo(launched) == QFileInfo(executable) ? integrity.get() : CheckDigest(executable);
     if (integrityResult != IntegrityResult::Intact) {
+        QApplication::setWindowIcon(ApplicationIcon());
         ShowMsg(QStringLiteral("Файл программы повреждён или изменён.\r\nПереустановите программу."), MsgKind::Error);
         return 1;
     }
@@ -98,5 +100,8 @@ int main(int argc, char *argv[])
     InstallSessionEnd(
         {[window = frmKovr.get()] { window->EndSession(); }, [window = frmKovr.get()] { window->SaveAtSessionEnd(); }});
     ShowActivated(frmKovr.get());
+    // The task bar's icon once the first frame is on the screen: the windows
+    // draw the icon in their captions from the start.
+    SetWindowIconLater(16);
     return app.exec();
 }

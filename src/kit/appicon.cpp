@@ -2,7 +2,8 @@
 
 #include "kit/imagelists.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QTimer>
 
 // The icon lives in a resource of this static library; naming its
 // initialiser keeps the linker from dropping it.
@@ -22,15 +23,20 @@ QIcon ApplicationIcon()
     // One icon for the run, so its pictures are drawn once.
     static const QIcon icon = [] {
         InitAppResources();
-        // The sizes Qt asks of a scalable window icon on X11, the 64 of the
-        // splash and About among them: drawn while the start goes on, not
-        // when the first window is made.
+        // The sizes the first windows show, the splash's 64 and a caption's
+        // 16, are drawn while the start goes on. The others that a window
+        // icon needs on X11 wait for SetWindowIconLater.
         QList<QSize> ahead;
-        for (const int side : {16, 32, 64, 128})
+        for (const int side : {16, 64})
             ahead.append(QSize(side, side) * qApp->devicePixelRatio());
         return IconFromSvg(QStringLiteral(":/app/kovrantel.svg"), ahead);
     }();
     return icon;
+}
+
+void SetWindowIconLater(int afterMs)
+{
+    QTimer::singleShot(afterMs, qApp, [] { QApplication::setWindowIcon(ApplicationIcon()); });
 }
 
 } // namespace kovr

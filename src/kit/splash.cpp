@@ -5,6 +5,7 @@
 #include "core/placement/placement.h"
 #include "core/text/helpers.h"
 #include "core/text/librarytexts.h"
+#include "kit/appicon.h"
 #include "kit/launcher.h"
 #include "kit/metrics.h"
 #include "kit/seams.h"
@@ -48,7 +49,7 @@ QLabel *IconLabel(QWidget *parent, int x, int y)
     auto *icon = new QLabel(parent);
     icon->setObjectName(QStringLiteral("imgIcon"));
     icon->setGeometry(x, y, 64, 64);
-    icon->setPixmap(QApplication::windowIcon().pixmap(64, 64));
+    icon->setPixmap(ApplicationIcon().pixmap(64, 64));
     return icon;
 }
 

@@ -3,6 +3,7 @@
 #include "core/look/contrast.h"
 #include "core/placement/placement.h"
 #include "kit/accessibility.h"
+#include "kit/appicon.h"
 #include "kit/kitstyle.h"
 #include "kit/metrics.h"
 #include "kit/seams.h"
@@ -65,7 +66,7 @@ TVeskCaption::TVeskCaption(QWidget *parent)
     iconButton->setAutoRaise(true);
     iconButton->setPopupMode(QToolButton::InstantPopup);
     iconButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
-    iconButton->setIcon(QApplication::windowIcon());
+    iconButton->setIcon(ApplicationIcon());
     iconButton->setFocusPolicy(Qt::NoFocus);
     closeButton->setObjectName(QStringLiteral("btnCaptionClose"));
     closeButton->setAccessibleName(QStringLiteral("Закрыть"));
