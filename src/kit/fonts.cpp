@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 
 #ifdef KOVR_HAVE_FONTCONFIG
@@ -16,23 +17,24 @@ namespace {
 
 const QString BitmapSans = QStringLiteral("MS Sans Serif");
 
-// The pixel sizes the registered bitmap font really offers: the ones Qt
-// resolves to exactly, empty when it is not registered.
-const QList<int> &Strikes()
+// Whether the registered bitmap font really offers a strike of this pixel
+// size, one of the 13, 16 and 20 that its file may hold: Qt resolves it to
+// exactly that size. Each size is looked up when first asked for, as a
+// look-up loads the font at that size.
+bool Offered(int pixels)
 {
-    static QList<int> strikes;
-    static bool known = false;
-    if (!known && QGuiApplication::instance()) {
-        known = true;
-        for (int pixels : {13, 16, 20}) {
-            QFont font(BitmapSans);
-            font.setPixelSize(pixels);
-            const QFontInfo info(font);
-            if (info.family() == BitmapSans && info.pixelSize() == pixels)
-                strikes.append(pixels);
-        }
+    static QHash<int, bool> known;
+    if (const auto found = known.constFind(pixels); found != known.constEnd())
+        return *found;
+    bool offered = false;
+    if (pixels == 13 || pixels == 16 || pixels == 20) {
+        QFont font(BitmapSans);
+        font.setPixelSize(pixels);
+        const QFontInfo info(font);
+        offered = info.family() == BitmapSans && info.pixelSize() == pixels;
     }
-    return strikes;
+    known.insert(pixels, offered);
+    return offered;
 }
 
 bool bitmapRegistered = false;
@@ -45,9 +47,9 @@ qreal ScreenScale()
     return screen ? screen->devicePixelRatio() : 1.0;
 }
 
-bool StrikeFits(int pixels, qreal scale, const QList<int> &strikes)
+bool StrikeFits(int pixels, qreal scale, const std::function<bool(int)> &offered)
 {
-    return qFuzzyCompare(scale, 1.0) && strikes.contains(pixels);
+    return qFuzzyCompare(scale, 1.0) && offered(pixels);
 }
 
 QStringList SansSerifStandIns()
@@ -98,7 +100,7 @@ int RegisterLookAlikeFonts()
 
 QFont SansSerifFont(int pixels)
 {
-    const bool strike = bitmapRegistered && StrikeFits(pixels, ScreenScale(), Strikes());
+    const bool strike = bitmapRegistered && StrikeFits(pixels, ScreenScale(), Offered);
     QFont font(strike ? BitmapSans : SansSerifStandIns().constFirst());
     if (!strike)
         font.setFamilies(SansSerifStandIns());

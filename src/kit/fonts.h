@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QStringList>
+#include <functional>
 #include <future>
 
 namespace kovr {
@@ -24,10 +25,10 @@ int RegisterLookAlikeFonts();
 // The scale of the primary screen: its device pixel ratio.
 qreal ScreenScale();
 
-// Whether a bitmap strike of the given pixel size may be drawn for text
-// asked for at pixels on a screen of the given scale: only when it needs no
-// scaling at all.
-bool StrikeFits(int pixels, qreal scale, const QList<int> &strikes);
+// Whether a bitmap strike may be drawn for text asked for at pixels on a
+// screen of the given scale: only when it needs no scaling at all and the
+// font offers that size, which offered is asked only then.
+bool StrikeFits(int pixels, qreal scale, const std::function<bool(int)> &offered);
 
 // The outline families that stand in for "MS Sans Serif", nearest first by
 // advance widths against its 13-pixel strike.

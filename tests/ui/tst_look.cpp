@@ -157,12 +157,19 @@ void TestLook::ownCompletePalette()
 
 void TestLook::strikeOnlyAtItsSize()
 {
-    // The pure rule: unscaled and one of the strikes.
-    QVERIFY(StrikeFits(13, 1.0, {13, 16, 20}));
-    QVERIFY(!StrikeFits(11, 1.0, {13, 16, 20}));
-    QVERIFY(!StrikeFits(13, 2.0, {13, 16, 20}));
-    QVERIFY(!StrikeFits(16, 1.25, {13, 16, 20}));
-    QVERIFY(!StrikeFits(13, 1.0, {}));
+    // The pure rule: unscaled and one of the strikes; the font is not asked
+    // about a size on a scaled screen, where every look-up would be wasted.
+    QList<int> asked;
+    const auto strikes = [&asked](int pixels) {
+        asked.append(pixels);
+        return pixels == 13 || pixels == 16 || pixels == 20;
+    };
+    QVERIFY(StrikeFits(13, 1.0, strikes));
+    QVERIFY(!StrikeFits(11, 1.0, strikes));
+    QVERIFY(!StrikeFits(13, 2.0, strikes));
+    QVERIFY(!StrikeFits(16, 1.25, strikes));
+    QCOMPARE(asked, QList<int>({13, 11}));
+    QVERIFY(!StrikeFits(13, 1.0, [](int) { return false; }));
     // Fonts the windows ask for at sizes the strike lacks are outlines.
     for (int pixels : {10, 11, 12, 14, 15, 16, 20, 26}) {
         const QFontInfo info(SansSerifFont(pixels));
