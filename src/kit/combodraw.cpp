@@ -2,7 +2,6 @@
 
 #include "core/catalogue/catalogue.h"
 #include "core/look/textcolours.h"
-#include "kit/kitstyle.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -36,30 +35,10 @@ private:
     int height;
 };
 
-// A drop-down list, not a menu over the current item: styles that show the
-// popup as a menu (Fusion among them) ignore the count of visible items.
-// Otherwise it draws as the application's style does.
-class ListPopupStyle : public TKitStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_ComboBox_Popup)
-            return 0;
-        return TKitStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
 } // namespace
 
 TOwnerDrawCombo::TOwnerDrawCombo(ItemPainter p, int itemHeight, QWidget *parent) : QComboBox(parent), painter(p)
 {
-    static ListPopupStyle *listPopup = [] {
-        auto *style = new ListPopupStyle();
-        style->setParent(qApp);
-        return style;
-    }();
-    setStyle(listPopup);
     setItemDelegate(new Delegate(std::move(p), itemHeight, this));
     // The box takes its width from its panel; measuring hundreds of item
     // texts for a size hint would cost more than building the whole page.

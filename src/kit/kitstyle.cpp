@@ -1,5 +1,6 @@
 #include "kit/kitstyle.h"
 #include "core/look/textcolours.h"
+#include "kit/combodraw.h"
 
 #include <QHash>
 #include <QIconEngine>
@@ -166,6 +167,14 @@ void TKitStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
                                    const QWidget *widget) const
 {
     WithCanonicalPalette(option, [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
+}
+
+int TKitStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                         QStyleHintReturn *returnData) const
+{
+    if (hint == SH_ComboBox_Popup && qobject_cast<const TOwnerDrawCombo *>(widget))
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 QIcon TKitStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption *option, const QWidget *widget) const

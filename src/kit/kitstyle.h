@@ -1,5 +1,5 @@
 #pragma once
-// The application's style: the desktop's own, with two changes.
+// The application's style: the desktop's own, with these changes.
 // - The standard icons the windows show from their first frame are drawn
 //   here as vectors: the stock ones are PNG files read through an image
 //   reader that first asks every image plugin whether it knows the file,
@@ -7,6 +7,9 @@
 // - Its palette is the program's own, complete one (ProgramPalette): the
 //   windows give their texts fixed colours, which a desktop's dark palette
 //   would put on dark backgrounds.
+// - An owner-drawn selector (TOwnerDrawCombo) drops a list down, not a menu
+//   over the current item: styles that show the popup as a menu (Fusion
+//   among them) ignore the count of visible items.
 // - Controls are drawn with one palette object per set of colours. The base
 //   style caches its pictures of buttons and frames under the palette's
 //   identity, and every window made anew gives its controls palettes of
@@ -37,6 +40,8 @@ public:
                      const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
 };
 
 } // namespace kovr
