@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make
-  qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev libqrencode-dev libfontconfig-dev pkg-config
+  qt6-base-dev qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n libgl-dev libqrencode-dev libfontconfig-dev zlib1g-dev pkg-config
   xvfb xauth imagemagick xdotool libx11-dev libxdamage-dev
   fonts-liberation fonts-dejavu-core fonts-wine
   librsvg2-bin desktop-file-utils appstream dpkg-dev debhelper lintian units

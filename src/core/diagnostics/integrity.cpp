@@ -1,7 +1,8 @@
 #include "core/diagnostics/integrity.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
+#include <QtEndian>
+#include <zlib.h>
 
 #include <algorithm>
 #include <optional>
@@ -11,11 +12,36 @@ namespace kovr {
 
 namespace {
 
-constexpr qsizetype DigestSize = 32;
+// The stamp: the CRC-32 of the covered bytes, then their count, four bytes
+// each, least significant first. The count keeps a stamp from ever being all
+// zeros, which is what a program not stamped yet holds.
+constexpr qsizetype DigestSize = 8;
+
+class Digester {
+public:
+    void Add(QByteArrayView bytes)
+    {
+        crc = crc32_z(crc, reinterpret_cast<const Bytef *>(bytes.data()), size_t(bytes.size()));
+        count += quint64(bytes.size());
+    }
+    QByteArray Result() const
+    {
+        QByteArray stamp(DigestSize, '\0');
+        qToLittleEndian(quint32(crc), stamp.data());
+        qToLittleEndian(quint32(count), stamp.data() + 4);
+        return stamp;
+    }
+
+private:
+    uLong crc = crc32_z(0, nullptr, 0);
+    quint64 count = 0;
+};
 
 QByteArray Digest(QByteArrayView bytes)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
+    Digester digester;
+    digester.Add(bytes);
+    return digester.Result();
 }
 
 // ---- Trailer: a digest of everything before it, then this mark.
@@ -150,7 +176,7 @@ public:
     // The digest of the loadable segments, the left-out ranges as zeros.
     QByteArray LoadedDigest(const ElfLayout &l) const
     {
-        QCryptographicHash hash(QCryptographicHash::Blake2b_256);
+        Digester digest;
         static const QByteArray zeros(64, '\0');
         for (const Range &segment : l.Loaded) {
             quint64 at = segment.Begin;
@@ -158,14 +184,14 @@ public:
                 const quint64 from = std::max(z.Begin, at), to = std::min(z.End, segment.End);
                 if (from >= to)
                     continue;
-                hash.addData(b.sliced(qsizetype(at), qsizetype(from - at)));
+                digest.Add(b.sliced(qsizetype(at), qsizetype(from - at)));
                 for (quint64 left = to - from; left > 0; left -= std::min<quint64>(left, zeros.size()))
-                    hash.addData(QByteArrayView(zeros).first(qsizetype(std::min<quint64>(left, zeros.size()))));
+                    digest.Add(QByteArrayView(zeros).first(qsizetype(std::min<quint64>(left, zeros.size()))));
                 at = to;
             }
-            hash.addData(b.sliced(qsizetype(at), qsizetype(segment.End - at)));
+            digest.Add(b.sliced(qsizetype(at), qsizetype(segment.End - at)));
         }
-        return hash.result();
+        return digest.Result();
     }
 
 private:

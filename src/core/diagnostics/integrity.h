@@ -1,6 +1,10 @@
 #pragma once
 // The program file carries a digest of itself, stamped after linking; at
 // start the program recomputes it to notice a damaged or altered file.
+// The digest is a CRC-32 with the count of the bytes it covers. A hash made
+// for cryptography would cost ten times as long at every start and guard no
+// better: the stamp lives in the file it checks, so whoever changes the file
+// on purpose can stamp it again whatever the algorithm.
 //
 // An ELF program keeps the digest in a section of its own (.kovr_digest),
 // and the digest covers what the loader maps: the bytes of every loadable
