@@ -21,6 +21,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -53,8 +55,29 @@ QWidget *AboutOrigin()
     return Origin();
 }
 
+namespace {
+
+// The system menu's button: opening the menu is all it does, so it shows no
+// arrow for it. Drawn as QToolButton draws itself, less that arrow.
+class SystemMenuButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.features &= ~QStyleOptionToolButton::HasMenu;
+        p.drawComplexControl(QStyle::CC_ToolButton, option);
+    }
+};
+
+} // namespace
+
 TVeskCaption::TVeskCaption(QWidget *parent)
-    : QWidget(parent), start(Qt::blue), textColor(Qt::white), iconButton(new QToolButton(this)),
+    : QWidget(parent), start(Qt::blue), textColor(Qt::white), iconButton(new SystemMenuButton(this)),
       closeButton(new QToolButton(this))
 {
     setObjectName(QStringLiteral("GradientCaption"));
@@ -65,7 +88,6 @@ TVeskCaption::TVeskCaption(QWidget *parent)
     iconButton->setAccessibleName(QStringLiteral("Системное меню"));
     iconButton->setAutoRaise(true);
     iconButton->setPopupMode(QToolButton::InstantPopup);
-    iconButton->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
     iconButton->setIcon(ApplicationIcon());
     iconButton->setFocusPolicy(Qt::NoFocus);
     closeButton->setObjectName(QStringLiteral("btnCaptionClose"));
