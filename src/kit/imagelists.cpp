@@ -80,11 +80,7 @@ private:
         return image;
     }
 
-    QPixmap Render(const QSize &size) const
-    {
-        const QImage ahead = drawnAhead.Take(size);
-        return QPixmap::fromImage(ahead.isNull() ? Draw(path, size) : ahead);
-    }
+    QPixmap Render(const QSize &size) const { return QPixmap::fromImage(drawnAhead.Image(size)); }
 
     QString path;
     QHash<quint64, QPixmap> cache;

@@ -42,14 +42,12 @@ struct TCursorSlot {
     QList<QCursor> Frames;  // decoded so far, in order
     int Frame = 0;
     QTimer *Timer = nullptr; // only for animated slots
-    ImagesAhead<QString> Ahead;
+    ImagesAhead<QString> Ahead{{}, ReadPicture};
 
     QCursor At(int frame)
     {
         while (Frames.size() <= frame) {
-            const QString &name = Pictures.at(Frames.size());
-            const QImage image = Ahead.Take(name);
-            QPixmap picture = QPixmap::fromImage(image.isNull() ? ReadPicture(name) : image);
+            QPixmap picture = QPixmap::fromImage(Ahead.Image(Pictures.at(Frames.size())));
             picture.setDevicePixelRatio(Ratio);
             Frames.append(QCursor(picture, HotX, HotY));
         }
