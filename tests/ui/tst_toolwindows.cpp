@@ -72,6 +72,7 @@ private slots:
     void angleKeyFilter();
     void angleCopyAndPaste();
     void angleKeepsItsStateAndIsPlaced();
+    void angleBoxesSelectWhenEntered();
     void windowKeysAndNames();
     void tabReachesTheDecimalsAndTheResults();
     void closingTheMainWindowHidesThem();
@@ -352,6 +353,37 @@ void TestToolWindows::angleCopyAndPaste()
     angle->btnGRD_GOClick();
     QCOMPARE(grd->text(), u"Ошибка ввода"_qs);
     QCOMPARE(gms->text(), Localised("10.5"));
+    QVERIFY(sounds->Beeps.isEmpty());
+}
+
+// Entered with the window or by Tab, a box selects its text, so typing
+// replaces the 0; a click leaves the caret where it falls.
+void TestToolWindows::angleBoxesSelectWhenEntered()
+{
+    TfrmAngle *angle = Angle();
+    auto *gradus = Child<QLineEdit>(angle, "edGradus");
+    auto *minute = Child<QLineEdit>(angle, "edMinute");
+    auto *degree = Child<QLineEdit>(angle, "edDegree");
+    gradus->setFocus();
+    angle->hide();
+    for (QLineEdit *e : {gradus, minute, degree})
+        e->setText(u"0"_qs); // no selection
+    // Shown again, the window gives the first box the focus.
+    Angle()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(angle));
+    QTRY_COMPARE(QApplication::focusWidget(), gradus);
+    QCOMPARE(gradus->selectedText(), u"0"_qs);
+    TypeInto(gradus, u"12"_qs);
+    QCOMPARE(gradus->text(), u"12"_qs);
+    QTest::keyClick(gradus, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), minute);
+    QCOMPARE(minute->selectedText(), u"0"_qs);
+    TypeInto(minute, u"30"_qs);
+    QCOMPARE(minute->text(), u"30"_qs);
+    degree->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(degree->selectedText(), u"0"_qs);
+    minute->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!minute->hasSelectedText());
     QVERIFY(sounds->Beeps.isEmpty());
 }
 
