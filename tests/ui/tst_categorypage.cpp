@@ -139,6 +139,9 @@ void TestCategoryPage::fieldKeys_data()
     row("capital Cyrillic IE becomes E", "", u"3"_qs, u"Е2"_qs, u"3E2"_qs, 300);
     row("a second exponent is told", "", u"1e5"_qs, u"е"_qs, u"1e5"_qs, 1e5, u"порядок"_qs);
     row("lone sign reads as zero", "", none, u"-"_qs, u"-"_qs, 0);
+    row("a sign after digits is told", "", u"12"_qs, u"-"_qs, u"12"_qs, 12, u"знак ставится в начале"_qs);
+    row("an exponent sign", "", u"12e"_qs, u"-3"_qs, u"12e-3"_qs, 0.012);
+    row("an exponent before digits is told", "", u"-"_qs, u"e"_qs, u"-"_qs, 0, u"порядок «e»"_qs);
     row("signed number", "", none, u"-7"_qs, u"-7"_qs, -7);
     row("a blank then a digit: one group", "", u"1"_qs, u" 0"_qs, u"1 0"_qs, 10);
     row("grouped number typed", "", none, u"1 000.5"_qs, Localised("1 000.5"), 1000.5);

@@ -46,8 +46,10 @@ bool FilterNumberKeyEvent(QLineEdit *edit, QKeyEvent *key, int decimals, QChar s
     // Shift+Insert and Shift+Delete act before the character stage and pass.
     const bool control = (key->modifiers() & Qt::ControlModifier) && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z;
     if (control) {
-        ShowRefusal(edit, QKeySequence(key->keyCombination()).toString(QKeySequence::NativeText) +
-                              QStringLiteral(" не действует в этом поле"));
+        const QString keys = QKeySequence(key->keyCombination()).toString(QKeySequence::NativeText);
+        ShowRefusal(edit, keys + (key->key() == Qt::Key_V
+                                      ? QStringLiteral(" не действует в этом поле; вставка — Shift+Insert")
+                                      : QStringLiteral(" не действует в этом поле")));
         return true;
     }
     const QString text = key->text();

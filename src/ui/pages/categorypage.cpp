@@ -173,6 +173,8 @@ QString KeyReason(QChar typed, QChar c, const QString &text)
         return QStringLiteral("%1 не принят: так разделяются только группы цифр").arg(Quoted(typed));
     if (c == u'e' || c == u'E')
         return QStringLiteral("«%1» не принят: порядок «e» пишется после цифр, один раз").arg(typed);
+    if (c == u'-' || c == u'+')
+        return QStringLiteral("«%1» не принят: знак ставится в начале числа или сразу после «e»").arg(typed);
     return QStringLiteral("«%1» не часть числа: число пишется цифрами, с десятичным знаком «%2», знаком «-» и "
                           "порядком «e»")
         .arg(typed)
@@ -431,20 +433,23 @@ bool CategoryPage::FieldKey(QKeyEvent *key)
         c = u'e';
     else if (c == u'.' || c == u',')
         c = TypedSeparator(c);
-    // Digits, signs and the exponent letter go in unchecked, so that a
-    // number can be typed in any order; what they leave is read when the
-    // text changes.
-    const bool freeKey =
-        (typed >= u'0' && typed <= u'9') || typed == u'+' || typed == u'-' || typed == u'E' || typed == u'e';
-    if (freeKey)
+    // Digits go in unchecked, so that a number can be typed in any order;
+    // what they leave is read when the text changes.
+    if (typed >= u'0' && typed <= u'9')
         return false;
+    // The text as the key would leave it, at the caret.
+    QString after = edit->text();
+    const int at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    after.replace(at, edit->hasSelectedText() ? edit->selectedText().size() : 0, c);
     bool accepted = false;
-    if (IsGroupMark(c)) {
+    if (typed == u'+' || typed == u'-' || typed == u'E' || typed == u'e') {
+        // A sign or the exponent letter goes wherever it leaves a number or
+        // a sign alone.
+        if (ReadFieldText(after))
+            return false;
+    } else if (IsGroupMark(c)) {
         // A group mark goes where it parts digits, or at the end of digits
         // that more digits can follow.
-        QString after = edit->text();
-        const int at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-        after.replace(at, edit->hasSelectedText() ? edit->selectedText().size() : 0, c);
         accepted = ReadFieldText(at + 1 == after.size() ? after + u'0' : after).has_value();
     } else {
         // The candidate is the whole text with the key appended, wherever the caret is.
