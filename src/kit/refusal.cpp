@@ -26,16 +26,20 @@ public:
         setFocusPolicy(Qt::NoFocus);
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, this, &Frame::End);
+        hide(); // else it would show with a field not shown yet
     }
 
-    void Start(const QString &why)
+    // Framed: a refusal; else a note on how a key was taken.
+    void Start(const QString &why, bool framed)
     {
         QWidget *field = parentWidget();
         if (!field->property(OwnDescription).isValid())
             field->setProperty(OwnDescription, field->accessibleDescription());
+        active = true;
+        refusal = framed;
         setGeometry(field->rect());
         raise();
-        show();
+        setVisible(framed);
         // Set anew even when the same reason comes twice, so that it is told again.
         field->setAccessibleDescription(QString());
         field->setAccessibleDescription(why);
@@ -53,11 +57,14 @@ protected:
     }
 
 public:
+    bool IsRefusal() const { return active && refusal; }
+
     void End()
     {
         timer.stop();
-        if (isHidden())
+        if (!active)
             return;
+        active = false;
         hide();
         if (QToolTip::isVisible() && QToolTip::text() == parentWidget()->accessibleDescription())
             QToolTip::hideText();
@@ -68,7 +75,21 @@ public:
 
 private:
     QTimer timer;
+    bool active = false;
+    bool refusal = false;
 };
+
+Frame *FindFrame(const QWidget *field)
+{
+    return static_cast<Frame *>(
+        field->findChild<QWidget *>(QString::fromLatin1(FrameName), Qt::FindDirectChildrenOnly));
+}
+
+Frame *FrameOf(QWidget *field)
+{
+    Frame *frame = FindFrame(field);
+    return frame ? frame : new Frame(field);
+}
 
 } // namespace
 
@@ -80,19 +101,19 @@ QWidget *RefusalFrame(const QWidget *field)
 
 void EndRefusal(QWidget *field)
 {
-    if (auto *frame = static_cast<Frame *>(
-            field->findChild<QWidget *>(QString::fromLatin1(FrameName), Qt::FindDirectChildrenOnly)))
+    if (Frame *frame = FindFrame(field); frame && frame->IsRefusal())
         frame->End();
 }
 
 void ShowRefusal(QWidget *field, const QString &why)
 {
     PlayBeep(BeepKind::Simple);
-    auto *frame =
-        static_cast<Frame *>(field->findChild<QWidget *>(QString::fromLatin1(FrameName), Qt::FindDirectChildrenOnly));
-    if (!frame)
-        frame = new Frame(field);
-    frame->Start(why);
+    FrameOf(field)->Start(why, true);
+}
+
+void ShowKeyNote(QWidget *field, const QString &note)
+{
+    FrameOf(field)->Start(note, false);
 }
 
 } // namespace kovr

@@ -12,7 +12,11 @@ namespace kovr {
 
 void ShowRefusal(QWidget *field, const QString &why);
 
-// Takes the frame and the reason away before their time.
+// How a key was taken, when it may surprise: the note as a tooltip and as the
+// accessible description for a moment, with no beep and no frame.
+void ShowKeyNote(QWidget *field, const QString &note);
+
+// Takes a refusal's frame and reason away before their time.
 void EndRefusal(QWidget *field);
 
 // The frame shown round a field while its refusal is told; null when none is.

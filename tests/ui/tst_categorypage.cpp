@@ -110,7 +110,8 @@ void TestCategoryPage::ExpectRefusal(bool refused, const QString &part)
     QLineEdit *edit = page->Edit();
     QCOMPARE(int(sounds->Beeps.size()), refused ? 1 : 0);
     QCOMPARE(RefusalFrame(edit) != nullptr, refused);
-    QVERIFY2(refused ? edit->accessibleDescription().contains(part) : !edit->accessibleDescription().contains(u'«'),
+    QVERIFY2(refused ? edit->accessibleDescription().contains(part)
+                     : !edit->accessibleDescription().contains(u" не "_qs),
              qPrintable(edit->accessibleDescription()));
     QVERIFY(messages->Shown.isEmpty());
 }
@@ -179,6 +180,10 @@ void TestCategoryPage::fieldKeys()
     QCOMPARE(edit->text(), after);
     QCOMPARE(LastInput(), value);
     ExpectRefusal(!refusal.isEmpty(), refusal);
+    // A comma taken as a group mark says so, lest it was meant as the decimal sign.
+    if (refusal.isEmpty() && keys.endsWith(u',') && RunningLocale() == u"en"_qs)
+        QVERIFY2(edit->accessibleDescription().contains(u"«,» разделяет группы цифр; десятичный знак — «.»"_qs),
+                 qPrintable(edit->accessibleDescription()));
 }
 
 // A grouped number typed key by key reads at every step as the digits it

@@ -455,10 +455,14 @@ bool CategoryPage::FieldKey(QKeyEvent *key)
         // The candidate is the whole text with the key appended, wherever the caret is.
         accepted = ReadGroupedNumber(edit->text() + c, sep, GroupSizes::Any).Value.has_value();
     }
-    if (accepted)
-        edit->insert(QString(c));
-    else
+    if (!accepted) {
         ShowRefusal(edit, KeyReason(typed, c, edit->text()));
+        return true;
+    }
+    edit->insert(QString(c));
+    // A comma that groups digits may have been meant as the decimal sign.
+    if (c == sep.Thousands && !IsGroupBlank(c))
+        ShowKeyNote(edit, QStringLiteral("«%1» разделяет группы цифр; десятичный знак — «%2»").arg(c).arg(sep.Decimal));
     return true;
 }
 
