@@ -80,7 +80,7 @@ private slots:
     void firstFrameShowsResults();
     void pastedNumbersFollowTheLocale();
     void pasteMenuOpensOnlyForNumbers();
-    void noKeyboardPaste();
+    void keyboardPasteInTheWindow();
     void goToUnitShowsTheUnit();
     void helpButtonsAndLinks();
     void hintAndFirstAid();
@@ -271,12 +271,12 @@ void TestMainWindow::pasteMenuRules()
     clipboard->setText(Localised("1_234.5"));
     window->PasteMenu()->actions().first()->trigger();
     QCOMPARE(Page(Category::Money).Edit->text(), Localised("1234.5"));
-    clipboard->setText(u"12\n"_qs); // trimmed for the menu, not for the paste
+    clipboard->setText(u"12\n"_qs); // the menu opens for it, so it pastes
     window->PasteMenu()->actions().first()->trigger();
-    QCOMPARE(Page(Category::Money).Edit->text(), Localised("1234.5"));
+    QCOMPARE(Page(Category::Money).Edit->text(), u"12"_qs);
     clipboard->setText(u"abc"_qs);
     window->PasteMenu()->actions().first()->trigger();
-    QCOMPARE(Page(Category::Money).Edit->text(), Localised("1234.5"));
+    QCOMPARE(Page(Category::Money).Edit->text(), u"12"_qs);
     QVERIFY(messages->Shown.isEmpty());
 }
 
@@ -785,18 +785,23 @@ void TestMainWindow::pasteMenuOpensOnlyForNumbers()
     }
 }
 
-void TestMainWindow::noKeyboardPaste()
+// In the window too the paste keys reach the field and paste as the item
+// does; the platform's own edit menu and dropping stay shut.
+void TestMainWindow::keyboardPasteInTheWindow()
 {
     window->SelectCategory(Category::Money);
     QLineEdit *edit = Page(Category::Money).Edit;
-    QGuiApplication::clipboard()->setText(u"5"_qs);
     edit->setFocus();
-    edit->selectAll();
     sounds->Beeps.clear();
+    QGuiApplication::clipboard()->setText(u"5"_qs);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), u"5"_qs);
+    QGuiApplication::clipboard()->setText(u"6"_qs);
     QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(edit->text(), u"1"_qs);
-    QCOMPARE(sounds->Beeps.size(), 2);
+    QCOMPARE(edit->text(), u"6"_qs);
+    QCOMPARE(Text(Category::Money, Page(Category::Money).Combo->currentIndex()), u"6"_qs);
+    QVERIFY(sounds->Beeps.isEmpty());
+    QVERIFY(messages->Shown.isEmpty());
     QCOMPARE(edit->contextMenuPolicy(), Qt::NoContextMenu);
     QVERIFY(!edit->acceptDrops());
 }

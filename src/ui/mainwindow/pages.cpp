@@ -263,7 +263,7 @@ void TfrmKovr::ViewTabSheet()
     if (k == Category::Temp)
         page->Edit()->selectAll();
     page->ShowSelection();
-    InputValue = ReadNumberText(page->Edit()->text(), SystemSeparators().Decimal).value_or(0);
+    InputValue = page->Value();
     FocusInput();
     Recompute();
 }

@@ -55,6 +55,10 @@ public:
 
     // A number on the clipboard goes into the field; any other text is ignored.
     void Paste();
+    // The same by a paste key, which tells when the clipboard holds no number.
+    void PasteKey();
+    // The value the field's text reads as; 0 when it reads as none.
+    double Value() const;
     // The context menu key: the paste menu at the field's caret, or the copy
     // menu under the list's row with the focus frame, selected if it was not.
     void FieldMenuKey();
