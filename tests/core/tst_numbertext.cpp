@@ -109,6 +109,10 @@ void TestNumberText::pastedText_data()
     QTest::newRow("thousands removed") << u"1,234.5"_qs << QChar(u'.') << QChar(u',') << u"1234.5"_qs;
     QTest::newRow("point read as the comma") << u"3.5"_qs << QChar(u',') << nbsp << u"3,5"_qs;
     QTest::newRow("thousands only between digits") << u",5"_qs << QChar(u'.') << QChar(u',') << u",5"_qs;
+    QTest::newRow("comma read as the point where it is no group mark")
+        << u"1,5"_qs << QChar(u'.') << QChar() << u"1.5"_qs;
+    QTest::newRow("a comma that groups no thousands stays") << u"1,5"_qs << QChar(u'.') << QChar(u',') << u"1,5"_qs;
+    QTest::newRow("blanks that group no thousands stay") << u"12 34"_qs << QChar(u'.') << QChar(u',') << u"12 34"_qs;
     QTest::newRow("point kept beside a comma") << u"3,5.1"_qs << QChar(u',') << nbsp << u"3,5.1"_qs;
     QTest::newRow("two points kept") << u"1.2.3"_qs << QChar(u',') << nbsp << u"1.2.3"_qs;
     QTest::newRow("glibc's Russian groups") << u"1\u202f234\u202f567,5"_qs << QChar(u',') << narrow << u"1234567,5"_qs;

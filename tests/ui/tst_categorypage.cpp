@@ -304,9 +304,20 @@ void TestCategoryPage::pasteTakesNumbersOnly()
     clipboard->setText(u"12\n"_qs); // what the menu offers, it pastes
     page->Paste();
     QCOMPARE(page->Edit()->text(), u"12"_qs);
+    // "1,5" is one and a half wherever a typed comma is the decimal sign, and
+    // never a grouped fifteen.
+    clipboard->setText(u"1,5"_qs);
+    page->Paste();
+    const bool commaGroups = TypedSeparator(u',') == SystemSeparators().Thousands;
+    if (commaGroups) {
+        QCOMPARE(page->Edit()->text(), u"12"_qs);
+    } else {
+        QCOMPARE(page->Edit()->text(), Localised("1.5"));
+        QCOMPARE(LastInput(), 1.5);
+    }
     clipboard->setText(u"abc"_qs);
     page->Paste();
-    QCOMPARE(page->Edit()->text(), u"12"_qs);
+    QCOMPARE(page->Edit()->text(), commaGroups ? u"12"_qs : Localised("1.5"));
     QVERIFY(messages->Shown.isEmpty());
 }
 

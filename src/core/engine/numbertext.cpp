@@ -188,9 +188,12 @@ NumberReading ReadGroupedNumber(QStringView text, const Separators &sep, GroupSi
 
 QString PasteNumberText(const QString &text, const Separators &sep)
 {
-    QString joined = JoinDigitGroups(text, sep, GroupSizes::Any).value_or(text);
-    if (sep.Decimal != u'.' && !joined.contains(sep.Decimal) && joined.count(u'.') == 1)
-        joined.replace(u'.', sep.Decimal);
+    QString joined = JoinDigitGroups(text, sep, GroupSizes::Thousands).value_or(text);
+    // The other of "." and "," stands for the decimal separator when it is
+    // not the locale's group mark and the text has no decimal separator.
+    const QChar other = sep.Decimal == u'.' ? u',' : u'.';
+    if (other != sep.Thousands && !joined.contains(sep.Decimal) && joined.count(other) == 1)
+        joined.replace(other, sep.Decimal);
     return joined;
 }
 

@@ -54,9 +54,11 @@ std::optional<QString> JoinDigitGroups(QStringView text, const Separators &sep, 
 // The number rule on a text whose digits may be grouped.
 NumberReading ReadGroupedNumber(QStringView text, const Separators &sep, GroupSizes sizes);
 
-// A clipboard text made ready for the number rule: its digit groups joined,
-// and where the locale's decimal separator is not ".", a lone "." in a text
-// without that separator read as it.
+// A clipboard text made ready for the number rule: its digit groups joined
+// where they are written as thousands are (a finished text: "1,5" is no
+// grouped fifteen),
+// and a lone "." or "," that is not the group mark, in a text without the
+// decimal separator, read as that separator.
 QString PasteNumberText(const QString &text, const Separators &sep);
 
 } // namespace kovr

@@ -94,7 +94,14 @@ bool ClipboardHasText()
 // blanks around it, its digit groups joined.
 QString ClipboardNumber()
 {
-    return PasteNumberText(TrimControls(QGuiApplication::clipboard()->text()), SystemSeparators());
+    const QString text = TrimControls(QGuiApplication::clipboard()->text());
+    const Separators &sep = SystemSeparators();
+    // Without digit groups of its own (the C locale) a comma groups only
+    // where it is written as thousands are ("1,234.5"); elsewhere it is the
+    // decimal sign, as when typed ("1,5").
+    const bool commaGroups =
+        TypedSeparator(sep.Thousands) == sep.Thousands || JoinDigitGroups(text, sep, GroupSizes::Thousands).has_value();
+    return PasteNumberText(text, commaGroups ? sep : Separators{sep.Decimal, QChar()});
 }
 
 // A text as a message quotes it: on one line, and not too long to read.
