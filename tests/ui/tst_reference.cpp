@@ -969,8 +969,8 @@ void TestReference::spanTextAgreesWithTheCatalogue()
         QString Measure;
         PrintedLength Length;
     };
-    static const QRegularExpression lineRule(
-        QStringLiteral(R"(^(\d+)(?:/(\d+))?\s*пяд\S*\t= (?:1 (.+) \()?([\d,]+) (см|метров)\)?$)"));
+    static const QRegularExpression lineRule(QStringLiteral(
+        R"(^(\d+)(?:/(\d+))?\s*пяд\S*\t= (?:1 (.+) \()?([\d,]+) (см|метров)\)?(?:\s.*)?$)")); // a saying may follow
     QList<Line> lines;
     for (const QString &text : ReadRtf(ReferenceDocument(RefDoc::Span)).Text().split(u'\n')) {
         const auto m = lineRule.match(text.trimmed());
@@ -1083,8 +1083,8 @@ void TestReference::windowTextsSayWhatTheyShow()
     TfrmLitre litre(window.get());
     QString sentence;
     for (const char *name : {"lblTxt_0", "lblTxt_1", "lblTxt_2"})
-        sentence += litre.findChild<QLabel *>(QString::fromLatin1(name))->text();
-    QCOMPARE(sentence, u"Один литр равен объёму куба, каждое ребро которого равно 10 см."_qs);
+        sentence += litre.findChild<QLabel *>(QString::fromLatin1(name))->text() + u' ';
+    QCOMPARE(sentence.simplified(), u"Один литр равен объёму куба, каждое ребро которого равно 10 см."_qs);
     QVERIFY(litre.findChild<TPicture *>(u"Image"_qs)->accessibleName().contains(u"ребром 10 см"_qs));
 }
 
