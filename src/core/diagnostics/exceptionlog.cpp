@@ -43,8 +43,8 @@ namespace {
 bool FolderIsTrusted(const QString &folder)
 {
 #ifdef Q_OS_UNIX
-    struct stat parent {
-    }, own{};
+    struct stat parent {};
+    struct stat own {};
     if (::stat(QFile::encodeName(QFileInfo(folder).absolutePath()).constData(), &parent) != 0)
         return false;
     if (!(parent.st_mode & S_ISVTX))
