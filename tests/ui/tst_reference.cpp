@@ -50,6 +50,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <sys/mount.h>
 
 using namespace kovr;
 
@@ -497,7 +498,9 @@ void TestReference::documentsShowWithoutATemporaryFile_data()
     QTest::addColumn<QString>("folder"); // "taken": every name of the moment is someone else's
     QTest::addColumn<int>("window");     // 0 rich text, 1 the HTML page, 2 champagne
     QTest::addColumn<QString>("shown");
-    for (const char *folder : {"missing", "taken"}) {
+    // "unnamed": no folder at all, as a TMPDIR naming a missing folder gives;
+    // "full": a disk with no room left.
+    for (const char *folder : {"missing", "taken", "unnamed", "full"}) {
         QTest::addRow("%s, rich text", folder) << folder << 0 << "Березозол";
         QTest::addRow("%s, web page", folder) << folder << 1 << "кветта";
         QTest::addRow("%s, champagne", folder) << folder << 2 << "Навуходоносор";
@@ -519,9 +522,26 @@ void TestReference::documentsShowWithoutATemporaryFile()
             QFile taken(dir->filePath(TimeStampName(QStringLiteral("Vesk"), suffix, now.addMSecs(ms))));
             QVERIFY(taken.open(QIODevice::WriteOnly));
         }
+    } else if (folder == u"full") {
+        documents = dir->filePath(QStringLiteral("full"));
+        QVERIFY(QDir().mkpath(documents));
+        if (::mount("tmpfs", QFile::encodeName(documents).constData(), "tmpfs", 0, "size=8k,mode=0700") != 0)
+            QSKIP("cannot mount a tmpfs here (needs root)");
+        QFile filler(documents + u"/filler"_qs);
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (filler.write(QByteArray(512, 'x')) == 512) {
+        }
     } else {
-        documents = dir->filePath(QStringLiteral("missing"));
+        documents = folder == u"unnamed" ? QString() : dir->filePath(QStringLiteral("missing"));
     }
+    const auto unmount = qScopeGuard([&] {
+        if (folder == u"full")
+            ::umount2(QFile::encodeName(dir->filePath(QStringLiteral("full"))).constData(), MNT_DETACH);
+    });
+    // Started in the test's folder: nothing may land where the program was started.
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir->path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(working); });
     const qsizetype before = VeskFiles(dir->path()).size();
     QString text;
     if (window == 2) {
@@ -537,6 +557,8 @@ void TestReference::documentsShowWithoutATemporaryFile()
     }
     QVERIFY2(text.contains(shown), qPrintable(text.left(200)));
     QCOMPARE(VeskFiles(dir->path()).size(), before); // nobody's file touched
+    if (folder == u"full")
+        QCOMPARE(VeskFiles(documents), QStringList()); // nor one begun and left
 }
 
 void TestReference::champagneKeysAsTheViewer_data()
