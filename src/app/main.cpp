@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
         TKovrApplication::HandleException(std::current_exception());
         return 0;
     }
-    frmKovr->SetLogPath(places.Log);
+    frmKovr->SetLogPath(places.Log, LogFallbacks());
     InstallSessionEnd(
         {[window = frmKovr.get()] { window->EndSession(); }, [window = frmKovr.get()] { window->SaveAtSessionEnd(); }});
     ShowActivated(frmKovr.get());

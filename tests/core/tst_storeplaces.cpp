@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kovr;
 
@@ -42,6 +43,7 @@ private slots:
     void writableFolderIsFoundByTrying();
     void installedProgramIsKnownByItsCanonicalFolder();
     void firstSaveMakesPrivateFolders();
+    void logFallsBackToTheUsersFoldersThenTheTemporaryOne();
 };
 
 void TestStorePlaces::choice_data()
@@ -207,6 +209,24 @@ void TestStorePlaces::firstSaveMakesPrivateFolders()
     QVERIFY(SaveSettings(home.filePath(u".config/other/kovrantel.ini"_qs), s));
     QCOMPARE(ModeOf(home.filePath(u".config"_qs)), 0705);
     QCOMPARE(ModeOf(home.filePath(u".config/other"_qs)), 0700);
+}
+
+// After the log's own place: the state folder, the cache folder, then a
+// folder of the user's in the temporary folder, but only one that exists.
+void TestStorePlaces::logFallsBackToTheUsersFoldersThenTheTemporaryOne()
+{
+    QTemporaryDir temp;
+    const QString uid = QString::number(::getuid());
+    QProcessEnvironment env;
+    env.insert(u"HOME"_qs, u"/home/ivan"_qs);
+    env.insert(u"TMPDIR"_qs, temp.path());
+    QCOMPARE(LogFallbacks(env), (QStringList{u"/home/ivan/.local/state/kovrantel/kovrantel.log"_qs,
+                                             u"/home/ivan/.cache/kovrantel/kovrantel.log"_qs,
+                                             temp.path() + u"/kovrantel-"_qs + uid + u"/kovrantel.log"_qs}));
+    env.insert(u"XDG_STATE_HOME"_qs, u"/st"_qs);
+    env.insert(u"XDG_CACHE_HOME"_qs, u"/ca"_qs);
+    env.insert(u"TMPDIR"_qs, temp.filePath(u"missing"_qs));
+    QCOMPARE(LogFallbacks(env), (QStringList{u"/st/kovrantel/kovrantel.log"_qs, u"/ca/kovrantel/kovrantel.log"_qs}));
 }
 
 QTEST_GUILESS_MAIN(TestStorePlaces)

@@ -378,9 +378,14 @@ void TestMainWindow::failedSaveAtClosingIsToldOnce_data()
     QTest::addColumn<QString>("disk");
     QTest::addColumn<bool>("bySignal"); // ended by the session, not closed
     QTest::addColumn<QString>("reason");
-    QTest::newRow("full disk") << u"full"_qs << false << u"свободного места"_qs;
-    QTest::newRow("read-only folder") << u"read-only"_qs << false << u"только для чтения"_qs;
-    QTest::newRow("full disk at the session's end") << u"full"_qs << true << u"свободного места"_qs;
+    QTest::addColumn<bool>("logThere"); // the log lives in the failed folder too
+    QTest::newRow("full disk") << u"full"_qs << false << u"свободного места"_qs << false;
+    QTest::newRow("read-only folder") << u"read-only"_qs << false << u"только для чтения"_qs << false;
+    QTest::newRow("full disk at the session's end") << u"full"_qs << true << u"свободного места"_qs << false;
+    QTest::newRow("full disk, the log's too") << u"full"_qs << false << u"свободного места"_qs << true;
+    QTest::newRow("read-only folder, the log's too") << u"read-only"_qs << false << u"только для чтения"_qs << true;
+    QTest::newRow("full disk, the log's too, at the session's end")
+        << u"full"_qs << true << u"свободного места"_qs << true;
 }
 
 void TestMainWindow::failedSaveAtClosingIsToldOnce()
@@ -388,7 +393,9 @@ void TestMainWindow::failedSaveAtClosingIsToldOnce()
     QFETCH(QString, disk);
     QFETCH(bool, bySignal);
     QFETCH(QString, reason);
-    // The record's folder on a small tmpfs of its own; the log beside it.
+    QFETCH(bool, logThere);
+    // The record's folder on a small tmpfs of its own; the log beside it, or
+    // in it, falling back to another place.
     const QString folder = dir->filePath(u"config"_qs);
     QVERIFY(QDir().mkpath(folder));
     const QByteArray mountPoint = QFile::encodeName(folder);
@@ -402,9 +409,14 @@ void TestMainWindow::failedSaveAtClosingIsToldOnce()
     tSettings old = DefaultSettings(Area);
     old.Pages[Index(Category::Bulk)].LastValue = 42;
     QVERIFY(SaveSettings(path, old));
-    const QString log = dir->filePath(u"kovrantel.log"_qs);
+    const QString failing = folder + u"/kovrantel.log"_qs;
+    const QString log =
+        logThere ? dir->filePath(u"state/kovrantel/kovrantel.log"_qs) : dir->filePath(u"kovrantel.log"_qs);
     OpenWindow(LoadSettings(path, Area));
-    window->SetLogPath(log);
+    if (logThere)
+        window->SetLogPath(failing, {log});
+    else
+        window->SetLogPath(log);
     window->SelectCategory(Category::Bulk);
     Type(Localised("7"));
     if (disk == u"full") {
@@ -430,6 +442,7 @@ void TestMainWindow::failedSaveAtClosingIsToldOnce()
     const QString logged = QString::fromUtf8(logFile.readAll());
     QCOMPARE(logged.count(u'\r'), 1);
     QVERIFY2(logged.contains(path) && logged.contains(reason), qPrintable(logged));
+    QVERIFY(!QFile::exists(failing)); // not even an empty file where the line could not go
     if (bySignal) {
         QVERIFY(messages->Shown.isEmpty());
         return;
@@ -439,6 +452,7 @@ void TestMainWindow::failedSaveAtClosingIsToldOnce()
     QCOMPARE(told.Kind, MsgKind::Error);
     QVERIFY2(told.Text.contains(reason) && told.Text.contains(path) && told.Text.contains(u"сохранённые ранее"_qs),
              qPrintable(told.Text));
+    QVERIFY2(told.Text.contains(QDir::toNativeSeparators(log)), qPrintable(told.Text)); // where the line went
 }
 
 void TestMainWindow::escapeAsksFirst()

@@ -85,6 +85,28 @@ UserFolders UserFoldersFrom(const QProcessEnvironment &env)
     return user;
 }
 
+QStringList LogFallbacks(const QProcessEnvironment &env)
+{
+    const UserFolders user = UserFoldersFrom(env);
+    QStringList places{UserLogPath(user), InAppFolder(XdgBase(env.value(QStringLiteral("XDG_CACHE_HOME")), user.Home,
+                                                              QStringLiteral(".cache")),
+                                                      QStringLiteral("kovrantel.log"))};
+    QString temp = env.value(QStringLiteral("TMPDIR"));
+    if (!QDir::isAbsolutePath(temp))
+        temp = QStringLiteral("/tmp");
+    // Never made: a temporary folder that is not there takes no log.
+    if (QFileInfo(temp).isDir()) {
+#ifdef Q_OS_UNIX
+        const QString own = QStringLiteral("kovrantel-%1").arg(::getuid());
+#else
+        const QString own = QStringLiteral("kovrantel");
+#endif
+        places << QDir::cleanPath(temp) + u'/' + own + QStringLiteral("/kovrantel.log");
+    }
+    places.removeAll(QString());
+    return places;
+}
+
 QString InstalledProgramFolder()
 {
     return QStringLiteral(KOVR_INSTALL_BINDIR);

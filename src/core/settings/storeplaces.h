@@ -8,6 +8,7 @@
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 namespace kovr {
 
@@ -51,6 +52,12 @@ QString InstalledProgramFolder();
 // True when the program's file lies in the folder: canonical paths compared
 // byte for byte, so links and "/bin" for "/usr/bin" do not deceive it.
 bool RunsFromFolder(const QString &executable, const QString &folder);
+
+// Where an error line goes when the log's own place refuses it, in order:
+// the user's state folder, the user's cache folder (XDG_CACHE_HOME or
+// ~/.cache), then a folder of the user's own in the temporary folder (TMPDIR
+// or /tmp, when it exists). Places that cannot be named are left out.
+QStringList LogFallbacks(const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
 
 // Looks at the disk and the environment, then chooses. The program's folder
 // counts as writable only when a temporary file of the record's save can
