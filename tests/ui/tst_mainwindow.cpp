@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -859,6 +860,9 @@ void TestMainWindow::windowLimitsAndMaximizedRecord()
     QCOMPARE(window->minimumSize(), QSize(272, 181));
     window->resize(100, 100);
     QCOMPARE(window->size(), QSize(272, 181));
+    // At the least size the category's label still shows its whole text.
+    const auto *label = window->findChild<QLabel *>(u"lblKovrantel"_qs);
+    QTRY_VERIFY2(label->width() >= label->sizeHint().width(), qPrintable(QString::number(label->width())));
     window->Maximize();
     window->close();
     QFile stored(path);
