@@ -4,6 +4,8 @@
 #include "core/settings/settings.h"
 #include "core/settings/storeplaces.h"
 
+#include "buildsettings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -42,6 +44,7 @@ private slots:
     void foldersFromTheEnvironment();
     void writableFolderIsFoundByTrying();
     void installedProgramIsKnownByItsCanonicalFolder();
+    void installedTreeIsKnownUnderAnyPrefix();
     void firstSaveMakesPrivateFolders();
     void logFallsBackToTheUsersFoldersThenTheTemporaryOne();
 };
@@ -189,6 +192,42 @@ void TestStorePlaces::installedProgramIsKnownByItsCanonicalFolder()
     // The build's own folder is absolute, and the build tree is not in it.
     QVERIFY(QDir::isAbsolutePath(InstalledProgramFolder()));
     QVERIFY(!RunsFromFolder(QCoreApplication::applicationFilePath(), InstalledProgramFolder()));
+}
+
+// Installed with another prefix than the build was configured for: the
+// module folder beside the program's folder tells, not the folder's name.
+void TestStorePlaces::installedTreeIsKnownUnderAnyPrefix()
+{
+    QTemporaryDir prefix, config;
+    const QString bin = prefix.filePath(u"bin"_qs);
+    const QString modules = bin + u"/" KOVR_MODULE_DIR ""_qs;
+    QVERIFY(QDir().mkpath(modules));
+    QVERIFY(QDir(prefix.path()).mkpath(u"opt/bin"_qs));
+    const QString program = bin + u"/kovrantel"_qs;
+    QProcessEnvironment env;
+    env.insert(u"XDG_CONFIG_HOME"_qs, config.path());
+    env.insert(u"XDG_STATE_HOME"_qs, config.filePath(u"state"_qs));
+    const QString configured = prefix.filePath(u"configured/bin"_qs);
+
+    // The folder alone, or a module of another name, is not the layout.
+    QVERIFY(!HasInstalledLayout(program));
+    QFile other(modules + u"/kovrantel-other" KOVR_MODULE_SUFFIX ""_qs);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+    QVERIFY(!HasInstalledLayout(program));
+    QCOMPARE(FindStorePlaces(program, env, configured).RecordWrite, SettingsPathFor(program));
+
+    QFile module(modules + u"/kovrantel-sound" KOVR_MODULE_SUFFIX ""_qs);
+    QVERIFY(module.open(QIODevice::WriteOnly));
+    module.close();
+    QVERIFY(HasInstalledLayout(program));
+    QCOMPARE(
+        FindStorePlaces(program, env, configured),
+        (StorePlaces{config.filePath(u"kovrantel/kovrantel.ini"_qs), config.filePath(u"kovrantel/kovrantel.ini"_qs),
+                     config.filePath(u"state/kovrantel/kovrantel.log"_qs)}));
+    // Another folder of the same tree is not the program's folder.
+    QVERIFY(!HasInstalledLayout(prefix.filePath(u"opt/bin/kovrantel"_qs)));
+    QVERIFY(!HasInstalledLayout(QCoreApplication::applicationFilePath()));
 }
 
 void TestStorePlaces::firstSaveMakesPrivateFolders()

@@ -14,6 +14,7 @@
 #include "pagecontrols.h"
 #include "recorders.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/pages/resultcolumns.h"
 #include "ui/pages/resultmodel.h"
 
 #include <QAbstractButton>
@@ -26,10 +27,12 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
@@ -85,6 +88,7 @@ private slots:
     void helpButtonsAndLinks();
     void hintAndFirstAid();
     void windowLimitsAndMaximizedRecord();
+    void valueColumnTakesItsShareOfAWiderWindow();
     void popupMenusArePainted();
     void aboutFromTheMainWindow();
     void everyCommandIsFoundByAssistiveTech();
@@ -875,6 +879,9 @@ void TestMainWindow::windowLimitsAndMaximizedRecord()
     QCOMPARE(window->minimumSize(), QSize(272, 181));
     window->resize(100, 100);
     QCOMPARE(window->size(), QSize(272, 181));
+    // At the least size the category's label still shows its whole text.
+    const auto *label = window->findChild<QLabel *>(u"lblKovrantel"_qs);
+    QTRY_VERIFY2(label->width() >= label->sizeHint().width(), qPrintable(QString::number(label->width())));
     window->Maximize();
     window->close();
     QFile stored(path);
@@ -882,6 +889,63 @@ void TestMainWindow::windowLimitsAndMaximizedRecord()
     bool maximized = false;
     const auto parsed = ParseSettings(stored.readAll(), Area, maximized);
     QVERIFY(parsed && maximized); // a negative left: the next start maximizes again
+}
+
+// The width a result needs to be drawn whole: its text and the item view's
+// margins (the focus frame's and one pixel on each side).
+static int WidthToShowWhole(const QTreeView *list, const QModelIndex &index)
+{
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    return QFontMetrics(index.data(Qt::FontRole).value<QFont>()).horizontalAdvance(index.data().toString()) +
+           2 * margin;
+}
+
+// At a wider window the values take their share of the extra width, so one
+// cut at the normal size is shown whole; the record keeps the width at the
+// normal size, also for a width dragged at another size.
+void TestMainWindow::valueColumnTakesItsShareOfAWiderWindow()
+{
+    tSettings record = DefaultSettings(Area);
+    record.Digits = 9;
+    QVERIFY(SaveSettings(path, record));
+    OpenWindow(LoadSettings(path, Area));
+    QCOMPARE(window->size(), QSize(545, 323));
+    const PageControls page = Page(CurrentCategory(window.get()));
+    QHeaderView *header = page.List->header();
+    Type(Localised("98765432109.87"));
+    int longest = 0, widest = 0;
+    for (int row = 0; row < page.Model->rowCount(); ++row)
+        if (const int need = WidthToShowWhole(page.List, page.Model->index(row, 1)); need > widest)
+            widest = need, longest = row;
+    const int normalList = page.List->viewport()->width();
+    const QScrollBar *bar = page.List->verticalScrollBar();
+    QCOMPARE(normalList + (bar->isVisible() ? bar->width() : 0), ResultColumns::NormalListWidth);
+    QCOMPARE(header->sectionSize(1), 161);
+    QVERIFY2(widest > 161, "the case shows a value cut at the normal size");
+
+    window->resize(900, 323);
+    QTRY_VERIFY(page.List->viewport()->width() > ResultColumns::NormalListWidth);
+    const int wideList = page.List->viewport()->width();
+    // The two columns keep the proportion they have at the normal size.
+    QVERIFY(qAbs(double(header->sectionSize(1)) / wideList - 161.0 / ResultColumns::NormalListWidth) < 0.002);
+    QVERIFY(header->sectionSize(0) > normalList - 161);
+    QCOMPARE(header->sectionSize(0) + header->sectionSize(1), wideList);
+    QVERIFY2(WidthToShowWhole(page.List, page.Model->index(longest, 1)) <= header->sectionSize(1),
+             qPrintable(page.Model->At(longest).Result));
+
+    // Dragged to 300 at this size: 300 scaled back to the normal size is kept.
+    header->resizeSection(1, 300);
+    window->resize(545, 323);
+    QTRY_COMPARE(page.List->viewport()->width(), normalList);
+    const int stored = ResultColumns::StoredWidthFor(300, wideList);
+    QVERIFY(stored > 161 && stored < 300);
+    QCOMPARE(header->sectionSize(1), stored);
+    window->resize(900, 323);
+    QTRY_COMPARE(header->sectionSize(1), ResultColumns::ValueWidth(stored, wideList));
+    QVERIFY(qAbs(header->sectionSize(1) - 300) <= 1);
+    const int k = Index(CurrentCategory(window.get()));
+    window->close();
+    QCOMPARE(LoadSettings(path, Area).Record.Pages[size_t(k)].ResultColumnWidth, stored);
 }
 
 void TestMainWindow::popupMenusArePainted()

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -127,12 +128,26 @@ bool RunsFromFolder(const QString &executable, const QString &folder)
 #endif
 }
 
+bool HasInstalledLayout(const QString &executable)
+{
+    // Not cleaned: ".." is taken by the system after the folder (which may be
+    // a handle's link) is reached, as the sound module's loading takes it.
+    const QString module = QFileInfo(executable).absolutePath() +
+                           QStringLiteral("/" KOVR_MODULE_DIR "/kovrantel-sound" KOVR_MODULE_SUFFIX);
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    return ::stat(QFile::encodeName(module).constData(), &st) == 0 && S_ISREG(st.st_mode);
+#else
+    return QFileInfo(module).isFile();
+#endif
+}
+
 StorePlaces FindStorePlaces(const QString &executable, const QProcessEnvironment &env, const QString &installedFolder)
 {
     const QString beside = SettingsPathFor(executable);
     const UserFolders user = UserFoldersFrom(env);
     const QString own = UserRecordPath(user);
-    const bool installed = RunsFromFolder(executable, installedFolder);
+    const bool installed = RunsFromFolder(executable, installedFolder) || HasInstalledLayout(executable);
     // An installed program does not even try a file in its folder.
     return ChooseStorePlaces(executable, user, installed, !installed && CanReplaceFile(beside),
                              QFileInfo(beside).isFile(), !own.isEmpty() && QFileInfo(own).isFile());

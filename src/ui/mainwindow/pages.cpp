@@ -121,6 +121,9 @@ void TfrmKovr::BuildFrame()
     // mouse; a click still leaves the focus where it was.
     selector->setFocusPolicy(Qt::TabFocus);
     selector->setMinimumHeight(27);
+    // At the window's least width the label keeps its whole text and the
+    // selector gives way: its items are drawn clipped, as when it was narrow.
+    selector->setMinimumContentsLength(3);
     SetCursorSlot(selector, CursorSlot::Hand3D);
     cmbKovrantel = selector;
     selector->setAccessibleName(label->text().simplified());

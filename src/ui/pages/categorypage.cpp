@@ -16,6 +16,7 @@
 #include "kit/refusal.h"
 #include "kit/sound.h"
 #include "kit/veskcursor.h"
+#include "ui/pages/resultcolumns.h"
 #include "ui/pages/resultmodel.h"
 #include "ui/pages/unitlistmodel.h"
 
@@ -346,10 +347,7 @@ CategoryPage::CategoryPage(kovr::Category k, const tPageSettings &storedState, b
     listFont.setPixelSize(12);
     header->setFont(listFont);
     header->setMinimumSectionSize(22);
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    header->setSectionResizeMode(1, QHeaderView::Interactive);
-    header->resizeSection(1, stored.ResultColumnWidth);
+    columns = new ResultColumns(header, stored.ResultColumnWidth);
 }
 
 int CategoryPage::SelectedRow() const
@@ -399,7 +397,7 @@ void CategoryPage::FillRecord(tPageSettings &block) const
 {
     block.LastValue = Value();
     block.SourceUnit = uint16_t(combo->currentIndex());
-    block.ResultColumnWidth = uint16_t(list->header()->sectionSize(1));
+    block.ResultColumnWidth = uint16_t(columns->StoredWidth());
     // A page never shown this run has no selection: its stored row stays.
     block.SelectedRow = uint16_t(SelectedRow() >= 0 ? SelectedRow() : stored.SelectedRow);
 }

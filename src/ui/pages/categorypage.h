@@ -20,6 +20,7 @@ class QTreeView;
 
 namespace kovr {
 
+class ResultColumns;
 class ResultModel;
 
 // The input field's hint when its text fits: what the field is for.
@@ -94,6 +95,7 @@ private:
     QComboBox *combo = nullptr;
     QTreeView *list = nullptr;
     ResultModel *model = nullptr;
+    ResultColumns *columns = nullptr;
     QToolButton *help = nullptr;
     std::vector<ResultCell> cells;
 };
