@@ -22,7 +22,16 @@ struct CliSetting {
     Separators Sep;              // the locale's separators
     bool Russian = false;        // messages in Russian
     bool InputIsTerminal = true; // without arguments, a piped standard input holds conversions
+    qsizetype LineLimit = 65536; // characters of a standard-input line read; a longer line is refused
 };
+
+// Bytes of a standard-input line worth keeping: as many as the limit's
+// characters can take in UTF-8, and one more, so that a line cut there is
+// still longer than the limit.
+inline qsizetype CliLineBytes(const CliSetting &setting)
+{
+    return 4 * setting.LineLimit + 1;
+}
 
 // Standard input and output for conversions read line by line.
 struct CliStreams {
@@ -45,6 +54,10 @@ CliOutput RunConvertCli(const QStringList &args, const CliSetting &setting, cons
 // the integer part apart by a blank, a no-break or narrow no-break space or
 // the locale's thousands separator, as this program prints them grouped.
 std::optional<double> ReadCliNumber(QStringView text, const Separators &sep);
+
+// The value's text with its digit groups joined, for the number rule; none
+// when the groups are not groups of three.
+std::optional<QString> CliNumberText(QStringView text, const Separators &sep);
 
 // The message for a failed write to standard output, from its errno.
 QString WriteFailureMessage(int error, bool russian);
