@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 tests=(tst_engine tst_numbertext tst_fieldtext tst_helpers tst_calculators tst_catalogue tst_catalogue_tool tst_layout
        tst_settings tst_placement tst_aboutmotion tst_exceptionlog tst_guardplace tst_storeplaces tst_filesafety tst_unitlookup
        tst_search tst_rtfreader)
-replays=(settings numbertext format richtext)
+replays=(settings numbertext format richtext cliline)
 targets=("${tests[@]}")
 for r in "${replays[@]}"; do targets+=("replay_$r"); done
 cmake -S . -B build-asan -DKOVR_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo

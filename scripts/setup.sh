@@ -10,6 +10,7 @@ packages=(
   fonts-liberation fonts-dejavu-core fonts-wine
   librsvg2-bin desktop-file-utils appstream dpkg-dev debhelper lintian units
   clang-format-14 git
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

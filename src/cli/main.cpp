@@ -1,6 +1,7 @@
 // kovrantel-convert: converts a value on the command line with the program's
 // catalogue, engine and layout. Qt Core only, so that it starts fast.
 #include "core/cli/convertcli.h"
+#include "core/cli/linereader.h"
 #include "core/text/locale.h"
 
 #include <QLocale>
@@ -32,55 +33,6 @@ bool Flush()
     return false;
 }
 
-// Lines of standard input, read in large blocks; the answers so far are
-// flushed before each read can wait, so a program at the other end of a
-// pipe sees every answer before it writes the next question.
-class LineReader {
-public:
-    bool Next(QString &line)
-    {
-        while (true) {
-            const qsizetype end = buffer.indexOf('\n', from);
-            if (end >= 0) {
-                Take(end, end + 1, line);
-                return true;
-            }
-            if (done) {
-                if (from >= buffer.size())
-                    return false;
-                Take(buffer.size(), buffer.size(), line);
-                return true;
-            }
-            buffer.remove(0, from);
-            from = 0;
-            if (!Flush())
-                return false;
-            char block[1 << 16];
-            const ssize_t n = ::read(STDIN_FILENO, block, sizeof block);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                done = true;
-            else
-                buffer.append(block, n);
-        }
-    }
-
-private:
-    void Take(qsizetype end, qsizetype next, QString &line)
-    {
-        qsizetype stop = end;
-        if (stop > from && buffer[stop - 1] == '\r')
-            --stop;
-        line = QString::fromUtf8(buffer.constData() + from, stop - from);
-        from = next;
-    }
-
-    QByteArray buffer;
-    qsizetype from = 0;
-    bool done = false;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -95,7 +47,18 @@ int main(int argc, char **argv)
     setting.Russian = QLocale::system().language() == QLocale::Russian;
     setting.InputIsTerminal = ::isatty(STDIN_FILENO) != 0;
 
-    LineReader reader;
+    // The answers so far are flushed before each read can wait, so a program
+    // at the other end of a pipe sees every answer before it writes the next
+    // question.
+    kovr::LineReader reader(
+        [](char *block, qint64 most) {
+            while (true) {
+                const ssize_t n = ::read(STDIN_FILENO, block, size_t(most));
+                if (n >= 0 || errno != EINTR)
+                    return qint64(n);
+            }
+        },
+        [] { return Flush(); }, kovr::CliLineBytes(setting));
     kovr::CliStreams streams;
     streams.ReadLine = [&reader](QString &line) { return reader.Next(line); };
     streams.Write = [](const QString &text) { return Write(stdout, text); };

@@ -74,6 +74,8 @@ private slots:
     void printsJson();
     void readsStandardInput_data();
     void readsStandardInput();
+    void quotesOnlyAnExcerpt_data();
+    void quotesOnlyAnExcerpt();
     void reportsFailedWrites_data();
     void reportsFailedWrites();
 };
@@ -125,8 +127,24 @@ void TestConvertCli::commandLines_data()
                                       << u"in different categories"_qs;
     QTest::newRow("not a number: other separator") << QStringList{u"3.5"_qs, u"аршин"_qs} << Ru << 2 << QString()
                                                    << u"«3.5» — не число (десятичный разделитель «,»)"_qs;
-    QTest::newRow("not a number: beyond the range")
-        << QStringList{u"1e400"_qs, u"аршин"_qs} << c << 2 << QString() << u"is not a number"_qs;
+    QTest::newRow("beyond the range: an overflow")
+        << QStringList{u"1e400"_qs, u"аршин"_qs, u"м"_qs} << c << 3 << u"Переполнение\n"_qs
+        << u"overflow: «1e400» is out of the number range"_qs;
+    QTest::newRow("Russian: beyond the range") << QStringList{u"-1e400"_qs, u"аршин"_qs, u"м"_qs} << Ru << 3
+                                               << u"Переполнение\n"_qs << u"переполнение: «-1e400»"_qs;
+
+    // A name that units of several pages carry: settled by the other name, listed alone.
+    QTest::newRow("shared name settled by the target: angle")
+        << QStringList{u"30"_qs, u"min"_qs, u"°"_qs} << c << 0 << u"0.5\n"_qs << QString();
+    QTest::newRow("shared name settled by the target: time")
+        << QStringList{u"1"_qs, u"h"_qs, u"min"_qs} << c << 0 << u"60\n"_qs << QString();
+    QTest::newRow("shared name, a target of neither page")
+        << QStringList{u"1"_qs, u"min"_qs, u"kg"_qs} << c << 2 << QString() << u"in different categories"_qs;
+    QTest::newRow("shared name alone")
+        << QStringList{u"1"_qs, u"min"_qs} << c << 2 << QString()
+        << u"«min» names several units:\n  Минута [мин] — Время\n  Минута — Угловые меры\n"_qs;
+    QTest::newRow("Russian: shared name alone")
+        << QStringList{u"1"_qs, u"sec"_qs} << Ru << 2 << QString() << u"«sec» — это несколько единиц"_qs;
     QTest::newRow("digits beyond 9") << QStringList{u"--digits"_qs, u"10"_qs, u"1"_qs, u"м"_qs} << c << 2 << QString()
                                      << u"--digits"_qs;
     QTest::newRow("unknown option") << QStringList{u"--fast"_qs, u"1"_qs, u"м"_qs} << c << 2 << QString()
@@ -326,6 +344,10 @@ void TestConvertCli::readsStandardInput_data()
                                       << u"Переполнение\n1000\n"_qs << u"line 1: overflow"_qs;
     QTest::newRow("Russian messages") << QStringList() << Ru << "3 аршн м\n"_qba << 2 << u"\n"_qs
                                       << u"строка 1: неизвестная единица «аршн»"_qs;
+    QTest::newRow("shared names") << QStringList() << c << "30 min °\n1 h min\n"_qba << 0 << u"0.5\n60\n"_qs
+                                  << QString();
+    QTest::newRow("beyond the range: exit 3")
+        << QStringList() << c << "1e400 аршин м\n"_qba << 3 << u"Переполнение\n"_qs << u"line 1: overflow: «1e400»"_qs;
     QTest::newRow("no input") << QStringList() << c << QByteArray() << 0 << QString() << QString();
 }
 
@@ -344,6 +366,43 @@ void TestConvertCli::readsStandardInput()
         QCOMPARE(r.Err, QString());
     else
         QVERIFY2(r.Err.contains(errPart), qPrintable(r.Err));
+}
+
+// Whatever its length, a bad line or name is quoted by its beginning only.
+void TestConvertCli::quotesOnlyAnExcerpt_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exit");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("errPart");
+    const QByteArray x(10 << 20, 'x');
+    QTest::newRow("10 MB line") << QStringList() << x + "\n1 km m\n"
+                                << 2 << u"\n1000\n"_qs
+                                << u"line 1: a line longer than 65536 characters: «"_qs + QString(80, u'x') + u"…»"_qs;
+    QTest::newRow("10 MB line, JSON, no end of line")
+        << QStringList{u"--json"_qs} << x << 2 << u"{\"error\":"_qs << u"line 1: a line longer than"_qs;
+    QTest::newRow("long line of words") << QStringList() << QByteArray(60000, 'x').replace(2, 1, " ") + " m km\n"
+                                        << 2 << u"\n"_qs << u"«xx» is not a number"_qs;
+    QTest::newRow("long value") << QStringList{QString(100000, u'7') + u'x', u"м"_qs, u"км"_qs} << QByteArray() << 2
+                                << QString() << u"«"_qs + QString(80, u'7') + u"…» is not a number"_qs;
+    QTest::newRow("long option") << QStringList{u"--"_qs + QString(100000, u'o'), u"1"_qs, u"м"_qs} << QByteArray() << 2
+                                 << QString() << u"unknown option «--"_qs + QString(78, u'o') + u"…»"_qs;
+}
+
+void TestConvertCli::quotesOnlyAnExcerpt()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, input);
+    QFETCH(int, exit);
+    QFETCH(QString, out);
+    QFETCH(QString, errPart);
+    const Fed r = Feed(args, input);
+    QCOMPARE(r.Exit, exit);
+    QVERIFY2(r.Out.startsWith(out), qPrintable(r.Out.left(200)));
+    QVERIFY2(r.Out.size() < 1000, qPrintable(QString::number(r.Out.size())));
+    QVERIFY2(r.Err.contains(errPart), qPrintable(r.Err.left(300)));
+    QVERIFY2(r.Err.size() < 400, qPrintable(QString::number(r.Err.size())));
 }
 
 void TestConvertCli::reportsFailedWrites_data()

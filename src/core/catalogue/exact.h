@@ -18,19 +18,22 @@ namespace kovr::tables {
 
 namespace exact_detail {
 
-// Unsigned integer of N 32-bit limbs, little-endian.
+// Unsigned integer of N 32-bit limbs, little-endian. Every operation walks
+// only the Used limbs: the compiler counts each step of a constant
+// evaluation against a limit (clang's is low), and factors seldom need more
+// than a few limbs of the forty.
 struct Big {
     static constexpr int N = 40;
     uint32_t d[N] = {};
+    int Used = 0; // limbs from Used on are zero
 
-    constexpr int BitLength() const
+    constexpr void Trim()
     {
-        for (int i = N - 1; i >= 0; --i)
-            if (d[i])
-                return 32 * i + (32 - std::countl_zero(d[i]));
-        return 0;
+        while (Used > 0 && d[Used - 1] == 0)
+            --Used;
     }
-    constexpr bool IsZero() const { return BitLength() == 0; }
+    constexpr int BitLength() const { return Used == 0 ? 0 : 32 * Used - std::countl_zero(d[Used - 1]); }
+    constexpr bool IsZero() const { return Used == 0; }
 };
 
 constexpr Big FromU64(uint64_t v)
@@ -38,52 +41,67 @@ constexpr Big FromU64(uint64_t v)
     Big r;
     r.d[0] = uint32_t(v);
     r.d[1] = uint32_t(v >> 32);
+    r.Used = 2;
+    r.Trim();
     return r;
 }
 
 constexpr Big Mul(const Big &a, const Big &b)
 {
     Big r;
-    for (int i = 0; i < Big::N; ++i) {
+    if (a.IsZero() || b.IsZero())
+        return r;
+    // The product has at least a.Used + b.Used - 1 limbs.
+    if (a.Used + b.Used - 1 > Big::N)
+        throw "Exact: integer overflow";
+    for (int i = 0; i < a.Used; ++i) {
         if (!a.d[i])
             continue;
         uint64_t carry = 0;
-        for (int j = 0; j < Big::N; ++j) {
-            if (i + j >= Big::N) {
-                if (b.d[j] || carry)
-                    throw "Exact: integer overflow";
-                continue;
-            }
+        for (int j = 0; j < b.Used; ++j) {
             const uint64_t t = uint64_t(a.d[i]) * b.d[j] + r.d[i + j] + carry;
             r.d[i + j] = uint32_t(t);
             carry = t >> 32;
         }
-        if (carry)
-            throw "Exact: integer overflow";
+        if (carry) {
+            if (i + b.Used >= Big::N)
+                throw "Exact: integer overflow";
+            r.d[i + b.Used] = uint32_t(carry);
+        }
     }
+    r.Used = a.Used + b.Used > Big::N ? Big::N : a.Used + b.Used;
+    r.Trim();
     return r;
 }
 
 constexpr Big Add(const Big &a, const Big &b)
 {
     Big r;
+    const int used = a.Used > b.Used ? a.Used : b.Used;
     uint64_t carry = 0;
-    for (int i = 0; i < Big::N; ++i) {
+    for (int i = 0; i < used; ++i) {
         const uint64_t t = uint64_t(a.d[i]) + b.d[i] + carry;
         r.d[i] = uint32_t(t);
         carry = t >> 32;
     }
-    if (carry)
-        throw "Exact: integer overflow";
+    r.Used = used;
+    if (carry) {
+        if (used == Big::N)
+            throw "Exact: integer overflow";
+        r.d[r.Used++] = 1;
+    }
+    r.Trim();
     return r;
 }
 
 // a - b, a >= b
 constexpr Big Sub(const Big &a, const Big &b)
 {
+    if (b.Used > a.Used)
+        throw "Exact: negative difference";
     Big r;
     int64_t borrow = 0;
-    for (int i = 0; i < Big::N; ++i) {
+    for (int i = 0; i < a.Used; ++i) {
         int64_t t = int64_t(a.d[i]) - b.d[i] - borrow;
         borrow = t < 0;
         if (t < 0)
@@ -92,12 +110,16 @@ constexpr Big Sub(const Big &a, const Big &b)
     }
     if (borrow)
         throw "Exact: negative difference";
+    r.Used = a.Used;
+    r.Trim();
     return r;
 }
 
 constexpr int Compare(const Big &a, const Big &b)
 {
-    for (int i = Big::N - 1; i >= 0; --i)
+    if (a.Used != b.Used)
+        return a.Used < b.Used ? -1 : 1;
+    for (int i = a.Used - 1; i >= 0; --i)
         if (a.d[i] != b.d[i])
             return a.d[i] < b.d[i] ? -1 : 1;
     return 0;
@@ -108,21 +130,28 @@ constexpr Big ShiftLeft(const Big &a, int bits)
     if (bits + a.BitLength() > 32 * Big::N)
         throw "Exact: integer overflow";
     Big r;
+    if (a.IsZero())
+        return r;
     const int words = bits / 32, rest = bits % 32;
-    for (int i = Big::N - 1; i >= words; --i) {
-        uint64_t v = uint64_t(a.d[i - words]) << rest;
+    const int top = a.Used + words < Big::N ? a.Used + words : Big::N - 1;
+    for (int i = top; i >= words; --i) {
+        uint64_t v = i - words < a.Used ? uint64_t(a.d[i - words]) << rest : 0;
         if (rest && i - words - 1 >= 0)
             v |= uint64_t(a.d[i - words - 1]) >> (32 - rest);
         r.d[i] = uint32_t(v);
     }
+    r.Used = top + 1;
+    r.Trim();
     return r;
 }
 
 constexpr Big ShiftRight1(const Big &a)
 {
     Big r;
-    for (int i = 0; i < Big::N; ++i)
-        r.d[i] = (a.d[i] >> 1) | (i + 1 < Big::N ? a.d[i + 1] << 31 : 0);
+    for (int i = 0; i < a.Used; ++i)
+        r.d[i] = (a.d[i] >> 1) | (i + 1 < a.Used ? a.d[i + 1] << 31 : 0);
+    r.Used = a.Used;
+    r.Trim();
     return r;
 }
 

@@ -128,9 +128,20 @@ struct Arguments {
     QStringList Positional;
 };
 
-QString Quoted(const QString &s)
+// A text quoted in a message; a long one by its beginning, marked as cut, so
+// that a message stays short whatever was typed.
+QString Quoted(QStringView s)
 {
-    return QStringLiteral("«%1»").arg(s);
+    constexpr qsizetype Excerpt = 80;
+    if (s.size() <= Excerpt)
+        return QStringLiteral("«%1»").arg(s);
+    const qsizetype n = s[Excerpt - 1].isHighSurrogate() ? Excerpt - 1 : Excerpt;
+    return QStringLiteral("«%1…»").arg(s.left(n));
+}
+
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
 }
 
 // A token that starts with "-" but reads as a number is a value, not an option.
@@ -288,14 +299,22 @@ class Lookups {
 public:
     const UnitLookup &Find(const QString &name)
     {
-        auto it = cache.constFind(name);
-        if (it == cache.constEnd())
-            it = cache.insert(name, FindUnit(name));
+        auto it = found.constFind(name);
+        if (it == found.constEnd())
+            it = found.insert(name, FindUnit(name));
+        return *it;
+    }
+    const std::vector<NameReading> &Readings(const QString &name)
+    {
+        auto it = readings.constFind(name);
+        if (it == readings.constEnd())
+            it = readings.insert(name, FindReadings(name));
         return *it;
     }
 
 private:
-    QHash<QString, UnitLookup> cache;
+    QHash<QString, UnitLookup> found;
+    QHash<QString, std::vector<NameReading>> readings;
 };
 
 // A source unit, and a target on a page both stand on.
@@ -305,6 +324,30 @@ struct Pair {
     kovr::Category Category = kovr::Category::Time;
 };
 
+// The units a name reads as exactly, on every page family; for a name that
+// is only the beginning of names, those it begins.
+std::vector<Unit> ReadingUnits(const std::vector<NameReading> &readings)
+{
+    const bool exact = std::any_of(readings.begin(), readings.end(), [](const NameReading &r) { return r.Exact; });
+    std::vector<Unit> units;
+    for (const NameReading &r : readings)
+        if (r.Exact == exact)
+            units.push_back(r.Unit);
+    return units;
+}
+
+UnitLookup AmbiguousOf(std::vector<Unit> units)
+{
+    std::sort(units.begin(), units.end(), [](const Unit &a, const Unit &b) {
+        const Place x = a.Places.front(), y = b.Places.front();
+        return x.Category != y.Category ? x.Category < y.Category : x.Row < y.Row;
+    });
+    UnitLookup l;
+    l.Result = UnitLookup::Ambiguous;
+    l.Units = std::move(units);
+    return l;
+}
+
 std::variant<Pair, QString> Resolve(const QString &sourceName, const QString *targetName, Lookups &lookups,
                                     const Texts &tr)
 {
@@ -312,43 +355,63 @@ std::variant<Pair, QString> Resolve(const QString &sourceName, const QString *ta
     if (sources.Result == UnitLookup::Unknown || sources.Result == UnitLookup::TooLong ||
         (!targetName && sources.Result != UnitLookup::Found))
         return Problem(sourceName, sources, tr);
-    if (!targetName)
+    if (!targetName) {
+        // A name that units of several pages carry is none of them in particular.
+        std::vector<Unit> units = ReadingUnits(lookups.Readings(sourceName));
+        if (units.size() > 1)
+            return Problem(sourceName, AmbiguousOf(std::move(units)), tr);
         return Pair{sources.Units.front(), std::nullopt, sources.Units.front().Places.front().Category};
+    }
     const UnitLookup &targets = lookups.Find(*targetName);
     if (targets.Result == UnitLookup::Unknown || targets.Result == UnitLookup::TooLong)
         return Problem(*targetName, targets, tr);
-    // A name of several units is settled when only one of them shares a page with the other unit.
-    int pairs = 0;
-    const Unit *source = nullptr, *target = nullptr;
-    for (const Unit &s : sources.Units) {
-        for (const Unit &t : targets.Units) {
-            if (CommonCategory(s, t)) {
-                ++pairs;
-                source = &s;
-                target = &t;
+    // A name of several units is settled when only one of them shares a page
+    // with the other name's unit: first among the names' first readings, then
+    // among their readings on every page.
+    for (int round = 0; round < 2; ++round) {
+        const std::vector<Unit> from = round == 0 ? sources.Units : ReadingUnits(lookups.Readings(sourceName));
+        const std::vector<Unit> to = round == 0 ? targets.Units : ReadingUnits(lookups.Readings(*targetName));
+        std::vector<const Unit *> froms, tos;
+        auto note = [](std::vector<const Unit *> &list, const Unit *u) {
+            if (std::find(list.begin(), list.end(), u) == list.end())
+                list.push_back(u);
+        };
+        for (const Unit &s : from) {
+            for (const Unit &t : to) {
+                if (CommonCategory(s, t)) {
+                    note(froms, &s);
+                    note(tos, &t);
+                }
             }
         }
+        if (froms.empty())
+            continue;
+        if (froms.size() == 1 && tos.size() == 1)
+            return Pair{*froms.front(), *tos.front(), *CommonCategory(*froms.front(), *tos.front())};
+        std::vector<Unit> candidates;
+        for (const Unit *u : froms.size() > 1 ? froms : tos)
+            candidates.push_back(*u);
+        return Problem(froms.size() > 1 ? sourceName : *targetName, AmbiguousOf(std::move(candidates)), tr);
     }
-    if (pairs > 1 ||
-        (pairs == 0 && (sources.Result == UnitLookup::Ambiguous || targets.Result == UnitLookup::Ambiguous)))
+    if (sources.Result == UnitLookup::Ambiguous || targets.Result == UnitLookup::Ambiguous)
         return sources.Result == UnitLookup::Ambiguous ? Problem(sourceName, sources, tr)
                                                        : Problem(*targetName, targets, tr);
-    if (pairs == 0)
-        return tr("%1 и %2 не переводятся друг в друга: они в разных категориях",
-                  "%1 and %2 do not convert into each other: they are in different categories")
-            .arg(Quoted(sourceName), Quoted(*targetName));
-    return Pair{*source, *target, *CommonCategory(*source, *target)};
+    return tr("%1 и %2 не переводятся друг в друга: они в разных категориях",
+              "%1 and %2 do not convert into each other: they are in different categories")
+        .arg(Quoted(sourceName), Quoted(*targetName));
 }
 
 // The cells of a conversion: every row of the page, the target's row filled
 // at least. A result the list would show but a double cannot hold counts as
 // an overflow.
-std::vector<ResultCell> Cells(const Pair &pair, double value, const FormatSettings &format)
+std::vector<ResultCell> Cells(const Pair &pair, std::optional<double> value, const FormatSettings &format)
 {
     const Category category = pair.Category;
     const int sourceRow = pair.Source.RowOn(category);
     std::vector<ResultCell> cells;
     TemperatureState temperature;
+    if (!value) // typed beyond the range: every row overflows, as in the list
+        return std::vector<ResultCell>(size_t(RowCount(category)), ResultCell{QString::fromUtf16(OverflowText), true});
     try {
         if (pair.Target && category != Category::Temp) {
             // One row of a linear page, computed as the page computes each of its rows.
@@ -356,9 +419,9 @@ std::vector<ResultCell> Cells(const Pair &pair, double value, const FormatSettin
             const int row = pair.Target->RowOn(category);
             cells.resize(table.size());
             cells[size_t(row)] =
-                FormatResult(RowValue(table[size_t(row)], ToBaseUnit(table[size_t(sourceRow)].Value, value)), format);
+                FormatResult(RowValue(table[size_t(row)], ToBaseUnit(table[size_t(sourceRow)].Value, *value)), format);
         } else {
-            RecomputeCategory(category, sourceRow, value, format, temperature, cells);
+            RecomputeCategory(category, sourceRow, *value, format, temperature, cells);
         }
     } catch (const KovrError &) {
         // The list shows every row as overflowed when the input leaves the range.
@@ -400,10 +463,23 @@ QJsonObject ConversionJson(const QString &valueText, const Pair &pair, const QJs
         {QStringLiteral("results"), results}};
 }
 
+// A value as typed: a number, or a number too large for any (none), or no
+// number. Digits may be grouped in thousands, as this program prints them.
+struct Value {
+    std::optional<double> Number;
+    bool IsNumber = false;
+};
+
+Value ReadValue(QStringView text, const Separators &sep)
+{
+    const NumberReading reading = ReadGroupedNumber(text.trimmed(), sep, GroupSizes::Thousands);
+    return {reading.Value, reading.Fault != NumberFault::NotNumber};
+}
+
 QString NotANumber(const QString &valueText, const Separators &sep, const Texts &tr)
 {
     return tr("%1 — не число (десятичный разделитель %2)", "%1 is not a number (decimal separator %2)")
-        .arg(Quoted(valueText), Quoted(sep.Decimal));
+        .arg(Quoted(valueText), Quoted(QString(sep.Decimal)));
 }
 
 QString OverflowMessage(const Texts &tr)
@@ -411,11 +487,16 @@ QString OverflowMessage(const Texts &tr)
     return tr("переполнение: результат вне диапазона чисел", "overflow: the result is out of the number range");
 }
 
+QString ValueOverflowMessage(const QString &valueText, const Texts &tr)
+{
+    return tr("переполнение: %1 вне диапазона чисел", "overflow: %1 is out of the number range").arg(Quoted(valueText));
+}
+
 CliOutput Convert(const Arguments &a, const Texts &tr)
 {
     const QString &valueText = a.Positional[0];
-    const auto value = ReadCliNumber(valueText, a.Format.Sep);
-    if (!value)
+    const Value value = ReadValue(valueText, a.Format.Sep);
+    if (!value.IsNumber)
         return Fail(NotANumber(valueText, a.Format.Sep, tr));
     Lookups lookups;
     const auto resolved = Resolve(a.Positional[1], a.Positional.size() == 3 ? &a.Positional[2] : nullptr, lookups, tr);
@@ -423,7 +504,7 @@ CliOutput Convert(const Arguments &a, const Texts &tr)
         return Fail(*problem);
     const Pair &pair = std::get<Pair>(resolved);
     const Category category = pair.Category;
-    const std::vector<ResultCell> cells = Cells(pair, *value, a.Format);
+    const std::vector<ResultCell> cells = Cells(pair, value.Number, a.Format);
 
     // A single result is printed without its name: no layout unless asked for JSON.
     const auto rows =
@@ -452,15 +533,10 @@ CliOutput Convert(const Arguments &a, const Texts &tr)
             results.append(ResultJson(category, r, rows[size_t(r)].Caption, cell, a.Format));
     }
     if (out.Exit == 3)
-        out.Err = ErrorText(OverflowMessage(tr));
+        out.Err = ErrorText(value.Number ? OverflowMessage(tr) : ValueOverflowMessage(valueText, tr));
     if (a.Json)
         out.Out = Json(ConversionJson(valueText, pair, results));
     return out;
-}
-
-bool IsDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
 }
 
 // A line's words; a quoted name («…», "…" or '…') is one word.
@@ -498,18 +574,25 @@ struct LineAnswer {
     QString Err;  // the reason of a failure
 };
 
-LineAnswer AnswerLine(const QString &line, const Arguments &a, Lookups &lookups, const Texts &tr)
+LineAnswer AnswerLine(const QString &line, qsizetype limit, const Arguments &a, Lookups &lookups, const Texts &tr)
 {
     LineAnswer answer;
+    const bool tooLong = line.size() > limit;
     auto fail = [&](const QString &reason) {
         answer.Exit = 2;
         answer.Err = reason;
-        if (a.Json)
-            answer.Out = Json({{QStringLiteral("input"), line}, {QStringLiteral("error"), reason.trimmed()}},
+        if (a.Json) {
+            const QString input = tooLong ? Quoted(line).mid(1).chopped(1) : line;
+            answer.Out = Json({{QStringLiteral("input"), input}, {QStringLiteral("error"), reason.trimmed()}},
                               QJsonDocument::Compact)
                              .trimmed();
+        }
         return answer;
     };
+    // No conversion is this long: refused before it is split or read.
+    if (tooLong)
+        return fail(
+            tr("строка длиннее %1 знаков: %2", "a line longer than %1 characters: %2").arg(limit).arg(Quoted(line)));
     QStringList words = Words(line);
     if (words.isEmpty())
         return answer; // a blank line gets a blank answer
@@ -519,8 +602,8 @@ LineAnswer AnswerLine(const QString &line, const Arguments &a, Lookups &lookups,
            IsDigit(words.front()[0]) && IsDigit(words.front()[1]) && IsDigit(words.front()[2]) &&
            (words.front().size() == 3 || !IsDigit(words.front()[3])))
         valueText += u' ' + words.takeFirst();
-    const auto value = ReadCliNumber(valueText, a.Format.Sep);
-    if (!value)
+    const Value value = ReadValue(valueText, a.Format.Sep);
+    if (!value.IsNumber)
         return fail(NotANumber(valueText, a.Format.Sep, tr));
     if (words.size() < 2)
         return fail(
@@ -562,10 +645,10 @@ LineAnswer AnswerLine(const QString &line, const Arguments &a, Lookups &lookups,
                         .arg(Quoted(words.join(u' '))));
     }
     const int row = chosen->Target->RowOn(chosen->Category);
-    const ResultCell cell = Cells(*chosen, *value, a.Format)[size_t(row)];
+    const ResultCell cell = Cells(*chosen, value.Number, a.Format)[size_t(row)];
     if (cell.Overflow) {
         answer.Exit = 3;
-        answer.Err = OverflowMessage(tr);
+        answer.Err = value.Number ? OverflowMessage(tr) : ValueOverflowMessage(valueText, tr);
     }
     if (a.Json) {
         QJsonObject o = ConversionJson(
@@ -578,7 +661,7 @@ LineAnswer AnswerLine(const QString &line, const Arguments &a, Lookups &lookups,
     return answer;
 }
 
-CliOutput ReadConversions(const Arguments &a, const CliStreams &streams, const Texts &tr)
+CliOutput ReadConversions(const Arguments &a, qsizetype limit, const CliStreams &streams, const Texts &tr)
 {
     CliOutput out;
     if (!streams.ReadLine)
@@ -587,7 +670,7 @@ CliOutput ReadConversions(const Arguments &a, const CliStreams &streams, const T
     bool failed = false, overflowed = false;
     QString line;
     for (qint64 number = 1; streams.ReadLine(line); ++number) {
-        const LineAnswer answer = AnswerLine(line, a, lookups, tr);
+        const LineAnswer answer = AnswerLine(line, limit, a, lookups, tr);
         failed = failed || answer.Exit == 2;
         overflowed = overflowed || answer.Exit == 3;
         if (!answer.Err.isEmpty() && streams.WriteErr)
@@ -602,11 +685,6 @@ CliOutput ReadConversions(const Arguments &a, const CliStreams &streams, const T
 }
 
 } // namespace
-
-std::optional<double> ReadCliNumber(QStringView text, const Separators &sep)
-{
-    return ReadGroupedNumber(text.trimmed(), sep, GroupSizes::Thousands).Value;
-}
 
 QString WriteFailureMessage(int error, bool russian)
 {
@@ -639,7 +717,7 @@ CliOutput RunConvertCli(const QStringList &args, const CliSetting &setting, cons
         return out;
     }
     if (a.Stdin)
-        return ReadConversions(a, streams, tr);
+        return ReadConversions(a, setting.LineLimit, streams, tr);
     return a.List ? List(a, tr) : Convert(a, tr);
 }
 

@@ -22,7 +22,16 @@ struct CliSetting {
     Separators Sep;              // the locale's separators
     bool Russian = false;        // messages in Russian
     bool InputIsTerminal = true; // without arguments, a piped standard input holds conversions
+    qsizetype LineLimit = 65536; // characters of a standard-input line read; a longer line is refused
 };
+
+// Bytes of a standard-input line worth keeping: as many as the limit's
+// characters can take in UTF-8, and one more, so that a line cut there is
+// still longer than the limit.
+inline qsizetype CliLineBytes(const CliSetting &setting)
+{
+    return 4 * setting.LineLimit + 1;
+}
 
 // Standard input and output for conversions read line by line.
 struct CliStreams {
@@ -40,11 +49,6 @@ struct CliOutput {
 };
 
 CliOutput RunConvertCli(const QStringList &args, const CliSetting &setting, const CliStreams &streams = {});
-
-// A value as typed: the number rule on digits grouped in thousands, as this
-// program prints them grouped (the field's and the paste's reading of groups,
-// JoinDigitGroups, with groups of three).
-std::optional<double> ReadCliNumber(QStringView text, const Separators &sep);
 
 // The message for a failed write to standard output, from its errno.
 QString WriteFailureMessage(int error, bool russian);

@@ -135,8 +135,8 @@ const EnglishEntry EnglishNames[] = {
     {u"rad|radian|radians", Category::Angle, u"радиан", 57.29577951308232},
     {u"grad|gradian", Category::Angle, u"град", 0.9},
     {u"gon", Category::Angle, u"гон", 0.9},
-    {u"arcmin|=′", Category::Angle, u"минута", 1.0 / 60},
-    {u"arcsec|=″", Category::Angle, u"секунда", 1.0 / 3600},
+    {u"arcmin|min|=′", Category::Angle, u"минута", 1.0 / 60},
+    {u"arcsec|sec|=″", Category::Angle, u"секунда", 1.0 / 3600},
     {u"rev|turn|revolution", Category::Angle, u"оборот", 360},
     // computer data
     {u"bit|bits", Category::Comp, u"бит", 0.125},

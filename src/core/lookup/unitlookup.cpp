@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <type_traits>
+#include <variant>
 
 namespace kovr {
 
@@ -517,17 +518,32 @@ int Unit::RowOn(Category category) const
     return -1;
 }
 
-UnitLookup FindUnit(QStringView query)
+namespace {
+
+// A typed text prepared once for the lookup's steps.
+struct Query {
+    bool SymbolOnly = false, Latin = false;
+    QString Folded, Written, Metric, Key;
+    QStringList Respelled;
+};
+
+// The steps of a lookup, in order: those before FirstBeginningStep compare a
+// whole name, a symbol or a Latin name; the rest a beginning.
+constexpr int StepCount = 9;
+constexpr int FirstBeginningStep = 7;
+
+// The text prepared, or the status that ends the lookup before any step.
+std::variant<Query, UnitLookup::Status> Prepare(QStringView query)
 {
-    UnitLookup out;
+    Query q;
     QStringView text = query.trimmed();
-    const bool symbolOnly = text.size() > 2 && text.startsWith(u'[') && text.endsWith(u']');
-    if (symbolOnly)
+    q.SymbolOnly = text.size() > 2 && text.startsWith(u'[') && text.endsWith(u']');
+    if (q.SymbolOnly)
         text = text.mid(1, text.size() - 2).trimmed();
-    const QString folded = FoldName(text);
-    if (folded.isEmpty())
-        return out;
-    const bool latin = !HasCyrillic(folded);
+    q.Folded = FoldName(text);
+    if (q.Folded.isEmpty())
+        return UnitLookup::Unknown;
+    q.Latin = !HasCyrillic(q.Folded);
     // Checked before anything is compared: a long text would take long to rank.
     // A text of no more characters than a quarter of the longest name's UTF-8
     // bytes is surely short enough, without counting them.
@@ -537,13 +553,23 @@ UnitLookup FindUnit(QStringView query)
             most = std::max(most, row.Name.size());
         return most;
     }();
-    if (size_t(folded.size()) > longestBytes / 4 && folded.size() > LongestStoredName() &&
-        (!latin || folded.size() > LongestLatinName())) {
-        out.Result = UnitLookup::TooLong;
-        return out;
-    }
-    const QString written = YoAsYe(text.toString());
+    if (size_t(q.Folded.size()) > longestBytes / 4 && q.Folded.size() > LongestStoredName() &&
+        (!q.Latin || q.Folded.size() > LongestLatinName()))
+        return UnitLookup::TooLong;
+    q.Written = YoAsYe(text.toString());
+    // "kilometre" and "kilometer" are read as "километр".
+    q.Metric = q.Latin ? RussianOfEnglishMetric(q.Folded) : QString();
+    // The text with its variant spellings written as the catalogue spells them.
+    for (const SpellingVariant &v : SpellingVariants())
+        if (q.Folded.contains(QStringView(v.Variant)))
+            q.Respelled << QString(q.Folded).replace(QString::fromUtf16(v.Variant), QString::fromUtf16(v.Catalogue));
+    q.Key = q.Latin ? LatinKey(q.Folded) : QString();
+    return q;
+}
 
+// The rows one step of the lookup finds.
+std::vector<Place> StepRows(const Query &q, int step)
+{
     // The name's symbol is the typed text as written, or in any case (already folded).
     auto symbolIs = [](const Symbol &s, const QString &typed, bool anyCase) {
         if (s.From == None)
@@ -555,13 +581,6 @@ UnitLookup FindUnit(QStringView query)
             return true;
         return s.From != None && FoldedMatches(name, s.From, s.To, typed, how);
     };
-    // "kilometre" and "kilometer" are read as "километр".
-    const QString metric = latin ? RussianOfEnglishMetric(folded) : QString();
-    // The text with its variant spellings written as the catalogue spells them.
-    QStringList respelled;
-    for (const SpellingVariant &v : SpellingVariants())
-        if (folded.contains(QStringView(v.Variant)))
-            respelled << QString(folded).replace(QString::fromUtf16(v.Variant), QString::fromUtf16(v.Catalogue));
     auto anyNameIs = [&](const QStringList &typed, Match how) {
         std::vector<Place> rows;
         for (const QString &t : typed) {
@@ -571,73 +590,117 @@ UnitLookup FindUnit(QStringView query)
         }
         return rows;
     };
-    const QString key = latin ? LatinKey(folded) : QString();
-
-    std::vector<Unit> found;
-    if (!symbolOnly)
-        found = UnitsAt(anyNameIs({folded}, Match::Whole));
-    if (found.empty() && !symbolOnly && !respelled.isEmpty())
-        found = UnitsAt(anyNameIs(respelled, Match::Whole));
-    if (found.empty() && latin && !symbolOnly) {
-        auto rows = EnglishRowsWhere([&](QStringView form, bool exact) {
-            return exact ? form == written : form.compare(folded, Qt::CaseInsensitive) == 0;
-        });
-        if (!metric.isEmpty()) {
-            const auto more = anyNameIs({metric}, Match::Whole);
-            rows.insert(rows.end(), more.begin(), more.end());
-        }
-        found = UnitsAt(rows);
-    }
-    if (found.empty()) {
-        auto rows = RowsWhere([&](std::string_view, const Symbol &s) { return symbolIs(s, written, false); });
-        if (latin) {
-            for (const QString &cyrillic : CyrillicSymbols(written)) {
-                const auto more =
-                    RowsWhere([&](std::string_view, const Symbol &s) { return symbolIs(s, cyrillic, false); });
-                rows.insert(rows.end(), more.begin(), more.end());
-            }
-        }
-        found = UnitsAt(rows);
-    }
-    if (found.empty()) {
-        auto rows = RowsWhere([&](std::string_view, const Symbol &s) { return symbolIs(s, folded, true); });
-        if (latin) {
-            for (const QString &cyrillic : CyrillicSymbols(folded, false)) {
-                const QString lower = FoldName(cyrillic);
-                const auto more =
-                    RowsWhere([&](std::string_view, const Symbol &s) { return symbolIs(s, lower, true); });
-                rows.insert(rows.end(), more.begin(), more.end());
-            }
-            const auto more = EnglishRowsWhere(
-                [&](QStringView form, bool exact) { return exact && form.compare(folded, Qt::CaseInsensitive) == 0; });
-            rows.insert(rows.end(), more.begin(), more.end());
-        }
-        found = UnitsAt(rows);
-    }
-    if (found.empty() && latin && !symbolOnly && !key.isEmpty())
-        found = UnitsAt(RowsWithLatinKey(key, Match::Whole));
-    if (found.empty() && latin && !symbolOnly && !key.isEmpty())
-        found = UnitsAt(LatinRowsWhere(LatinBracketedNames(), [&](const LatinName &n) { return n.Key == key; }));
-    if (found.empty() && !symbolOnly)
-        found = UnitsAt(anyNameIs(QStringList{folded} + respelled, Match::Beginning));
-    if (found.empty() && latin && !symbolOnly && !key.isEmpty()) {
-        auto rows = RowsWithLatinKey(key, Match::Beginning);
-        for (const auto *list : {&LatinBracketedNames(), &EnglishLatinNames()}) {
-            const auto more = LatinRowsWhere(*list, [&](const LatinName &n) {
-                return !n.CaseSensitive && !n.Key.isEmpty() && n.Key.startsWith(key);
+    auto append = [](std::vector<Place> &rows, const std::vector<Place> &more) {
+        rows.insert(rows.end(), more.begin(), more.end());
+    };
+    const bool names = !q.SymbolOnly;
+    const bool latinNames = q.Latin && !q.SymbolOnly && !q.Key.isEmpty();
+    std::vector<Place> rows;
+    switch (step) {
+    case 0: // the whole name
+        if (names)
+            rows = anyNameIs({q.Folded}, Match::Whole);
+        break;
+    case 1: // the whole name in a variant spelling
+        if (names && !q.Respelled.isEmpty())
+            rows = anyNameIs(q.Respelled, Match::Whole);
+        break;
+    case 2: // an English name or abbreviation
+        if (q.Latin && names) {
+            rows = EnglishRowsWhere([&](QStringView form, bool exact) {
+                return exact ? form == q.Written : form.compare(q.Folded, Qt::CaseInsensitive) == 0;
             });
-            rows.insert(rows.end(), more.begin(), more.end());
+            if (!q.Metric.isEmpty())
+                append(rows, anyNameIs({q.Metric}, Match::Whole));
         }
-        found = UnitsAt(rows);
+        break;
+    case 3: // the symbol as written
+        rows = RowsWhere([&](std::string_view, const Symbol &s) { return symbolIs(s, q.Written, false); });
+        if (q.Latin)
+            for (const QString &cyrillic : CyrillicSymbols(q.Written))
+                append(rows,
+                       RowsWhere([&](std::string_view, const Symbol &s) { return symbolIs(s, cyrillic, false); }));
+        break;
+    case 4: // the symbol in any case
+        rows = RowsWhere([&](std::string_view, const Symbol &s) { return symbolIs(s, q.Folded, true); });
+        if (q.Latin) {
+            for (const QString &cyrillic : CyrillicSymbols(q.Folded, false)) {
+                const QString lower = FoldName(cyrillic);
+                append(rows, RowsWhere([&](std::string_view, const Symbol &s) { return symbolIs(s, lower, true); }));
+            }
+            append(rows, EnglishRowsWhere([&](QStringView form, bool exact) {
+                       return exact && form.compare(q.Folded, Qt::CaseInsensitive) == 0;
+                   }));
+        }
+        break;
+    case 5: // the whole name transliterated
+        if (latinNames)
+            rows = RowsWithLatinKey(q.Key, Match::Whole);
+        break;
+    case 6: // a Latin word in brackets
+        if (latinNames)
+            rows = LatinRowsWhere(LatinBracketedNames(), [&](const LatinName &n) { return n.Key == q.Key; });
+        break;
+    case 7: // a beginning of the name
+        if (names)
+            rows = anyNameIs(QStringList{q.Folded} + q.Respelled, Match::Beginning);
+        break;
+    case 8: // a beginning of a Latin name
+        if (latinNames) {
+            rows = RowsWithLatinKey(q.Key, Match::Beginning);
+            for (const auto *list : {&LatinBracketedNames(), &EnglishLatinNames()})
+                append(rows, LatinRowsWhere(*list, [&](const LatinName &n) {
+                           return !n.CaseSensitive && !n.Key.isEmpty() && n.Key.startsWith(q.Key);
+                       }));
+        }
+        break;
     }
+    return rows;
+}
 
+} // namespace
+
+UnitLookup FindUnit(QStringView query)
+{
+    UnitLookup out;
+    const auto prepared = Prepare(query);
+    if (const auto *status = std::get_if<UnitLookup::Status>(&prepared)) {
+        out.Result = *status;
+        return out;
+    }
+    const Query &q = std::get<Query>(prepared);
+    std::vector<Unit> found;
+    for (int step = 0; step < StepCount && found.empty(); ++step)
+        found = UnitsAt(StepRows(q, step));
     if (found.empty()) {
-        out.Suggestions = latin ? NearestLatin(folded, 5) : Nearest(folded, 5);
+        out.Suggestions = q.Latin ? NearestLatin(q.Folded, 5) : Nearest(q.Folded, 5);
         return out;
     }
     out.Result = found.size() == 1 ? UnitLookup::Found : UnitLookup::Ambiguous;
     out.Units = std::move(found);
     return out;
+}
+
+std::vector<NameReading> FindReadings(QStringView query)
+{
+    std::vector<NameReading> readings;
+    const auto prepared = Prepare(query);
+    if (!std::holds_alternative<Query>(prepared))
+        return readings;
+    const Query &q = std::get<Query>(prepared);
+    std::vector<Category> families; // those an earlier step found units in
+    for (int step = 0; step < StepCount; ++step) {
+        std::vector<Category> more;
+        for (Unit &unit : UnitsAt(StepRows(q, step))) {
+            const Category family = FamilyOf(unit.Places.front().Category).Id;
+            if (std::find(families.begin(), families.end(), family) != families.end())
+                continue;
+            more.push_back(family);
+            readings.push_back({std::move(unit), step < FirstBeginningStep});
+        }
+        families.insert(families.end(), more.begin(), more.end());
+    }
+    return readings;
 }
 
 qsizetype NameLengthBound()

@@ -56,6 +56,16 @@ struct UnitLookup {
 // (TooLong) without comparing it to any.
 UnitLookup FindUnit(QStringView query);
 
+// Every reading of a name, page family by page family: in each family, the
+// units of the first step (in FindUnit's order) that finds any there. Exact
+// readings come from a whole name, a symbol or a Latin name; the others from
+// a beginning only. None for a text FindUnit refuses as too long.
+struct NameReading {
+    kovr::Unit Unit;
+    bool Exact = true;
+};
+std::vector<NameReading> FindReadings(QStringView query);
+
 // No name, Latin ones included, is longer than this once folded: a bound
 // for splitting a text into names without looking each piece up.
 qsizetype NameLengthBound();
