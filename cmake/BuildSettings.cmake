@@ -28,8 +28,14 @@ set(KOVR_MODULE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/kovrantel)
 if(CMAKE_LIBRARY_ARCHITECTURE AND CMAKE_INSTALL_LIBDIR STREQUAL "lib")
   set(KOVR_MODULE_INSTALL_DIR lib/${CMAKE_LIBRARY_ARCHITECTURE}/kovrantel)
 endif()
-file(RELATIVE_PATH KOVR_MODULE_DIR ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}
-     ${CMAKE_INSTALL_PREFIX}/${KOVR_MODULE_INSTALL_DIR})
-# KOVR_INSTALL_BINDIR: the installed program's folder. The program run from
-# there keeps its record and log in the user's folders, never beside itself.
+# The way is relative, so it holds under any prefix the tree is installed
+# with (cmake --install --prefix, DESTDIR); folders given as absolute paths
+# are taken as they are.
+cmake_path(ABSOLUTE_PATH KOVR_MODULE_INSTALL_DIR BASE_DIRECTORY ${CMAKE_INSTALL_PREFIX}
+           OUTPUT_VARIABLE kovr_module_full_dir)
+file(RELATIVE_PATH KOVR_MODULE_DIR ${CMAKE_INSTALL_FULL_BINDIR} ${kovr_module_full_dir})
+# KOVR_INSTALL_BINDIR: the installed program's folder as configured. The
+# program run from there, or from any folder with the installed modules at
+# KOVR_MODULE_DIR beside it, keeps its record and log in the user's folders,
+# never beside itself.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/buildsettings.h.in ${CMAKE_BINARY_DIR}/generated/buildsettings.h @ONLY)

@@ -41,7 +41,7 @@ int main(int argc, char *argv[])
         std::async(std::launch::async, [&program] { return CheckDigest(program); });
     std::future<void> fontConfig = LoadFontConfigAhead();
     TKovrApplication app(argc, argv);
-    // The stock menus of fields, scroll bars and viewers speak the user's language.
+    // The stock menus of fields, scroll bars and viewers speak Russian, as the program does.
     LoadQtTranslation();
     // Names the menu entry, so that the desktop matches the windows to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(KOVR_APP_ID));
@@ -96,7 +96,7 @@ int main(int argc, char *argv[])
         TKovrApplication::HandleException(std::current_exception());
         return 0;
     }
-    frmKovr->SetLogPath(places.Log);
+    frmKovr->SetLogPath(places.Log, LogFallbacks());
     InstallSessionEnd(
         {[window = frmKovr.get()] { window->EndSession(); }, [window = frmKovr.get()] { window->SaveAtSessionEnd(); }});
     ShowActivated(frmKovr.get());

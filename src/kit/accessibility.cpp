@@ -347,7 +347,9 @@ bool LoadQtTranslation(const QString &localeName, const QString &folder)
 
 bool LoadQtTranslation()
 {
-    return LoadQtTranslation(QLocale::system().name(), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    // Russian whatever the process's locale: the stock texts speak the
+    // language of the rest of the window, not the user's.
+    return LoadQtTranslation(QStringLiteral("ru_RU"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 } // namespace kovr

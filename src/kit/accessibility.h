@@ -46,7 +46,8 @@ std::future<void> ConnectSessionBusAhead();
 // standard buttons) for the language of locale, from folder; nothing when
 // that language is not Russian or the file is missing. Says whether it loaded.
 bool LoadQtTranslation(const QString &localeName, const QString &folder);
-// The same for the process's locale, from the system's folder of Qt translations.
+// The Russian one, whatever the process's locale, from the system's folder
+// of Qt translations.
 bool LoadQtTranslation();
 
 } // namespace kovr

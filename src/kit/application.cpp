@@ -111,9 +111,15 @@ void TKovrApplication::HandleException(const std::exception_ptr &error) noexcept
         const QString exe = RunningProgramPath();
         const QString module = QFileInfo(exe).fileName();
         const QString standard = ExceptionStandardText(d.ClassName, module, RelativeAddress(d.Address), d.Message);
-        AppendExceptionLog(FindStorePlaces(exe).Log, ExceptionLogLine(module, LogDateTime(QDateTime::currentDateTime()),
-                                                                      uintptr_t(d.Address), standard));
-        ShowMsg(ExceptionUserMessage(d.ClassName, QString::fromUtf8(SupportPhone)), MsgKind::Error);
+        const QString lives = FindStorePlaces(exe).Log;
+        const QString written = AppendExceptionLogFirst(
+            QStringList{lives} + LogFallbacks(),
+            ExceptionLogLine(module, LogDateTime(QDateTime::currentDateTime()), uintptr_t(d.Address), standard));
+        QString text = ExceptionUserMessage(d.ClassName, QString::fromUtf8(SupportPhone));
+        // The log's own place needs no word; any other is named.
+        if (written != lives)
+            text += QStringLiteral("\r\n\r\n") + LoggedWhereText(written);
+        ShowMsg(text, MsgKind::Error);
     } catch (...) {
         // Reporting must never fail in turn.
     }

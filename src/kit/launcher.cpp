@@ -194,6 +194,19 @@ QStringList CalculatorPrograms()
 #endif
 }
 
+QString NoCalculatorText()
+{
+    // The shell's "file not found" names nothing; here the user learns what
+    // was looked for and what to install.
+    static const TextPair text{u"No standard calculator was found.\r\n"
+                               u"Looked for the programs %1.\r\n"
+                               u"The Debian package \u201c%2\u201d gives one: sudo apt install %2",
+                               u"Стандартный калькулятор не найден.\r\n"
+                               u"Искали программы %1.\r\n"
+                               u"Его даёт пакет Debian \u00ab%2\u00bb: sudo apt install %2"};
+    return text().arg(CalculatorPrograms().join(QStringLiteral(", ")), QStringLiteral("gnome-calculator"));
+}
+
 void StartCalculator(QWidget *owner)
 {
     Q_UNUSED(owner);
@@ -205,6 +218,12 @@ void StartCalculator(QWidget *owner)
             return;
         code = AccessDenied;
     }
+#ifndef Q_OS_WIN
+    if (code == FileNotFound) {
+        Messages().Show({NoCalculatorText(), MsgKind::Error});
+        return;
+    }
+#endif
     ReportShellError(code);
 }
 

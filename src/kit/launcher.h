@@ -38,9 +38,13 @@ int ReportShellError(int code);
 
 // The calculators tried in turn by StartCalculator.
 QStringList CalculatorPrograms();
-// Starts the first calculator that can be started; otherwise shows the
-// shell's error text in the message window. The owner is unused: the message
-// window centres itself.
+// What the message window says when none of them is installed: the
+// programs looked for and the package that gives one.
+QString NoCalculatorText();
+// Starts the first calculator that can be started; otherwise shows in the
+// message window NoCalculatorText when none is installed (on Windows the
+// shell's error text), the shell's error text when one failed to start. The
+// owner is unused: the message window centres itself.
 void StartCalculator(QWidget *owner = nullptr);
 
 // What the online test looks at in each network interface.

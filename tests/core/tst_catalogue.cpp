@@ -1,9 +1,13 @@
 // The catalogue's structure: categories, captions, groups, unit identities,
 // display rules, and the checked facts about individual rows.
 #include "core/catalogue/catalogue.h"
+#include "core/layout/layout.h"
+#include "core/lookup/unitlookup.h"
+#include "core/search/search.h"
 #include "facts/facts.h"
 #include "facts/nearest.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 #include <algorithm>
@@ -36,6 +40,7 @@ private slots:
     void oneUnitOneValue();
     void partsOfOtherUnits();
     void noLatinLetterInsideRussianWord();
+    void prefixedSecondsAnswerToTheirSymbols();
 };
 
 void TestCatalogue::categories_data()
@@ -171,6 +176,8 @@ void TestCatalogue::notationGroups()
     QCOMPARE((std::array{int(ImageId::FlagChina), int(ImageId::FlagRussia), int(ImageId::Gear)}),
              (std::array{25, 18, 14}));
     QCOMPARE(QString::fromUtf8(NotationGroups[24].Name), u"Применяемые в науке"_qs);
+    // solid, like "Древнегреческие" and "Древнеримские"
+    QCOMPARE(QString::fromUtf8(NotationGroups[7].Name), u"Древнееврейские"_qs);
     // The enum names the groups by their menu codes.
     const std::pair<NotationGroup, const char *> codesByName[] = {
         {NotationGroup::CN, "CN"},       {NotationGroup::DE, "DE"},        {NotationGroup::EG, "EG"},
@@ -682,6 +689,58 @@ void TestCatalogue::defaultRowsOfTheRecord()
     for (int k = 0; k < CategoryCount; ++k)
         QCOMPARE(DefaultRow(CategoryAt(k)), expected[k]);
     QCOMPARE(RowName(Category::Mass0, DefaultRow(Category::Mass0)), u"Грамм [г]"_qs);
+}
+
+namespace {
+
+// The source selectors' texts as the pages lay them out.
+class LaidOutSelectors : public SearchSource {
+public:
+    LaidOutSelectors()
+    {
+        for (const Category k : AllCategories)
+            for (const LaidOutRow &row : LayoutPage(k, [](const QString &s) { return int(s.size()) * 7; }))
+                texts[size_t(Index(k))].push_back(row.Selector);
+    }
+    int Rows(Category k) const override { return int(texts[size_t(Index(k))].size()); }
+    QString Text(Category k, int row) const override { return texts[size_t(Index(k))][size_t(row)]; }
+    int32_t Ref(Category k, int row) const override { return UnitRef::Of(k, row).Pack(); }
+
+private:
+    std::array<std::vector<QString>, CategoryCount> texts;
+};
+
+} // namespace
+
+// The prefixed seconds carry Cyrillic symbols (ГОСТ 8.417), and each symbol
+// finds its row in the converter's lookup and in the search; the
+// attosecond's international "as" finds it too.
+void TestCatalogue::prefixedSecondsAnswerToTheirSymbols()
+{
+    static const QRegularExpression bracketed(QStringLiteral(R"(\[([^\]]+)\]$)"));
+    const LaidOutSelectors selectors;
+    const auto searchFinds = [&](const QString &typed, int row) {
+        const std::vector<SearchHit> hits = ScanSelectors(selectors, SearchLower(typed));
+        return std::any_of(hits.begin(), hits.end(),
+                           [&](const SearchHit &h) { return h.Ref == UnitRef::Of(Category::Time, row).Pack(); });
+    };
+    QStringList symbols;
+    for (int row = 1; row <= 10; ++row) {
+        const QString name = RowName(Category::Time, row);
+        const QString symbol = bracketed.match(name).captured(1);
+        symbols << symbol;
+        QVERIFY2(!symbol.isEmpty() && std::all_of(symbol.begin(), symbol.end(),
+                                                  [](QChar c) { return c.script() == QChar::Script_Cyrillic; }),
+                 qPrintable(name));
+        const UnitLookup found = FindUnit(symbol);
+        QVERIFY2(found.Result == UnitLookup::Found && found.Units.front().RowOn(Category::Time) == row,
+                 qPrintable(symbol));
+        QVERIFY2(searchFinds(u'[' + symbol + u']', row), qPrintable(symbol));
+    }
+    QCOMPARE(symbols.first(), u"ас"_qs);
+    const UnitLookup latin = FindUnit(u"as");
+    QVERIFY(latin.Result == UnitLookup::Found && latin.Units.front().RowOn(Category::Time) == 1);
+    QVERIFY(searchFinds(u"as"_qs, 1));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)

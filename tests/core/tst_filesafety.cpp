@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -349,6 +350,16 @@ void TestFileSafety::freshFilesInOneMillisecondDiffer()
     QVERIFY(WriteFreshFile(dir.filePath(QStringLiteral("missing")), QStringLiteral("Vesk"), QStringLiteral(".rtf"), now,
                            "x")
                 .isEmpty());
+    // An unnamed or relative folder (what a missing TMPDIR comes to) is never the working folder.
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(working); });
+    QVERIFY(QDir().mkdir(QStringLiteral("sub")));
+    for (const QString &folder : {QString(), QStringLiteral("."), QStringLiteral("sub")})
+        QVERIFY2(WriteFreshFile(folder, QStringLiteral("Vesk"), QStringLiteral(".rtf"), now, "x").isEmpty(),
+                 qPrintable(folder));
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("Vesk*")}, QDir::Files).size(), 2); // a and b alone
+    QVERIFY(QDir(dir.filePath(QStringLiteral("sub"))).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestFileSafety)

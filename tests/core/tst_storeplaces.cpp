@@ -4,12 +4,15 @@
 #include "core/settings/settings.h"
 #include "core/settings/storeplaces.h"
 
+#include "buildsettings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kovr;
 
@@ -41,7 +44,9 @@ private slots:
     void foldersFromTheEnvironment();
     void writableFolderIsFoundByTrying();
     void installedProgramIsKnownByItsCanonicalFolder();
+    void installedTreeIsKnownUnderAnyPrefix();
     void firstSaveMakesPrivateFolders();
+    void logFallsBackToTheUsersFoldersThenTheTemporaryOne();
 };
 
 void TestStorePlaces::choice_data()
@@ -189,6 +194,42 @@ void TestStorePlaces::installedProgramIsKnownByItsCanonicalFolder()
     QVERIFY(!RunsFromFolder(QCoreApplication::applicationFilePath(), InstalledProgramFolder()));
 }
 
+// Installed with another prefix than the build was configured for: the
+// module folder beside the program's folder tells, not the folder's name.
+void TestStorePlaces::installedTreeIsKnownUnderAnyPrefix()
+{
+    QTemporaryDir prefix, config;
+    const QString bin = prefix.filePath(u"bin"_qs);
+    const QString modules = bin + u"/" KOVR_MODULE_DIR ""_qs;
+    QVERIFY(QDir().mkpath(modules));
+    QVERIFY(QDir(prefix.path()).mkpath(u"opt/bin"_qs));
+    const QString program = bin + u"/kovrantel"_qs;
+    QProcessEnvironment env;
+    env.insert(u"XDG_CONFIG_HOME"_qs, config.path());
+    env.insert(u"XDG_STATE_HOME"_qs, config.filePath(u"state"_qs));
+    const QString configured = prefix.filePath(u"configured/bin"_qs);
+
+    // The folder alone, or a module of another name, is not the layout.
+    QVERIFY(!HasInstalledLayout(program));
+    QFile other(modules + u"/kovrantel-other" KOVR_MODULE_SUFFIX ""_qs);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+    QVERIFY(!HasInstalledLayout(program));
+    QCOMPARE(FindStorePlaces(program, env, configured).RecordWrite, SettingsPathFor(program));
+
+    QFile module(modules + u"/kovrantel-sound" KOVR_MODULE_SUFFIX ""_qs);
+    QVERIFY(module.open(QIODevice::WriteOnly));
+    module.close();
+    QVERIFY(HasInstalledLayout(program));
+    QCOMPARE(
+        FindStorePlaces(program, env, configured),
+        (StorePlaces{config.filePath(u"kovrantel/kovrantel.ini"_qs), config.filePath(u"kovrantel/kovrantel.ini"_qs),
+                     config.filePath(u"state/kovrantel/kovrantel.log"_qs)}));
+    // Another folder of the same tree is not the program's folder.
+    QVERIFY(!HasInstalledLayout(prefix.filePath(u"opt/bin/kovrantel"_qs)));
+    QVERIFY(!HasInstalledLayout(QCoreApplication::applicationFilePath()));
+}
+
 void TestStorePlaces::firstSaveMakesPrivateFolders()
 {
     QTemporaryDir home;
@@ -207,6 +248,24 @@ void TestStorePlaces::firstSaveMakesPrivateFolders()
     QVERIFY(SaveSettings(home.filePath(u".config/other/kovrantel.ini"_qs), s));
     QCOMPARE(ModeOf(home.filePath(u".config"_qs)), 0705);
     QCOMPARE(ModeOf(home.filePath(u".config/other"_qs)), 0700);
+}
+
+// After the log's own place: the state folder, the cache folder, then a
+// folder of the user's in the temporary folder, but only one that exists.
+void TestStorePlaces::logFallsBackToTheUsersFoldersThenTheTemporaryOne()
+{
+    QTemporaryDir temp;
+    const QString uid = QString::number(::getuid());
+    QProcessEnvironment env;
+    env.insert(u"HOME"_qs, u"/home/ivan"_qs);
+    env.insert(u"TMPDIR"_qs, temp.path());
+    QCOMPARE(LogFallbacks(env), (QStringList{u"/home/ivan/.local/state/kovrantel/kovrantel.log"_qs,
+                                             u"/home/ivan/.cache/kovrantel/kovrantel.log"_qs,
+                                             temp.path() + u"/kovrantel-"_qs + uid + u"/kovrantel.log"_qs}));
+    env.insert(u"XDG_STATE_HOME"_qs, u"/st"_qs);
+    env.insert(u"XDG_CACHE_HOME"_qs, u"/ca"_qs);
+    env.insert(u"TMPDIR"_qs, temp.filePath(u"missing"_qs));
+    QCOMPARE(LogFallbacks(env), (QStringList{u"/st/kovrantel/kovrantel.log"_qs, u"/ca/kovrantel/kovrantel.log"_qs}));
 }
 
 QTEST_GUILESS_MAIN(TestStorePlaces)

@@ -8,9 +8,12 @@
 #include "recorders.h"
 
 #include <QCommonStyle>
+#include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyleOption>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -54,6 +57,7 @@ private slots:
     void errorIsLoggedAndAnnounced();
     void abortIsSilent();
     void twoErrorsTwoLines();
+    void errorRefusedBesideIsLoggedElsewhereAndNamed();
     void guardTroubleIsToldAndReturned();
     void styleDrawsWithOnePalettePerColours();
     void styleDrawsItsOwnStandardIcons();
@@ -115,6 +119,37 @@ void TestApplication::twoErrorsTwoLines()
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[0].endsWith(u"\tfirst line\nsecond line."_qs));
     QVERIFY(messages.Shown[0].Text.startsWith(u"Exception condition: std::runtime_error"_qs));
+}
+
+// The log's own place refuses the line (a folder stands in its name): it goes
+// to the user's state folder, and the message names that file.
+void TestApplication::errorRefusedBesideIsLoggedElsewhereAndNamed()
+{
+    QTemporaryDir user;
+    const bool stateWasSet = qEnvironmentVariableIsSet("XDG_STATE_HOME");
+    const QByteArray stateBefore = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(user.filePath(u"state"_qs)));
+    QVERIFY(QDir().mkdir(LogPath()));
+    const auto restore = qScopeGuard([&] {
+        QDir().rmdir(LogPath());
+        if (stateWasSet)
+            qputenv("XDG_STATE_HOME", stateBefore);
+        else
+            qunsetenv("XDG_STATE_HOME");
+    });
+    RecordingMessages messages;
+    Thrower t;
+    t.Throw = [] { throw EOverflow(); };
+    QEvent e(QEvent::User);
+    QCoreApplication::sendEvent(&t, &e);
+    const QString fallback = user.filePath(u"state/kovrantel/kovrantel.log"_qs);
+    QFile f(fallback);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().endsWith("\tFloating point overflow.\r"));
+    QCOMPARE(messages.Shown.size(), 1);
+    QVERIFY2(messages.Shown[0].Text.startsWith(u"Exception condition: EOverflow"_qs) &&
+                 messages.Shown[0].Text.endsWith(u"\r\n\r\nЗапись о сбое: "_qs + fallback),
+             qPrintable(messages.Shown[0].Text));
 }
 
 namespace {

@@ -265,10 +265,18 @@ void TestLauncher::startCalculator_data()
     const QStringList programs = CalculatorPrograms();
     const QString first = programs.first(), last = programs.last();
     const QStringList none;
+    // Told by name: every program looked for, and the package to install.
     QTest::newRow("none installed, Russian")
-        << int(Language::Russian) << none << none << none << QStringLiteral("Указанный файл не был найден.");
+        << int(Language::Russian) << none << none << none
+        << QStringLiteral("Стандартный калькулятор не найден.\r\n"
+                          "Искали программы gnome-calculator, kcalc, galculator, mate-calc, xcalc, qalculate-gtk.\r\n"
+                          "Его даёт пакет Debian «gnome-calculator»: sudo apt install gnome-calculator");
     QTest::newRow("none installed, English")
-        << int(Language::English) << none << none << none << QStringLiteral("The specified file was not found.");
+        << int(Language::English) << none << none << none
+        << QStringLiteral(
+               "No standard calculator was found.\r\n"
+               "Looked for the programs gnome-calculator, kcalc, galculator, mate-calc, xcalc, qalculate-gtk.\r\n"
+               "The Debian package “gnome-calculator” gives one: sudo apt install gnome-calculator");
     QTest::newRow("first one") << int(Language::Russian) << programs << none << QStringList{"start " + first} << "";
     QTest::newRow("only the last one") << int(Language::Russian) << QStringList{last} << none
                                        << QStringList{"start " + last} << "";
@@ -282,7 +290,8 @@ void TestLauncher::startCalculator_data()
 }
 
 // Calculators are tried in turn, each started directly (no shell) with no
-// arguments; when none starts the shell's error text is shown as an error.
+// arguments; when none is found the message says which were looked for,
+// when one fails to start the shell's error text is shown as an error.
 void TestLauncher::startCalculator()
 {
     QFETCH(int, language);

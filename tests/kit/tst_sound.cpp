@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 
@@ -157,15 +158,20 @@ void TestSound::playsEachSoundWithoutWaiting()
 {
     QFETCH(QString, name);
     SetSounds(nullptr);
+    // Nothing waits in the call: a timer due at once has not fired when it
+    // returns, as it would have if the call had run the event loop. (Whether
+    // the sound is still loading then depends on the loader thread's pace.)
+    bool eventLoopRan = false;
+    const QObject timerScope; // no late call into this frame
+    QTimer::singleShot(0, &timerScope, [&eventLoopRan] { eventLoopRan = true; });
     QVERIFY(PlayResourceSound(name.toLower()));
+    QVERIFY(!eventLoopRan);
     const QString path = FindSoundResource(name);
     QPointer<QSoundEffect> player = qobject_cast<QSoundEffect *>(SoundPlayerFor(path));
     QVERIFY(player);
     QCOMPARE(player->source(), QUrl(QStringLiteral("qrc") + path));
-    // Not even loaded yet when the call has returned: nothing waited.
-    QCOMPARE(player->status(), QSoundEffect::Loading);
-    QTRY_VERIFY(player->status() != QSoundEffect::Loading);
-    QCOMPARE(player->status(), QSoundEffect::Ready);
+    QVERIFY(player->status() == QSoundEffect::Loading || player->status() == QSoundEffect::Ready);
+    QTRY_COMPARE_WITH_TIMEOUT(player->status(), QSoundEffect::Ready, 20000);
     // A second play reuses the kept player.
     QVERIFY(PlayResourceSound(name));
     QCOMPARE(SoundPlayerFor(path), static_cast<QObject *>(player.data()));

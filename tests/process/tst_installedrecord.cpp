@@ -3,7 +3,8 @@
 // when the program runs from the folder it was built to be installed in
 // (there even root, who could write into it, leaves the folder alone). A copy
 // in a folder whose name is not UTF-8 starts and keeps its record beside
-// itself, byte for byte.
+// itself, byte for byte. Installed under another prefix than the build was
+// configured for, it knows the installed tree around it all the same.
 #include "core/settings/settings.h"
 #include "x11windows.h"
 
@@ -165,6 +166,7 @@ private slots:
     void recordGoesWhereItCanBeSaved();
     void startsFromAFolderNamedInAnyEncoding_data();
     void startsFromAFolderNamedInAnyEncoding();
+    void installedUnderAnotherPrefix();
 };
 
 void TestInstalledRecord::recordGoesWhereItCanBeSaved_data()
@@ -308,6 +310,56 @@ void TestInstalledRecord::startsFromAFolderNamedInAnyEncoding()
     QCOMPARE(Parsed(ReadBytes(record)).Category, 14);
     QVERIFY(!QFileInfo::exists(config.filePath(u"kovrantel"_qs)));
     QCOMPARE(Entries(parent.path()), QList<QByteArray>{name}); // nothing under a decoded name
+}
+
+// "cmake --install --prefix" into a folder of its own, which takes files as
+// /usr/bin does for root: the program keeps its record in the user's folder,
+// leaves bin as the install made it and loads the module installed with it.
+void TestInstalledRecord::installedUnderAnotherPrefix()
+{
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "runs under an X server of its own");
+    QTemporaryDir prefix, config;
+    QProcess install;
+    install.setProcessChannelMode(QProcess::MergedChannels);
+    install.start(u"cmake"_qs, {u"--install"_qs, QStringLiteral(BUILD_DIR), u"--prefix"_qs, prefix.path()});
+    QVERIFY(install.waitForFinished(120000));
+    QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0, install.readAll().constData());
+    const QString bin = prefix.filePath(u"bin"_qs);
+    const QStringList installed = QDir(bin).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QVERIFY(installed.contains(u"kovrantel"_qs));
+    QVERIFY(QFileInfo(bin).canonicalFilePath() != QFileInfo(QStringLiteral(KOVR_INSTALL_BINDIR)).canonicalFilePath());
+
+    // The user's record, with the start sound on: the module is looked up at start.
+    tSettings stored = DefaultSettings(XScreenArea);
+    stored.Options = (stored.Options & ~OneInstanceBit) | StartSoundBit;
+    stored.Category = 14;
+    stored.Pages[14].LastValue = 2.5;
+    const QString own = config.filePath(u"kovrantel/kovrantel.ini"_qs);
+    QVERIFY(QDir().mkpath(config.filePath(u"kovrantel"_qs)));
+    QVERIFY(WriteBytes(QFile::encodeName(own), RecordBytes(stored), 0600));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(u"XDG_CONFIG_HOME"_qs, config.path());
+    env.insert(u"XDG_STATE_HOME"_qs, config.filePath(u"state"_qs));
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.start(bin + u"/kovrantel"_qs, {});
+    QVERIFY(run.waitForStarted(10000));
+    const bool shown = x11::WaitForMainWindow(run, 30000);
+    QFile maps(u"/proc/%1/maps"_qs.arg(run.processId()));
+    const QByteArray mapped = maps.open(QIODevice::ReadOnly) ? maps.readAll() : QByteArray();
+    x11::Stop(run);
+    QVERIFY2(shown, run.readAllStandardError().constData());
+    QCOMPARE(run.exitCode(), 0);
+
+    // bin holds what the install put there; the user's record was read and saved again.
+    QCOMPARE(QDir(bin).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), installed);
+    const QByteArray saved = Read(own);
+    QCOMPARE(saved.size(), SettingsSize);
+    QCOMPARE(Parsed(saved).Category, 14);
+    QCOMPARE(Parsed(saved).Pages[14].LastValue, 2.5);
+    const QString module = QDir::cleanPath(bin + u"/" KOVR_MODULE_DIR "/kovrantel-sound" KOVR_MODULE_SUFFIX ""_qs);
+    QVERIFY2(mapped.contains(QFile::encodeName(module)), "the installed sound module was not loaded");
 }
 
 QTEST_GUILESS_MAIN(TestInstalledRecord)

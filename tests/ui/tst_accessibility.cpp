@@ -37,6 +37,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -171,7 +172,7 @@ private slots:
     void rowsAreReadWithTheirFullNames();
     void helpPopupsAreInTheTree();
     void captionsNameAndHintsDescribe();
-    void qtTextsFollowTheLocale();
+    void qtTextsAreRussianInEveryLocale();
     void controlsAreNamedByTheirLabels();
     void resultListsAreReadAsUnitAndValue();
     void closedWindowsLeaveTheTree();
@@ -388,14 +389,32 @@ void TestAccessibility::captionsNameAndHintsDescribe()
     }
 }
 
-void TestAccessibility::qtTextsFollowTheLocale()
+// Qt's own texts (the stock menus of fields and scroll bars, the standard
+// buttons) are Russian under every locale the test runs in, C included, as
+// the rest of the window is.
+void TestAccessibility::qtTextsAreRussianInEveryLocale()
 {
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    const bool russian = QLocale::system().language() == QLocale::Russian;
-    if (russian && !QFileInfo::exists(folder + u"/qtbase_ru.qm"_qs))
+    if (!QFileInfo::exists(folder + u"/qtbase_ru.qm"_qs))
         QSKIP("Qt's Russian translation is not installed");
-    QCOMPARE(LoadQtTranslation(), russian);
-    QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All") != u"Select All"_qs, russian);
+    QVERIFY(LoadQtTranslation());
+    const auto russian = [](const QString &text) {
+        return text.contains(QRegularExpression(u"[А-Яа-я]"_qs)) && !text.contains(QRegularExpression(u"[A-Za-z]"_qs));
+    };
+    QLineEdit field(u"1,5"_qs);
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList items;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text().section(u'\t', 0, 0); // the shortcut aside
+    QVERIFY(items.size() >= 6);
+    for (const QString &item : items)
+        QVERIFY2(russian(item), qPrintable(item));
+    QVERIFY2(russian(QCoreApplication::translate("QScrollBar", "Scroll here")), "scroll bar's menu");
+    QDialogButtonBox buttons(QDialogButtonBox::Yes | QDialogButtonBox::No |
+                             QDialogButtonBox::Cancel); // "OK" is the same in both
+    for (const QAbstractButton *button : buttons.buttons())
+        QVERIFY2(russian(button->text()), qPrintable(button->text()));
     // Another language, or a folder without the file, loads nothing.
     QVERIFY(!LoadQtTranslation(u"de_DE"_qs, folder));
     QTemporaryDir empty;

@@ -5,6 +5,7 @@
 #include "core/text/locale.h"
 #include "kit/application.h"
 #include "kit/metrics.h"
+#include "kit/refusal.h"
 #include "localised.h"
 #include "recorders.h"
 #include "ui/pages/categorypage.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
@@ -29,7 +31,9 @@ private slots:
     void cleanup();
     void fieldKeys_data();
     void fieldKeys();
+    void groupedNumberKeyByKey();
     void tooLargeResetsToZero();
+    void clipboardAndSelectionKeys();
     void pasteMenuOnlyForNumbers_data();
     void pasteMenuOnlyForNumbers();
     void pasteTakesNumbersOnly();
@@ -41,6 +45,8 @@ private:
     void Type(const QString &keys);
     // The value of the last InputChanged; NaN when none came.
     double LastInput() const;
+    // One refusal shown (beep, frame, reason containing part), or none; no message either way.
+    void ExpectRefusal(bool refused, const QString &part);
 
     std::unique_ptr<RecordingMessages> messages;
     std::unique_ptr<RecordingSounds> sounds;
@@ -73,11 +79,11 @@ void TestCategoryPage::Type(const QString &keys)
 {
     QLineEdit *edit = page->Edit();
     edit->setFocus();
-    edit->selectAll();
     for (QChar c : keys) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        const Qt::Key key = c == u'\r' ? Qt::Key_Return : Qt::Key_unknown;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
         QApplication::sendEvent(edit, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
         QApplication::sendEvent(edit, &release);
     }
 }
@@ -92,46 +98,116 @@ double TestCategoryPage::LastInput() const
     return LastOf(*inputs);
 }
 
+// "ru", "en" or "C": the locale the suite runs under.
+QString RunningLocale()
+{
+    const QString name = QLocale::system().name();
+    return name == u"C"_qs ? name : name.left(2);
+}
+
+void TestCategoryPage::ExpectRefusal(bool refused, const QString &part)
+{
+    QLineEdit *edit = page->Edit();
+    QCOMPARE(int(sounds->Beeps.size()), refused ? 1 : 0);
+    QCOMPARE(RefusalFrame(edit) != nullptr, refused);
+    QVERIFY2(refused ? edit->accessibleDescription().contains(part)
+                     : !edit->accessibleDescription().contains(u" не "_qs),
+             qPrintable(edit->accessibleDescription()));
+    QVERIFY(messages->Shown.isEmpty());
+}
+
 void TestCategoryPage::fieldKeys_data()
 {
+    QTest::addColumn<QString>("locales"); // where the row holds; empty: everywhere
+    QTest::addColumn<QString>("before");  // empty: typed over the selected "0"
     QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("after");
     QTest::addColumn<double>("value");
-    QTest::newRow("digits") << u"12"_qs << u"12"_qs << 0 << 12.0;
-    QTest::newRow("letters refused") << u"1a2"_qs << u"12"_qs << 1 << 12.0;
-    QTest::newRow("Cyrillic ie becomes e") << u"12е5"_qs << u"12e5"_qs << 0 << 12e5;
-    QTest::newRow("capital Cyrillic ie becomes E") << u"3Е2"_qs << u"3E2"_qs << 0 << 300.0;
-    QTest::newRow("lone sign reads as zero") << u"-"_qs << u"-"_qs << 0 << 0.0;
-    QTest::newRow("signed number") << u"-7"_qs << u"-7"_qs << 0 << -7.0;
-    QTest::newRow("comma and point give the separator") << u"1,5"_qs << Localised("1.5") << 0 << 1.5;
-    QTest::newRow("second separator refused") << u"1.5,"_qs << Localised("1.5") << 1 << 1.5;
-    QTest::newRow("control character refused") << u"4\x01"_qs << u"4"_qs << 1 << 4.0;
+    QTest::addColumn<QString>("refusal"); // part of the reason shown; empty: nothing refused
+
+    auto row = [](const char *name, const char *locales, const QString &before, const QString &keys,
+                  const QString &after, double value, const QString &refusal = QString()) {
+        QTest::newRow(name) << QString::fromLatin1(locales) << before << keys << after << value << refusal;
+    };
+    const QString none;
+    row("digits", "", none, u"12"_qs, u"12"_qs, 12);
+    row("a letter is told", "", u"1"_qs, u"a"_qs, u"1"_qs, 1, u"«a» не часть числа"_qs);
+    row("a fraction is told", "", u"1"_qs, u"/"_qs, u"1"_qs, 1,
+        u"«/» не часть числа: дробь введите десятичной, например 0"_qs + Localised(".") + u"333"_qs);
+    row("feet and inches are told", "", u"5"_qs, u"'"_qs, u"5"_qs, 5, u"«'» не часть числа"_qs);
+    row("Enter is told", "", u"4"_qs, u"\r"_qs, u"4"_qs, 4, u"Enter не нужен"_qs);
+    row("Cyrillic ie becomes e", "", u"12"_qs, u"е5"_qs, u"12e5"_qs, 12e5);
+    row("capital Cyrillic IE becomes E", "", u"3"_qs, u"Е2"_qs, u"3E2"_qs, 300);
+    row("a second exponent is told", "", u"1e5"_qs, u"е"_qs, u"1e5"_qs, 1e5, u"порядок"_qs);
+    row("lone sign reads as zero", "", none, u"-"_qs, u"-"_qs, 0);
+    row("a sign after digits is told", "", u"12"_qs, u"-"_qs, u"12"_qs, 12, u"знак ставится в начале"_qs);
+    row("an exponent sign", "", u"12e"_qs, u"-3"_qs, u"12e-3"_qs, 0.012);
+    row("an exponent before digits is told", "", u"-"_qs, u"e"_qs, u"-"_qs, 0, u"порядок «e»"_qs);
+    row("signed number", "", none, u"-7"_qs, u"-7"_qs, -7);
+    row("a blank then a digit: one group", "", u"1"_qs, u" 0"_qs, u"1 0"_qs, 10);
+    row("grouped number typed", "", none, u"1 000.5"_qs, Localised("1 000.5"), 1000.5);
+    row("a second blank is told", "", u"1 "_qs, u" "_qs, u"1 "_qs, 1, u"Пробел не принят"_qs);
+    row("a blank after the sign is told", "", u"-"_qs, u" "_qs, u"-"_qs, 0, u"Пробел"_qs);
+    row("a second separator is told", "", Localised("1.5"), u"."_qs, Localised("1.5"), 1.5,
+        u"уже есть десятичный знак"_qs);
+    row("comma typed as the separator", "ru", none, u"1 000,5"_qs, u"1 000,5"_qs, 1000.5);
+    row("comma after the exponent is told", "ru", u"1e5"_qs, u","_qs, u"1e5"_qs, 1e5, u"порядка"_qs);
+    row("comma is the decimal point", "C", none, u"1,5"_qs, u"1.5"_qs, 1.5);
+    row("grouped with commas", "en", none, u"1,000.5"_qs, u"1,000.5"_qs, 1000.5);
+    row("a comma on its way to a group", "en", u"1"_qs, u","_qs, u"1,"_qs, 1);
+    row("a second comma is told", "en", u"1,"_qs, u","_qs, u"1,"_qs, 1, u"группы цифр"_qs);
 }
 
 void TestCategoryPage::fieldKeys()
 {
+    QFETCH(QString, locales);
+    QFETCH(QString, before);
     QFETCH(QString, keys);
-    QFETCH(QString, text);
-    QFETCH(int, beeps);
+    QFETCH(QString, after);
     QFETCH(double, value);
-    if (SystemSeparators().Decimal == u'.' && keys.contains(u','))
-        QSKIP("a comma is no separator here");
-    Type(keys);
-    QCOMPARE(page->Edit()->text(), text);
-    QCOMPARE(int(sounds->Beeps.size()), beeps);
-    QCOMPARE(LastInput(), value);
-    QVERIFY(messages->Shown.isEmpty());
-
-    // Clipboard and undo shortcuts are refused with a beep, the text unchanged.
-    sounds->Beeps.clear();
-    for (const QKeySequence::StandardKey key :
-         {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo}) {
-        const QKeyCombination combination = QKeySequence(key)[0];
-        QTest::keyClick(page->Edit(), combination.key(), combination.keyboardModifiers());
+    QFETCH(QString, refusal);
+    if (!locales.isEmpty() && locales != RunningLocale())
+        QSKIP("another locale's row");
+    QLineEdit *edit = page->Edit();
+    if (before.isEmpty()) {
+        edit->selectAll();
+    } else {
+        edit->clear(); // so that the text set is read, whatever was stored
+        edit->setText(before);
+        edit->end(false);
     }
-    QCOMPARE(page->Edit()->text(), text);
-    QCOMPARE(int(sounds->Beeps.size()), 4);
+    Type(keys);
+    QCOMPARE(edit->text(), after);
+    QCOMPARE(LastInput(), value);
+    ExpectRefusal(!refusal.isEmpty(), refusal);
+    // A comma taken as a group mark says so, lest it was meant as the decimal sign.
+    if (refusal.isEmpty() && keys.endsWith(u',') && RunningLocale() == u"en"_qs)
+        QVERIFY2(edit->accessibleDescription().contains(u"«,» разделяет группы цифр; десятичный знак — «.»"_qs),
+                 qPrintable(edit->accessibleDescription()));
+}
+
+// A grouped number typed key by key reads at every step as the digits it
+// shows, with no message; taking its last group away keeps the rest.
+void TestCategoryPage::groupedNumberKeyByKey()
+{
+    QLineEdit *edit = page->Edit();
+    edit->setText(u"0"_qs);
+    edit->selectAll();
+    const QString typed = Localised("12 345 678.25");
+    const double values[] = {1,      12,      12,       123,      1234,       12345,      12345,
+                             123456, 1234567, 12345678, 12345678, 12345678.2, 12345678.25};
+    QCOMPARE(qsizetype(std::size(values)), typed.size());
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        Type(QString(typed[i]));
+        QCOMPARE(LastInput(), values[i]);
+    }
+    QCOMPARE(edit->text(), typed);
+    for (int i = 0; i < 7; ++i)
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), u"12 345"_qs);
+    QCOMPARE(LastInput(), 12345.0);
+    QVERIFY(messages->Shown.isEmpty());
+    QVERIFY(sounds->Beeps.isEmpty());
 }
 
 void TestCategoryPage::tooLargeResetsToZero()
@@ -142,12 +218,53 @@ void TestCategoryPage::tooLargeResetsToZero()
     QCOMPARE(page->Edit()->text(), u"0"_qs);
     QCOMPARE(page->Edit()->selectedText(), u"0"_qs);
     QCOMPARE(LastInput(), 0.0);
+    // Any other text that is no number is named as such.
+    page->Edit()->setText(u"1/3"_qs);
+    QCOMPARE(messages->Shown.size(), 2);
+    QCOMPARE(messages->Shown[1].Text, u"«1/3» — не число"_qs);
+    QCOMPARE(page->Edit()->text(), u"0"_qs);
     // Emptied: back to "0" without a message.
     page->Edit()->setText(u"5"_qs);
     page->Edit()->clear();
     QCOMPARE(page->Edit()->text(), u"0"_qs);
-    QCOMPARE(messages->Shown.size(), 1);
+    QCOMPARE(messages->Shown.size(), 2);
     QCOMPARE(LastInput(), 0.0);
+}
+
+// The paste keys do what the paste item does, and tell when there is no
+// number to paste; Ctrl+A selects the text, Ctrl+X cuts it.
+void TestCategoryPage::clipboardAndSelectionKeys()
+{
+    QLineEdit *edit = page->Edit();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    edit->setFocus();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } pasteKeys[] = {{Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}};
+    for (const auto &paste : pasteKeys) {
+        edit->setText(u"7"_qs);
+        clipboard->setText(Localised("1_234.5\n"));
+        QTest::keyClick(edit, paste.key, paste.modifiers);
+        QCOMPARE(edit->text(), Localised("1234.5"));
+        QCOMPARE(LastInput(), 1234.5);
+        ExpectRefusal(false, QString());
+
+        clipboard->setText(u"1/3"_qs);
+        QTest::keyClick(edit, paste.key, paste.modifiers);
+        QCOMPARE(edit->text(), Localised("1234.5"));
+        ExpectRefusal(true, u"В буфере обмена не число: «1/3»"_qs);
+        sounds->Beeps.clear();
+    }
+
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(edit->selectedText(), edit->text());
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), Localised("1234.5"));
+    QCOMPARE(edit->text(), u"0"_qs); // emptied, so a selected "0"
+    QCOMPARE(LastInput(), 0.0);
+    QVERIFY(messages->Shown.isEmpty());
 }
 
 void TestCategoryPage::pasteMenuOnlyForNumbers_data()
@@ -184,11 +301,23 @@ void TestCategoryPage::pasteTakesNumbersOnly()
     page->Paste();
     QCOMPARE(page->Edit()->text(), Localised("1234.5"));
     QCOMPARE(LastInput(), 1234.5);
-    clipboard->setText(u"12\n"_qs); // trimmed for the menu, not for the paste
+    clipboard->setText(u"12\n"_qs); // what the menu offers, it pastes
     page->Paste();
+    QCOMPARE(page->Edit()->text(), u"12"_qs);
+    // "1,5" is one and a half wherever a typed comma is the decimal sign, and
+    // never a grouped fifteen.
+    clipboard->setText(u"1,5"_qs);
+    page->Paste();
+    const bool commaGroups = TypedSeparator(u',') == SystemSeparators().Thousands;
+    if (commaGroups) {
+        QCOMPARE(page->Edit()->text(), u"12"_qs);
+    } else {
+        QCOMPARE(page->Edit()->text(), Localised("1.5"));
+        QCOMPARE(LastInput(), 1.5);
+    }
     clipboard->setText(u"abc"_qs);
     page->Paste();
-    QCOMPARE(page->Edit()->text(), Localised("1234.5"));
+    QCOMPARE(page->Edit()->text(), commaGroups ? u"12"_qs : Localised("1.5"));
     QVERIFY(messages->Shown.isEmpty());
 }
 

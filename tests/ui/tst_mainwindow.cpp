@@ -14,6 +14,7 @@
 #include "pagecontrols.h"
 #include "recorders.h"
 #include "ui/mainwindow/mainwindow.h"
+#include "ui/pages/resultcolumns.h"
 #include "ui/pages/resultmodel.h"
 
 #include <QAbstractButton>
@@ -26,10 +27,12 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionMenuItem>
 #include <QTemporaryDir>
@@ -82,11 +85,12 @@ private slots:
     void firstFrameShowsResults();
     void pastedNumbersFollowTheLocale();
     void pasteMenuOpensOnlyForNumbers();
-    void noKeyboardPaste();
+    void keyboardPasteInTheWindow();
     void goToUnitShowsTheUnit();
     void helpButtonsAndLinks();
     void hintAndFirstAid();
     void windowLimitsAndMaximizedRecord();
+    void valueColumnTakesItsShareOfAWiderWindow();
     void popupMenusArePainted();
     void aboutFromTheMainWindow();
     void everyCommandIsFoundByAssistiveTech();
@@ -273,12 +277,12 @@ void TestMainWindow::pasteMenuRules()
     clipboard->setText(Localised("1_234.5"));
     window->PasteMenu()->actions().first()->trigger();
     QCOMPARE(Page(Category::Money).Edit->text(), Localised("1234.5"));
-    clipboard->setText(u"12\n"_qs); // trimmed for the menu, not for the paste
+    clipboard->setText(u"12\n"_qs); // the menu opens for it, so it pastes
     window->PasteMenu()->actions().first()->trigger();
-    QCOMPARE(Page(Category::Money).Edit->text(), Localised("1234.5"));
+    QCOMPARE(Page(Category::Money).Edit->text(), u"12"_qs);
     clipboard->setText(u"abc"_qs);
     window->PasteMenu()->actions().first()->trigger();
-    QCOMPARE(Page(Category::Money).Edit->text(), Localised("1234.5"));
+    QCOMPARE(Page(Category::Money).Edit->text(), u"12"_qs);
     QVERIFY(messages->Shown.isEmpty());
 }
 
@@ -380,9 +384,14 @@ void TestMainWindow::failedSaveAtClosingIsToldOnce_data()
     QTest::addColumn<QString>("disk");
     QTest::addColumn<bool>("bySignal"); // ended by the session, not closed
     QTest::addColumn<QString>("reason");
-    QTest::newRow("full disk") << u"full"_qs << false << u"свободного места"_qs;
-    QTest::newRow("read-only folder") << u"read-only"_qs << false << u"только для чтения"_qs;
-    QTest::newRow("full disk at the session's end") << u"full"_qs << true << u"свободного места"_qs;
+    QTest::addColumn<bool>("logThere"); // the log lives in the failed folder too
+    QTest::newRow("full disk") << u"full"_qs << false << u"свободного места"_qs << false;
+    QTest::newRow("read-only folder") << u"read-only"_qs << false << u"только для чтения"_qs << false;
+    QTest::newRow("full disk at the session's end") << u"full"_qs << true << u"свободного места"_qs << false;
+    QTest::newRow("full disk, the log's too") << u"full"_qs << false << u"свободного места"_qs << true;
+    QTest::newRow("read-only folder, the log's too") << u"read-only"_qs << false << u"только для чтения"_qs << true;
+    QTest::newRow("full disk, the log's too, at the session's end")
+        << u"full"_qs << true << u"свободного места"_qs << true;
 }
 
 void TestMainWindow::failedSaveAtClosingIsToldOnce()
@@ -390,7 +399,9 @@ void TestMainWindow::failedSaveAtClosingIsToldOnce()
     QFETCH(QString, disk);
     QFETCH(bool, bySignal);
     QFETCH(QString, reason);
-    // The record's folder on a small tmpfs of its own; the log beside it.
+    QFETCH(bool, logThere);
+    // The record's folder on a small tmpfs of its own; the log beside it, or
+    // in it, falling back to another place.
     const QString folder = dir->filePath(u"config"_qs);
     QVERIFY(QDir().mkpath(folder));
     const QByteArray mountPoint = QFile::encodeName(folder);
@@ -404,9 +415,14 @@ void TestMainWindow::failedSaveAtClosingIsToldOnce()
     tSettings old = DefaultSettings(Area);
     old.Pages[Index(Category::Bulk)].LastValue = 42;
     QVERIFY(SaveSettings(path, old));
-    const QString log = dir->filePath(u"kovrantel.log"_qs);
+    const QString failing = folder + u"/kovrantel.log"_qs;
+    const QString log =
+        logThere ? dir->filePath(u"state/kovrantel/kovrantel.log"_qs) : dir->filePath(u"kovrantel.log"_qs);
     OpenWindow(LoadSettings(path, Area));
-    window->SetLogPath(log);
+    if (logThere)
+        window->SetLogPath(failing, {log});
+    else
+        window->SetLogPath(log);
     window->SelectCategory(Category::Bulk);
     Type(Localised("7"));
     if (disk == u"full") {
@@ -432,6 +448,7 @@ void TestMainWindow::failedSaveAtClosingIsToldOnce()
     const QString logged = QString::fromUtf8(logFile.readAll());
     QCOMPARE(logged.count(u'\r'), 1);
     QVERIFY2(logged.contains(path) && logged.contains(reason), qPrintable(logged));
+    QVERIFY(!QFile::exists(failing)); // not even an empty file where the line could not go
     if (bySignal) {
         QVERIFY(messages->Shown.isEmpty());
         return;
@@ -441,6 +458,7 @@ void TestMainWindow::failedSaveAtClosingIsToldOnce()
     QCOMPARE(told.Kind, MsgKind::Error);
     QVERIFY2(told.Text.contains(reason) && told.Text.contains(path) && told.Text.contains(u"сохранённые ранее"_qs),
              qPrintable(told.Text));
+    QVERIFY2(told.Text.contains(QDir::toNativeSeparators(log)), qPrintable(told.Text)); // where the line went
 }
 
 void TestMainWindow::escapeAsksFirst()
@@ -833,18 +851,23 @@ void TestMainWindow::pasteMenuOpensOnlyForNumbers()
     }
 }
 
-void TestMainWindow::noKeyboardPaste()
+// In the window too the paste keys reach the field and paste as the item
+// does; the platform's own edit menu and dropping stay shut.
+void TestMainWindow::keyboardPasteInTheWindow()
 {
     window->SelectCategory(Category::Money);
     QLineEdit *edit = Page(Category::Money).Edit;
-    QGuiApplication::clipboard()->setText(u"5"_qs);
     edit->setFocus();
-    edit->selectAll();
     sounds->Beeps.clear();
+    QGuiApplication::clipboard()->setText(u"5"_qs);
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), u"5"_qs);
+    QGuiApplication::clipboard()->setText(u"6"_qs);
     QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(edit->text(), u"1"_qs);
-    QCOMPARE(sounds->Beeps.size(), 2);
+    QCOMPARE(edit->text(), u"6"_qs);
+    QCOMPARE(Text(Category::Money, Page(Category::Money).Combo->currentIndex()), u"6"_qs);
+    QVERIFY(sounds->Beeps.isEmpty());
+    QVERIFY(messages->Shown.isEmpty());
     QCOMPARE(edit->contextMenuPolicy(), Qt::NoContextMenu);
     QVERIFY(!edit->acceptDrops());
 }
@@ -904,6 +927,9 @@ void TestMainWindow::windowLimitsAndMaximizedRecord()
     QCOMPARE(window->minimumSize(), QSize(272, 181));
     window->resize(100, 100);
     QCOMPARE(window->size(), QSize(272, 181));
+    // At the least size the category's label still shows its whole text.
+    const auto *label = window->findChild<QLabel *>(u"lblKovrantel"_qs);
+    QTRY_VERIFY2(label->width() >= label->sizeHint().width(), qPrintable(QString::number(label->width())));
     window->Maximize();
     window->close();
     QFile stored(path);
@@ -911,6 +937,63 @@ void TestMainWindow::windowLimitsAndMaximizedRecord()
     bool maximized = false;
     const auto parsed = ParseSettings(stored.readAll(), Area, maximized);
     QVERIFY(parsed && maximized); // a negative left: the next start maximizes again
+}
+
+// The width a result needs to be drawn whole: its text and the item view's
+// margins (the focus frame's and one pixel on each side).
+static int WidthToShowWhole(const QTreeView *list, const QModelIndex &index)
+{
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    return QFontMetrics(index.data(Qt::FontRole).value<QFont>()).horizontalAdvance(index.data().toString()) +
+           2 * margin;
+}
+
+// At a wider window the values take their share of the extra width, so one
+// cut at the normal size is shown whole; the record keeps the width at the
+// normal size, also for a width dragged at another size.
+void TestMainWindow::valueColumnTakesItsShareOfAWiderWindow()
+{
+    tSettings record = DefaultSettings(Area);
+    record.Digits = 9;
+    QVERIFY(SaveSettings(path, record));
+    OpenWindow(LoadSettings(path, Area));
+    QCOMPARE(window->size(), QSize(545, 323));
+    const PageControls page = Page(CurrentCategory(window.get()));
+    QHeaderView *header = page.List->header();
+    Type(Localised("98765432109.87"));
+    int longest = 0, widest = 0;
+    for (int row = 0; row < page.Model->rowCount(); ++row)
+        if (const int need = WidthToShowWhole(page.List, page.Model->index(row, 1)); need > widest)
+            widest = need, longest = row;
+    const int normalList = page.List->viewport()->width();
+    const QScrollBar *bar = page.List->verticalScrollBar();
+    QCOMPARE(normalList + (bar->isVisible() ? bar->width() : 0), ResultColumns::NormalListWidth);
+    QCOMPARE(header->sectionSize(1), 161);
+    QVERIFY2(widest > 161, "the case shows a value cut at the normal size");
+
+    window->resize(900, 323);
+    QTRY_VERIFY(page.List->viewport()->width() > ResultColumns::NormalListWidth);
+    const int wideList = page.List->viewport()->width();
+    // The two columns keep the proportion they have at the normal size.
+    QVERIFY(qAbs(double(header->sectionSize(1)) / wideList - 161.0 / ResultColumns::NormalListWidth) < 0.002);
+    QVERIFY(header->sectionSize(0) > normalList - 161);
+    QCOMPARE(header->sectionSize(0) + header->sectionSize(1), wideList);
+    QVERIFY2(WidthToShowWhole(page.List, page.Model->index(longest, 1)) <= header->sectionSize(1),
+             qPrintable(page.Model->At(longest).Result));
+
+    // Dragged to 300 at this size: 300 scaled back to the normal size is kept.
+    header->resizeSection(1, 300);
+    window->resize(545, 323);
+    QTRY_COMPARE(page.List->viewport()->width(), normalList);
+    const int stored = ResultColumns::StoredWidthFor(300, wideList);
+    QVERIFY(stored > 161 && stored < 300);
+    QCOMPARE(header->sectionSize(1), stored);
+    window->resize(900, 323);
+    QTRY_COMPARE(header->sectionSize(1), ResultColumns::ValueWidth(stored, wideList));
+    QVERIFY(qAbs(header->sectionSize(1) - 300) <= 1);
+    const int k = Index(CurrentCategory(window.get()));
+    window->close();
+    QCOMPARE(LoadSettings(path, Area).Record.Pages[size_t(k)].ResultColumnWidth, stored);
 }
 
 void TestMainWindow::popupMenusArePainted()

@@ -50,6 +50,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <sys/mount.h>
 
 using namespace kovr;
 
@@ -100,6 +101,10 @@ private slots:
     void iso216LabelsStandInTheirSheets();
     void referenceTextFacts_data();
     void referenceTextFacts();
+    void spanTextAgreesWithTheCatalogue();
+    void namedPowersFollowTheirRule();
+    void prefixNamesAndSymbolsAsTheSiWritesThem();
+    void windowTextsSayWhatTheyShow();
 
 private:
     // Runs act on the viewer that trigger opens, then closes it with Escape.
@@ -307,7 +312,7 @@ void TestReference::commandsOpenTheirWindows_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("title");
     QTest::newRow("shortcuts") << "mnKeyboard" << -1 << "frmKBD"
-                               << "Раскладка клавиатуры";
+                               << "Сочетания клавиш";
     QTest::newRow("sources") << "mnInformation" << -1 << "frmInfo"
                              << "Источники информации";
     QTest::newRow("legend") << "mnNotation" << -1 << "frmNote"
@@ -493,7 +498,9 @@ void TestReference::documentsShowWithoutATemporaryFile_data()
     QTest::addColumn<QString>("folder"); // "taken": every name of the moment is someone else's
     QTest::addColumn<int>("window");     // 0 rich text, 1 the HTML page, 2 champagne
     QTest::addColumn<QString>("shown");
-    for (const char *folder : {"missing", "taken"}) {
+    // "unnamed": no folder at all, as a TMPDIR naming a missing folder gives;
+    // "full": a disk with no room left.
+    for (const char *folder : {"missing", "taken", "unnamed", "full"}) {
         QTest::addRow("%s, rich text", folder) << folder << 0 << "Березозол";
         QTest::addRow("%s, web page", folder) << folder << 1 << "кветта";
         QTest::addRow("%s, champagne", folder) << folder << 2 << "Навуходоносор";
@@ -515,9 +522,26 @@ void TestReference::documentsShowWithoutATemporaryFile()
             QFile taken(dir->filePath(TimeStampName(QStringLiteral("Vesk"), suffix, now.addMSecs(ms))));
             QVERIFY(taken.open(QIODevice::WriteOnly));
         }
+    } else if (folder == u"full") {
+        documents = dir->filePath(QStringLiteral("full"));
+        QVERIFY(QDir().mkpath(documents));
+        if (::mount("tmpfs", QFile::encodeName(documents).constData(), "tmpfs", 0, "size=8k,mode=0700") != 0)
+            QSKIP("cannot mount a tmpfs here (needs root)");
+        QFile filler(documents + u"/filler"_qs);
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (filler.write(QByteArray(512, 'x')) == 512) {
+        }
     } else {
-        documents = dir->filePath(QStringLiteral("missing"));
+        documents = folder == u"unnamed" ? QString() : dir->filePath(QStringLiteral("missing"));
     }
+    const auto unmount = qScopeGuard([&] {
+        if (folder == u"full")
+            ::umount2(QFile::encodeName(dir->filePath(QStringLiteral("full"))).constData(), MNT_DETACH);
+    });
+    // Started in the test's folder: nothing may land where the program was started.
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir->path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(working); });
     const qsizetype before = VeskFiles(dir->path()).size();
     QString text;
     if (window == 2) {
@@ -533,6 +557,8 @@ void TestReference::documentsShowWithoutATemporaryFile()
     }
     QVERIFY2(text.contains(shown), qPrintable(text.left(200)));
     QCOMPARE(VeskFiles(dir->path()).size(), before); // nobody's file touched
+    if (folder == u"full")
+        QCOMPARE(VeskFiles(documents), QStringList()); // nor one begun and left
 }
 
 void TestReference::champagneKeysAsTheViewer_data()
@@ -923,6 +949,9 @@ void TestReference::referenceTextFacts_data()
     QTest::newRow("the span system's ноготь")
         << int(RefDoc::Span) << u"1/16 пяди\t= 1 ноготь (1,11125 см)"_qs << u"нокоть"_qs;
     QTest::newRow("the kelvin is no degree") << int(RefDoc::Temperature) << u"Кельвин\tK"_qs << u"Градус Кельвина"_qs;
+    QTest::newRow("the косая сажень is 14 spans")
+        << int(RefDoc::Span) << u"14 пядей\t= 1 косая сажень (248,92 см)"_qs << u"17 пядей"_qs;
+    QTest::newRow("1/256 span is no линия") << int(RefDoc::Span) << u"1/256 пяди\t= 0,069453 см"_qs << u"линия"_qs;
 }
 
 void TestReference::referenceTextFacts()
@@ -933,6 +962,152 @@ void TestReference::referenceTextFacts()
     const QStringList lines = ReadRtf(ReferenceDocument(RefDoc(document))).Text().split(u'\n');
     QVERIFY2(lines.contains(line), qPrintable(lines.join(u'|')));
     QVERIFY(!lines.join(u'\n').contains(wrong));
+}
+
+namespace {
+
+// A length as the span text prints it, with half a unit of its last digit.
+struct PrintedLength {
+    double Cm = 0, HalfUnit = 0;
+};
+
+PrintedLength ReadLength(const QString &number, const QString &unit)
+{
+    const qsizetype comma = number.indexOf(u',');
+    const int decimals = comma < 0 ? 0 : int(number.size() - comma - 1);
+    const double scale = unit == u"метров" ? 100 : 1;
+    return {QString(number).replace(u',', u'.').toDouble() * scale, 0.5 * std::pow(10.0, -decimals) * scale};
+}
+
+} // namespace
+
+// Every row of the catalogue's span system has its line in the span text,
+// naming it and giving its length; every line is its count of 1835 spans;
+// the parts below the ноготь, the program's own, carry no real measure's name.
+void TestReference::spanTextAgreesWithTheCatalogue()
+{
+    struct Line {
+        double Spans;
+        QString Measure;
+        PrintedLength Length;
+    };
+    static const QRegularExpression lineRule(QStringLiteral(
+        R"(^(\d+)(?:/(\d+))?\s*пяд\S*\t= (?:1 (.+) \()?([\d,]+) (см|метров)\)?(?:\s.*)?$)")); // a saying may follow
+    QList<Line> lines;
+    for (const QString &text : ReadRtf(ReferenceDocument(RefDoc::Span)).Text().split(u'\n')) {
+        const auto m = lineRule.match(text.trimmed());
+        if (!m.hasMatch())
+            continue;
+        const double spans = m.captured(1).toDouble() / (m.captured(2).isEmpty() ? 1 : m.captured(2).toDouble());
+        lines << Line{spans, m.captured(3), ReadLength(m.captured(4), m.captured(5))};
+    }
+    QCOMPARE(lines.size(), 20);
+    QCOMPARE(RowName(Category::Size, 90), u"Пядевая система:*пядь"_qs);
+    const double span = CategoryTable(Category::Size)[90].Value;
+    QCOMPARE(span, 0.1778); // the 1835 пядь, 7 inches
+    for (const Line &l : lines)
+        QVERIFY2(std::fabs(l.Length.Cm - l.Spans * span * 100) <= l.Length.HalfUnit * 1.0001,
+                 qPrintable(l.Measure + QString::number(l.Length.Cm)));
+
+    static const QRegularExpression rowRule(
+        QStringLiteral(R"(^Пядевая система:\*(.+?)(?: \((\d+)(?:/(\d+))? пяд\S*\))?$)"));
+    int rows = 0;
+    for (int r = 0; r < RowCount(Category::Size); ++r) {
+        const auto m = rowRule.match(RowName(Category::Size, r));
+        if (!m.hasMatch())
+            continue;
+        ++rows;
+        const double spans = m.captured(2).isEmpty()
+                                 ? 1
+                                 : m.captured(2).toDouble() / (m.captured(3).isEmpty() ? 1 : m.captured(3).toDouble());
+        const double metres = CategoryTable(Category::Size)[size_t(r)].Value;
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const Line &l) { return l.Spans == spans; });
+        QVERIFY2(line != lines.end(), qPrintable(RowName(Category::Size, r)));
+        if (spans != 1) // the пядь's own line names no measure
+            for (const QString &word : m.captured(1).split(u' '))
+                QVERIFY2(line->Measure.contains(word),
+                         qPrintable(RowName(Category::Size, r) + u" / "_qs + line->Measure));
+        QVERIFY2(std::fabs(metres * 100 - line->Length.Cm) <= line->Length.HalfUnit * 1.0001,
+                 qPrintable(RowName(Category::Size, r)));
+    }
+    QCOMPARE(rows, 15);
+
+    // Below the ноготь (1/16): no name any row of the catalogue carries.
+    QSet<QString> names;
+    for (const Category c : AllCategories)
+        for (int r = 0; r < RowCount(c); ++r)
+            names.insert(RowName(c, r).section(u'*', 0, 0).section(u"  "_qs, 0, 0).trimmed().toLower());
+    for (const Line &l : lines)
+        if (l.Spans < 1.0 / 16 && !l.Measure.isEmpty())
+            QVERIFY2(!names.contains(l.Measure.toLower()), qPrintable(l.Measure));
+}
+
+// The last line's rule for the n-th "-иллион" gives every such name above it
+// its power with a whole n of 1 or more.
+void TestReference::namedPowersFollowTheirRule()
+{
+    struct Power {
+        QString Name, Exponent;
+    };
+    QList<Power> powers;
+    for (const RtfParagraph &p : ReadRtf(ReferenceDocument(RefDoc::NamesOfNumbers)).Paragraphs) {
+        Power power;
+        for (const RtfRun &run : p.Runs)
+            (run.Format.Position == RtfCharFormat::Super ? power.Exponent : power.Name) += run.Text;
+        if (!power.Exponent.isEmpty())
+            powers << Power{power.Name.section(u'\t', 0, 0).trimmed(), power.Exponent.trimmed()};
+    }
+    QVERIFY(powers.size() > 70);
+    QCOMPARE(powers.last().Name, u"Зиллион (n-й степени)"_qs);
+    static const QRegularExpression ruleForm(QStringLiteral(R"(^(\d+)×n\+(\d+)$)"));
+    const auto rule = ruleForm.match(powers.last().Exponent);
+    QVERIFY2(rule.hasMatch(), qPrintable(powers.last().Exponent));
+    const qint64 a = rule.captured(1).toLongLong(), b = rule.captured(2).toLongLong();
+    int checked = 0;
+    for (const Power &p : powers.first(powers.size() - 1)) {
+        bool number = false;
+        const qint64 e = p.Exponent.toLongLong(&number);
+        if (!number || !p.Name.contains(u"иллион"_qs))
+            continue;
+        QVERIFY2((e - b) % a == 0 && (e - b) / a >= 1, qPrintable(p.Name + u" 10^"_qs + p.Exponent));
+        ++checked;
+    }
+    QVERIFY(checked > 40);
+}
+
+// The SI Brochure writes prefix names in lower case; symbols are capitals
+// from mega (10^6) up and small letters below.
+void TestReference::prefixNamesAndSymbolsAsTheSiWritesThem()
+{
+    // Only the Latin cells are read, so the page's code page does not matter.
+    const QString page = QString::fromLatin1(ReferenceDocument(RefDoc::PrefixSI));
+    static const QRegularExpression row(QStringLiteral(
+        R"(<tr><td[^>]*>10<sup>(-?\d+)</sup></td><td[^>]*>[^<]*</td><td[^>]*>([^<]*)</td><td[^>]*>[^<]*</td><td[^>]*>([^<]*)</td></tr>)"));
+    int rows = 0;
+    for (auto it = row.globalMatch(page); it.hasNext(); ++rows) {
+        const auto m = it.next();
+        const int power = m.captured(1).toInt();
+        const QString name = m.captured(2), symbol = m.captured(3);
+        QVERIFY2(!name.isEmpty() && name == name.toLower(), qPrintable(name));
+        QVERIFY2(symbol.front().isUpper() == (power >= 6), qPrintable(symbol));
+    }
+    QCOMPARE(rows, 24);
+}
+
+void TestReference::windowTextsSayWhatTheyShow()
+{
+    // The shortcuts' window is titled by what it lists, as its command and its list are named.
+    TfrmKBD keys(window.get(), true);
+    keys.show();
+    QCOMPARE(keys.windowTitle(), keys.List()->accessibleName());
+    QCOMPARE(window->findChild<QAction *>(u"mnKeyboard"_qs)->text().remove(u'&'), keys.windowTitle());
+    // The litre: a cube whose edge (not side, a face) is 10 cm, as its picture is named.
+    TfrmLitre litre(window.get());
+    QString sentence;
+    for (const char *name : {"lblTxt_0", "lblTxt_1", "lblTxt_2"})
+        sentence += litre.findChild<QLabel *>(QString::fromLatin1(name))->text() + u' ';
+    QCOMPARE(sentence.simplified(), u"Один литр равен объёму куба, каждое ребро которого равно 10 см."_qs);
+    QVERIFY(litre.findChild<TPicture *>(u"Image"_qs)->accessibleName().contains(u"ребром 10 см"_qs));
 }
 
 QTEST_MAIN(TestReference)

@@ -4,6 +4,7 @@
 #include "kit/application.h"
 #include "kit/look.h"
 #include "kit/metrics.h"
+#include "kit/refusal.h"
 #include "kit/seams.h"
 #include "localised.h"
 #include "mainwindowfixture.h"
@@ -72,6 +73,7 @@ private slots:
     void angleKeyFilter();
     void angleCopyAndPaste();
     void angleKeepsItsStateAndIsPlaced();
+    void angleBoxesSelectWhenEntered();
     void windowKeysAndNames();
     void tabReachesTheDecimalsAndTheResults();
     void closingTheMainWindowHidesThem();
@@ -173,6 +175,7 @@ void TestToolWindows::calcKeyFilter()
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text(), text);
     QCOMPARE(int(sounds->Beeps.size()), beeps + 1);
+    QVERIFY2(edit->accessibleDescription().contains(u"не действует"_qs), qPrintable(edit->accessibleDescription()));
 }
 
 void TestToolWindows::calcPagesAndEnter()
@@ -284,22 +287,29 @@ void TestToolWindows::angleKeyFilter_data()
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("reason"); // part of the last refusal's reason, shown at the box
     const QString sep = Localised(".");
-    QTest::newRow("degrees: whole only") << u"edGradus"_qs << u""_qs << 0 << u"3.5-"_qs << u"35"_qs << 2;
-    QTest::newRow("degrees: three at most") << u"edGradus"_qs << u""_qs << 0 << u"3600"_qs << u"360"_qs << 0;
+    QTest::newRow("degrees: whole only") << u"edGradus"_qs << u""_qs << 0 << u"3.5-"_qs << u"35"_qs << 2
+                                         << u"«-» не принят: здесь вводятся только цифры"_qs;
+    QTest::newRow("degrees: three at most")
+        << u"edGradus"_qs << u""_qs << 0 << u"3600"_qs << u"360"_qs << 0 << QString();
     QTest::newRow("minutes: point or comma type the separator")
-        << u"edMinute"_qs << u""_qs << 0 << u"1,5"_qs << u"1"_qs + sep + u"5"_qs << 0;
-    QTest::newRow("minutes: a second separator")
-        << u"edMinute"_qs << u""_qs << 0 << u"1.5."_qs << u"1"_qs + sep + u"5"_qs << 1;
-    QTest::newRow("minutes: a fourth decimal")
-        << u"edMinute"_qs << u"1"_qs + sep + u"234"_qs << 5 << u"5"_qs << u"1"_qs + sep + u"234"_qs << 1;
+        << u"edMinute"_qs << u""_qs << 0 << u"1,5"_qs << u"1"_qs + sep + u"5"_qs << 0 << QString();
+    QTest::newRow("minutes: a second separator") << u"edMinute"_qs << u""_qs << 0 << u"1.5."_qs
+                                                 << u"1"_qs + sep + u"5"_qs << 1 << u"уже есть десятичный знак"_qs;
+    QTest::newRow("minutes: a fourth decimal") << u"edMinute"_qs << u"1"_qs + sep + u"234"_qs << 5 << u"5"_qs
+                                               << u"1"_qs + sep + u"234"_qs << 1 << u"не больше 3 цифр"_qs;
     QTest::newRow("minutes: a digit in front of the mark")
-        << u"edMinute"_qs << u"1"_qs + sep + u"234"_qs << 0 << u"1"_qs << u"11"_qs + sep + u"234"_qs << 0;
-    QTest::newRow("minutes: a mark first") << u"edMinute"_qs << u"5"_qs << 0 << u"."_qs << u"5"_qs << 1;
-    QTest::newRow("minutes: a mark into an empty box") << u"edMinute"_qs << u""_qs << 0 << u","_qs << u""_qs << 1;
-    QTest::newRow("seconds: signs and letters") << u"edSecond"_qs << u""_qs << 0 << u"-+x 7"_qs << u"7"_qs << 4;
-    QTest::newRow("decimal degrees: eighteen decimals") << u"edDegree"_qs << u""_qs << 0 << u"1.1234567890123456789"_qs
-                                                        << u"1"_qs + sep + u"123456789012345678"_qs << 1;
+        << u"edMinute"_qs << u"1"_qs + sep + u"234"_qs << 0 << u"1"_qs << u"11"_qs + sep + u"234"_qs << 0 << QString();
+    QTest::newRow("minutes: a mark first")
+        << u"edMinute"_qs << u"5"_qs << 0 << u"."_qs << u"5"_qs << 1 << u"ставится после цифр"_qs;
+    QTest::newRow("minutes: a mark into an empty box")
+        << u"edMinute"_qs << u""_qs << 0 << u","_qs << u""_qs << 1 << u"ставится после цифр"_qs;
+    QTest::newRow("seconds: signs and letters") << u"edSecond"_qs << u""_qs << 0 << u"7-+x "_qs << u"7"_qs << 4
+                                                << u"« » не принят: здесь вводятся цифры и десятичный знак"_qs;
+    QTest::newRow("decimal degrees: eighteen decimals")
+        << u"edDegree"_qs << u""_qs << 0 << u"1.1234567890123456789"_qs << u"1"_qs + sep + u"123456789012345678"_qs << 1
+        << u"не больше 18 цифр"_qs;
 }
 
 void TestToolWindows::angleKeyFilter()
@@ -310,12 +320,18 @@ void TestToolWindows::angleKeyFilter()
     QFETCH(QString, keys);
     QFETCH(QString, text);
     QFETCH(int, beeps);
+    QFETCH(QString, reason);
     auto *edit = Child<QLineEdit>(Angle(), box.toLatin1().constData());
     edit->setText(start);
     edit->setCursorPosition(caret);
     TypeInto(edit, keys);
     QCOMPARE(edit->text(), text);
     QCOMPARE(int(sounds->Beeps.size()), beeps);
+    // No refusal only beeps: the box shows it and says why.
+    QCOMPARE(RefusalFrame(edit) != nullptr, beeps > 0);
+    QVERIFY2(reason.isEmpty() ? !edit->accessibleDescription().contains(u'«')
+                              : edit->accessibleDescription().contains(reason),
+             qPrintable(edit->accessibleDescription()));
 }
 
 void TestToolWindows::angleCopyAndPaste()
@@ -352,6 +368,37 @@ void TestToolWindows::angleCopyAndPaste()
     angle->btnGRD_GOClick();
     QCOMPARE(grd->text(), u"Ошибка ввода"_qs);
     QCOMPARE(gms->text(), Localised("10.5"));
+    QVERIFY(sounds->Beeps.isEmpty());
+}
+
+// Entered with the window or by Tab, a box selects its text, so typing
+// replaces the 0; a click leaves the caret where it falls.
+void TestToolWindows::angleBoxesSelectWhenEntered()
+{
+    TfrmAngle *angle = Angle();
+    auto *gradus = Child<QLineEdit>(angle, "edGradus");
+    auto *minute = Child<QLineEdit>(angle, "edMinute");
+    auto *degree = Child<QLineEdit>(angle, "edDegree");
+    gradus->setFocus();
+    angle->hide();
+    for (QLineEdit *e : {gradus, minute, degree})
+        e->setText(u"0"_qs); // no selection
+    // Shown again, the window gives the first box the focus.
+    Angle()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(angle));
+    QTRY_COMPARE(QApplication::focusWidget(), gradus);
+    QCOMPARE(gradus->selectedText(), u"0"_qs);
+    TypeInto(gradus, u"12"_qs);
+    QCOMPARE(gradus->text(), u"12"_qs);
+    QTest::keyClick(gradus, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), minute);
+    QCOMPARE(minute->selectedText(), u"0"_qs);
+    TypeInto(minute, u"30"_qs);
+    QCOMPARE(minute->text(), u"30"_qs);
+    degree->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(degree->selectedText(), u"0"_qs);
+    minute->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!minute->hasSelectedText());
     QVERIFY(sounds->Beeps.isEmpty());
 }
 

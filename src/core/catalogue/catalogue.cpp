@@ -124,7 +124,7 @@ const tNotationData NotationGroups[NotationGroupCount] = {
     {ImageId::FlagFrance, "Старофранцузские", "FR"},
     {ImageId::Column, "Древнегреческие", "GR"},
     {ImageId::FlagHongKong, "Гонконгская система мер", "HK"},
-    {ImageId::Menorah, "Древне-еврейские", "IL"},
+    {ImageId::Menorah, "Древнееврейские", "IL"},
     {ImageId::Laurel, "Древнеримские", "IT"},
     {ImageId::FlagJapan, "Японская система мер", "JP"},
     {ImageId::FlagPersia, "Персия", "PS"},

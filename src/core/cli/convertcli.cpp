@@ -605,34 +605,7 @@ CliOutput ReadConversions(const Arguments &a, const CliStreams &streams, const T
 
 std::optional<double> ReadCliNumber(QStringView text, const Separators &sep)
 {
-    const QStringView trimmed = text.trimmed();
-    auto isGap = [&](QChar c) { return c == u' ' || c == QChar(0x00A0) || c == QChar(0x202F) || c == sep.Thousands; };
-    // Digit groups: the first of one to three digits, each after a gap of exactly three.
-    qsizetype i = 0;
-    if (i < trimmed.size() && (trimmed[i] == u'-' || trimmed[i] == u'+'))
-        ++i;
-    qsizetype end = i;
-    while (end < trimmed.size() && (IsDigit(trimmed[end]) || isGap(trimmed[end])))
-        ++end;
-    const QStringView integer = trimmed.mid(i, end - i);
-    if (std::any_of(integer.begin(), integer.end(), isGap)) {
-        QString joined = trimmed.left(i).toString();
-        qsizetype run = 0, groups = 0;
-        for (qsizetype k = 0; k <= integer.size(); ++k) {
-            if (k == integer.size() || isGap(integer[k])) {
-                if (run == 0 || run > 3 || (groups > 0 && run != 3))
-                    return std::nullopt;
-                ++groups;
-                run = 0;
-            } else {
-                joined += integer[k];
-                ++run;
-            }
-        }
-        joined += trimmed.mid(end);
-        return ReadNumberText(joined, sep.Decimal);
-    }
-    return ReadNumberText(trimmed, sep.Decimal);
+    return ReadGroupedNumber(text.trimmed(), sep, GroupSizes::Thousands).Value;
 }
 
 QString WriteFailureMessage(int error, bool russian)

@@ -41,9 +41,9 @@ struct CliOutput {
 
 CliOutput RunConvertCli(const QStringList &args, const CliSetting &setting, const CliStreams &streams = {});
 
-// A value as typed: the number rule, with digit groups of three allowed in
-// the integer part apart by a blank, a no-break or narrow no-break space or
-// the locale's thousands separator, as this program prints them grouped.
+// A value as typed: the number rule on digits grouped in thousands, as this
+// program prints them grouped (the field's and the paste's reading of groups,
+// JoinDigitGroups, with groups of three).
 std::optional<double> ReadCliNumber(QStringView text, const Separators &sep);
 
 // The message for a failed write to standard output, from its errno.

@@ -7,6 +7,11 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace kovr {
 
 QString ExceptionStandardText(const QString &className, const QString &module, uintptr_t relativeAddress,
@@ -30,13 +35,60 @@ QString ExceptionLogLine(const QString &exeFileName, const QString &dateTime, ui
     return exeFileName + u'\t' + dateTime + u'\t' + hex + u'\t' + text + u'\r';
 }
 
+namespace {
+
+// In a folder that everyone writes into and only owners may delete from (the
+// temporary folder), a folder of that name may be someone else's: only the
+// user's own real folder is written into.
+bool FolderIsTrusted(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    struct stat parent {};
+    struct stat own {};
+    if (::stat(QFile::encodeName(QFileInfo(folder).absolutePath()).constData(), &parent) != 0)
+        return false;
+    if (!(parent.st_mode & S_ISVTX))
+        return true;
+    return ::lstat(QFile::encodeName(folder).constData(), &own) == 0 && S_ISDIR(own.st_mode) &&
+           own.st_uid == ::geteuid() && (own.st_mode & 0077) == 0;
+#else
+    Q_UNUSED(folder);
+    return true;
+#endif
+}
+
+} // namespace
+
 bool AppendExceptionLog(const QString &logPath, const QString &line) noexcept
 {
     try {
-        return MakePrivateFolders(QFileInfo(logPath).absolutePath()) && AppendToFile(logPath, line.toUtf8());
+        const QString folder = QFileInfo(logPath).absolutePath();
+        return MakePrivateFolders(folder) && FolderIsTrusted(folder) && AppendToFile(logPath, line.toUtf8());
     } catch (...) {
         return false;
     }
+}
+
+QString AppendExceptionLogFirst(const QStringList &places, const QString &line) noexcept
+{
+    try {
+        QStringList tried;
+        for (const QString &place : places) {
+            if (place.isEmpty() || tried.contains(place))
+                continue;
+            tried << place;
+            if (AppendExceptionLog(place, line))
+                return place;
+        }
+    } catch (...) {
+    }
+    return QString();
+}
+
+QString LoggedWhereText(const QString &written)
+{
+    return written.isEmpty() ? QStringLiteral("Запись о сбое не сделана: ни одна папка не приняла её.")
+                             : QStringLiteral("Запись о сбое: %1").arg(QDir::toNativeSeparators(written));
 }
 
 QString ExceptionUserMessage(const QString &className, const QString &supportPhone)

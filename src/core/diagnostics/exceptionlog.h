@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 namespace kovr {
@@ -24,6 +25,15 @@ QString ExceptionLogLine(const QString &exeFileName, const QString &dateTime, ui
 // when missing; false when the line did not
 // reach the file whole (a folder or file that cannot be written, a full disk).
 bool AppendExceptionLog(const QString &logPath, const QString &line) noexcept;
+
+// Appends the line to the first of the places that takes it whole (empty
+// names and repeats passed over): the log's own place first, then the
+// places it falls back to. The place written, or empty when none took it.
+QString AppendExceptionLogFirst(const QStringList &places, const QString &line) noexcept;
+
+// The line a message adds to tell where the report went: the file, or that
+// no folder took it.
+QString LoggedWhereText(const QString &written);
 
 // "Exception condition: <class>\r\n\r\nPlease call me up: <phone with '-' for blanks>";
 // without a phone, the first line alone.

@@ -173,17 +173,32 @@ bool AppendToFile(const QString &path, const QByteArray &bytes) noexcept
     try {
         const QByteArray name = QFile::encodeName(path);
         // No-follow for a link, non-blocking so that a pipe put in the
-        // file's place cannot hold the program up.
-        const int fd =
-            ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        // file's place cannot hold the program up. A file made here is
+        // known as such, so that a failed first write removes it again.
+        constexpr int flags = O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        int fd = -1;
+        bool created = false;
+        for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
+            fd = ::open(name.constData(), flags);
+            if (fd < 0 && errno == ENOENT) {
+                fd = ::open(name.constData(), flags | O_CREAT | O_EXCL, 0600);
+                created = fd >= 0;
+            }
+            if (fd < 0 && errno != EEXIST && errno != ENOENT)
+                break; // EEXIST: made by another in between, opened as it stands
+        }
         if (fd < 0)
             return false;
         struct stat st {};
         // A second hard link could be a way to reach someone else's file.
         bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1;
         ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-        if (!ok && S_ISREG(st.st_mode))
-            (void)::ftruncate(fd, st.st_size); // no half line left behind
+        if (!ok && S_ISREG(st.st_mode)) {
+            if (created)
+                ::unlink(name.constData()); // a full disk leaves no empty file
+            else
+                (void)::ftruncate(fd, st.st_size); // no half line left behind
+        }
         ok = ::close(fd) == 0 && ok;
         return ok;
     } catch (...) {
@@ -317,6 +332,10 @@ bool IsTemporaryNameFor(const QString &candidate, const QString &fileName)
 QString WriteFreshFile(const QString &folder, const QString &prefix, const QString &suffix, const QDateTime &now,
                        const QByteArray &bytes)
 {
+    // An empty or relative folder would be the working folder: a temporary
+    // folder that cannot be found gives no file at all.
+    if (!QDir::isAbsolutePath(folder) || !QFileInfo(folder).isDir())
+        return QString();
     // A second's worth of names: more than any run of windows opens.
     for (int step = 0; step < 1000; ++step) {
         const QString path = QDir(folder).filePath(TimeStampName(prefix, suffix, now.addMSecs(step)));

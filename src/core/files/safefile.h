@@ -36,7 +36,7 @@ bool MakePrivateFolders(const QString &folder) noexcept;
 
 // Appends the bytes to a regular file, creating it when missing, never
 // through a link. True only when every byte reached the disk; a failed
-// append leaves the file as long as it was.
+// append leaves the file as long as it was, and a file it made removed.
 bool AppendToFile(const QString &path, const QByteArray &bytes) noexcept;
 
 enum class NewFileResult { Created, Exists, Failed };
@@ -48,7 +48,8 @@ NewFileResult CreateNewFile(const QString &path, const QByteArray &bytes) noexce
 
 // A document handed to another reader through the shared temporary folder:
 // folder + time-stamp name, the next millisecond's name taken while one is
-// in use. The path created, or empty when none could be.
+// in use. The path created, or empty when none could be, or when the folder
+// is not an existing one named in full (never the working folder).
 QString WriteFreshFile(const QString &folder, const QString &prefix, const QString &suffix, const QDateTime &now,
                        const QByteArray &bytes);
 

@@ -22,6 +22,9 @@ const SpellingVariant Variants[] = {
     {u"квинкунс", u"квинкункс"},
     {u"септунс", u"септункс"},
     {u"деунс", u"деункс"},
+    // the attosecond's international symbol, for the search (the converter
+    // reads Latin SI symbols itself)
+    {u"[ас]", u"[as]"},
 };
 
 // English names and abbreviations, "|" between the forms; a form that starts

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -85,6 +86,28 @@ UserFolders UserFoldersFrom(const QProcessEnvironment &env)
     return user;
 }
 
+QStringList LogFallbacks(const QProcessEnvironment &env)
+{
+    const UserFolders user = UserFoldersFrom(env);
+    QStringList places{UserLogPath(user), InAppFolder(XdgBase(env.value(QStringLiteral("XDG_CACHE_HOME")), user.Home,
+                                                              QStringLiteral(".cache")),
+                                                      QStringLiteral("kovrantel.log"))};
+    QString temp = env.value(QStringLiteral("TMPDIR"));
+    if (!QDir::isAbsolutePath(temp))
+        temp = QStringLiteral("/tmp");
+    // Never made: a temporary folder that is not there takes no log.
+    if (QFileInfo(temp).isDir()) {
+#ifdef Q_OS_UNIX
+        const QString own = QStringLiteral("kovrantel-%1").arg(::getuid());
+#else
+        const QString own = QStringLiteral("kovrantel");
+#endif
+        places << QDir::cleanPath(temp) + u'/' + own + QStringLiteral("/kovrantel.log");
+    }
+    places.removeAll(QString());
+    return places;
+}
+
 QString InstalledProgramFolder()
 {
     return QStringLiteral(KOVR_INSTALL_BINDIR);
@@ -105,12 +128,26 @@ bool RunsFromFolder(const QString &executable, const QString &folder)
 #endif
 }
 
+bool HasInstalledLayout(const QString &executable)
+{
+    // Not cleaned: ".." is taken by the system after the folder (which may be
+    // a handle's link) is reached, as the sound module's loading takes it.
+    const QString module = QFileInfo(executable).absolutePath() +
+                           QStringLiteral("/" KOVR_MODULE_DIR "/kovrantel-sound" KOVR_MODULE_SUFFIX);
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    return ::stat(QFile::encodeName(module).constData(), &st) == 0 && S_ISREG(st.st_mode);
+#else
+    return QFileInfo(module).isFile();
+#endif
+}
+
 StorePlaces FindStorePlaces(const QString &executable, const QProcessEnvironment &env, const QString &installedFolder)
 {
     const QString beside = SettingsPathFor(executable);
     const UserFolders user = UserFoldersFrom(env);
     const QString own = UserRecordPath(user);
-    const bool installed = RunsFromFolder(executable, installedFolder);
+    const bool installed = RunsFromFolder(executable, installedFolder) || HasInstalledLayout(executable);
     // An installed program does not even try a file in its folder.
     return ChooseStorePlaces(executable, user, installed, !installed && CanReplaceFile(beside),
                              QFileInfo(beside).isFile(), !own.isEmpty() && QFileInfo(own).isFile());

@@ -1,13 +1,15 @@
 #pragma once
 // Where the settings record and the error log live. A program installed by
-// the build's install rules keeps them in the user's own folders by the XDG
-// rules, whoever runs it (root too, who could write into its folder); any
+// the build's install rules, under whatever prefix, keeps them in the user's
+// own folders by the XDG rules, whoever runs it (root too, who could write
+// into its folder); any
 // other copy (unpacked, portable, the build tree) keeps them beside itself
 // when its folder takes files, as a portable copy always had them, and in
 // the user's folders when it does not.
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 namespace kovr {
 
@@ -52,10 +54,23 @@ QString InstalledProgramFolder();
 // byte for byte, so links and "/bin" for "/usr/bin" do not deceive it.
 bool RunsFromFolder(const QString &executable, const QString &folder);
 
-// Looks at the disk and the environment, then chooses. The program's folder
-// counts as writable only when a temporary file of the record's save can
-// really be made there (root passes every permission test but not a
-// read-only mount).
+// Where an error line goes when the log's own place refuses it, in order:
+// the user's state folder, the user's cache folder (XDG_CACHE_HOME or
+// ~/.cache), then a folder of the user's own in the temporary folder (TMPDIR
+// or /tmp, when it exists). Places that cannot be named are left out.
+QStringList LogFallbacks(const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
+
+// True when the installed tree stands around the program: the sound module
+// lies where the install rules put it, at the same way from the program's
+// folder under any prefix. A copy elsewhere (the build tree, a portable
+// folder) has no such folder beside it.
+bool HasInstalledLayout(const QString &executable);
+
+// Looks at the disk and the environment, then chooses. The program counts as
+// installed in the configured folder or wherever it has the installed
+// layout. The program's folder counts as writable only when a temporary file
+// of the record's save can really be made there (root passes every
+// permission test but not a read-only mount).
 StorePlaces FindStorePlaces(const QString &executable,
                             const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(),
                             const QString &installedFolder = InstalledProgramFolder());

@@ -4,6 +4,16 @@
 
 namespace kovr {
 
+namespace {
+
+bool GroupsOfItsOwn()
+{
+    static const bool own = QLocale::system().language() != QLocale::C;
+    return own;
+}
+
+} // namespace
+
 const Separators &SystemSeparators()
 {
     static const Separators separators = [] {
@@ -21,6 +31,12 @@ const Separators &SystemSeparators()
         return s;
     }();
     return separators;
+}
+
+QChar TypedSeparator(QChar key)
+{
+    const Separators &sep = SystemSeparators();
+    return key == sep.Thousands && GroupsOfItsOwn() ? sep.Thousands : sep.Decimal;
 }
 
 } // namespace kovr

@@ -273,6 +273,13 @@ void TfrmAngle::showEvent(QShowEvent *e)
 bool TfrmAngle::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    // Entered by the keyboard or with the window, a box selects its text, so
+    // that what is typed replaces it; a click places the caret as usual.
+    if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && type == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason)
+            edit->selectAll();
+    }
     if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && type == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (IsEnterKey(key)) {

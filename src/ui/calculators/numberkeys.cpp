@@ -1,12 +1,35 @@
 #include "ui/calculators/numberkeys.h"
 
 #include "core/text/helpers.h"
-#include "kit/sound.h"
+#include "kit/refusal.h"
+
+#include <QKeySequence>
 
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace kovr {
+
+namespace {
+
+// Why the filter dropped a key: the same tests as the filter's, in words.
+QString Reason(const QString &text, int caret, QChar key, int decimals, QChar separator)
+{
+    const QString quoted = u'«' + QString(key) + u'»';
+    const int sep = int(text.indexOf(separator)) + 1;
+    if (decimals == 0)
+        return quoted + QStringLiteral(" не принят: здесь вводятся только цифры");
+    if (key == u',' || key == u'.') {
+        if (sep > 0)
+            return quoted + QStringLiteral(" не принят: в числе уже есть десятичный знак");
+        return quoted + QStringLiteral(" не принят: десятичный знак ставится после цифр");
+    }
+    if (key >= u'0' && key <= u'9' && sep > 0 && caret >= sep)
+        return quoted + QStringLiteral(" не принят: после десятичного знака не больше %1 цифр").arg(decimals);
+    return quoted + QStringLiteral(" не принят: здесь вводятся цифры и десятичный знак «%1»").arg(separator);
+}
+
+} // namespace
 
 bool IsEnterKey(const QKeyEvent *key)
 {
@@ -23,7 +46,10 @@ bool FilterNumberKeyEvent(QLineEdit *edit, QKeyEvent *key, int decimals, QChar s
     // Shift+Insert and Shift+Delete act before the character stage and pass.
     const bool control = (key->modifiers() & Qt::ControlModifier) && key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z;
     if (control) {
-        PlayBeep(BeepKind::Simple);
+        const QString keys = QKeySequence(key->keyCombination()).toString(QKeySequence::NativeText);
+        ShowRefusal(edit, keys + (key->key() == Qt::Key_V
+                                      ? QStringLiteral(" не действует в этом поле; вставка — Shift+Insert")
+                                      : QStringLiteral(" не действует в этом поле")));
         return true;
     }
     const QString text = key->text();
@@ -37,7 +63,9 @@ bool FilterNumberKeyEvent(QLineEdit *edit, QKeyEvent *key, int decimals, QChar s
     const int caret = edit->hasSelectedText() ? int(edit->selectionStart()) : edit->cursorPosition();
     const KeyDecision d = FilterNumberKey(edit->text(), caret, c, decimals, separator);
     if (d.Beep)
-        PlayBeep(BeepKind::Simple);
+        ShowRefusal(edit, Reason(edit->text(), caret, c, decimals, separator));
+    else
+        EndRefusal(edit);
     if (d.Key.isNull())
         return true;
     if (d.Key != KeyBackspace && edit->text().size() - edit->selectedText().size() >= maxLength)

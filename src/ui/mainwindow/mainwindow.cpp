@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QPropertyAnimation>
 #include <QTreeView>
+#include <algorithm>
 
 namespace kovr {
 
@@ -188,17 +189,22 @@ bool TfrmKovr::SaveRecord(bool tellUser)
     int error = 0;
     if (SaveSettings(settingsPath, Record, &error))
         return true;
-    if (!logPath.isEmpty()) {
+    const bool logged = std::any_of(logPlaces.begin(), logPlaces.end(), [](const QString &p) { return !p.isEmpty(); });
+    QString written;
+    if (logged) {
         const QString exe = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
         const QString what = QStringLiteral("Настройки программы не сохранены: %1: %2")
                                  .arg(SaveFailureReason(error), QDir::toNativeSeparators(settingsPath));
-        AppendExceptionLog(logPath, ExceptionLogLine(exe, LogDateTime(QDateTime::currentDateTime()), 0, u'\n' + what));
+        written = AppendExceptionLogFirst(
+            logPlaces, ExceptionLogLine(exe, LogDateTime(QDateTime::currentDateTime()), 0, u'\n' + what));
     }
     // Once a run: a second failure would tell nothing new.
     if (tellUser && !saveFailureTold) {
         saveFailureTold = true;
-        ShowMsgOverForm(this, SaveFailureText(settingsPath, error, existed && QFileInfo(settingsPath).isFile()),
-                        MsgKind::Error);
+        QString text = SaveFailureText(settingsPath, error, existed && QFileInfo(settingsPath).isFile());
+        if (logged)
+            text += QStringLiteral("\r\n\r\n") + LoggedWhereText(written);
+        ShowMsgOverForm(this, text, MsgKind::Error);
     }
     return false;
 }

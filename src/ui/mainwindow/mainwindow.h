@@ -78,8 +78,12 @@ public:
     // The program ends without closing the window (a signal): the record is
     // saved once, as closing would, and nothing after saves it again.
     void EndSession();
-    // Where a failed save is logged; none when empty.
-    void SetLogPath(const QString &path) { logPath = path; }
+    // Where a failed save is logged, and where the line goes when that place
+    // refuses it, in order; none when all are empty.
+    void SetLogPath(const QString &path, const QStringList &fallbacks = {})
+    {
+        logPlaces = QStringList{path} + fallbacks;
+    }
 
     // The long-lived windows this window owns, and the state of its search.
     ToolWindows &Tools() const { return *toolWindows; }
@@ -166,7 +170,7 @@ private:
     QMenu *pmBulk = nullptr;
     QMenu *pmAngle = nullptr;
     QString settingsPath;
-    QString logPath;
+    QStringList logPlaces;
     bool saveFailureTold = false;
     QPointer<TfrmLoading> splash;
     TemperatureState temperature;

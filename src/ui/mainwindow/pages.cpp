@@ -121,6 +121,9 @@ void TfrmKovr::BuildFrame()
     // mouse; a click still leaves the focus where it was.
     selector->setFocusPolicy(Qt::TabFocus);
     selector->setMinimumHeight(27);
+    // At the window's least width the label keeps its whole text and the
+    // selector gives way: its items are drawn clipped, as when it was narrow.
+    selector->setMinimumContentsLength(3);
     SetCursorSlot(selector, CursorSlot::Hand3D);
     cmbKovrantel = selector;
     selector->setAccessibleName(label->text().simplified());
@@ -263,7 +266,7 @@ void TfrmKovr::ViewTabSheet()
     if (k == Category::Temp)
         page->Edit()->selectAll();
     page->ShowSelection();
-    InputValue = ReadNumberText(page->Edit()->text(), SystemSeparators().Decimal).value_or(0);
+    InputValue = page->Value();
     FocusInput();
     Recompute();
 }

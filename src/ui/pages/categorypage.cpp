@@ -13,8 +13,10 @@
 #include "kit/imagelists.h"
 #include "kit/messages.h"
 #include "kit/metrics.h"
+#include "kit/refusal.h"
 #include "kit/sound.h"
 #include "kit/veskcursor.h"
+#include "ui/pages/resultcolumns.h"
 #include "ui/pages/resultmodel.h"
 #include "ui/pages/unitlistmodel.h"
 
@@ -72,11 +74,6 @@ QChar Decimal()
     return SystemSeparators().Decimal;
 }
 
-bool IsFreeKey(QChar c)
-{
-    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'E' || c == u'e' || c == u'\b';
-}
-
 // Leading and trailing characters of code 32 and below removed.
 QString TrimControls(const QString &s)
 {
@@ -88,20 +85,126 @@ QString TrimControls(const QString &s)
     return s.mid(from, to - from);
 }
 
-QString PasteText(const QString &s)
-{
-    return PasteNumberText(s, SystemSeparators().Decimal, SystemSeparators().Thousands);
-}
-
 bool ClipboardHasText()
 {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasText();
 }
 
-bool IsLoneSign(const QString &text)
+// The clipboard's text as the field takes it: without the line break or
+// blanks around it, its digit groups joined.
+QString ClipboardNumber()
 {
-    return text == u"-" || text == u"+";
+    const QString text = TrimControls(QGuiApplication::clipboard()->text());
+    const Separators &sep = SystemSeparators();
+    // Without digit groups of its own (the C locale) a comma groups only
+    // where it is written as thousands are ("1,234.5"); elsewhere it is the
+    // decimal sign, as when typed ("1,5").
+    const bool commaGroups =
+        TypedSeparator(sep.Thousands) == sep.Thousands || JoinDigitGroups(text, sep, GroupSizes::Thousands).has_value();
+    return PasteNumberText(text, commaGroups ? sep : Separators{sep.Decimal, QChar()});
+}
+
+// A text as a message quotes it: on one line, and not too long to read.
+QString Shortened(QString text)
+{
+    for (QChar &c : text)
+        if (c.unicode() < 32)
+            c = u' ';
+    constexpr qsizetype Most = 40;
+    return text.size() > Most ? text.left(Most - 1) + u'…' : text;
+}
+
+// Why the clipboard cannot be pasted as a number; empty when it can.
+QString ClipboardRefusal()
+{
+    if (!ClipboardHasText() || TrimControls(QGuiApplication::clipboard()->text()).isEmpty())
+        return QStringLiteral("В буфере обмена нет текста, который можно вставить");
+    const QString text = ClipboardNumber();
+    if (IsNumberText(text, Decimal()))
+        return {};
+    if (ReadNumber(text, Decimal()).Fault == NumberFault::TooLarge)
+        return QStringLiteral("Число в буфере обмена слишком велико: «%1»").arg(Shortened(text));
+    return QStringLiteral("В буфере обмена не число: «%1»")
+        .arg(Shortened(TrimControls(QGuiApplication::clipboard()->text())));
+}
+
+// Whether the character parts digit groups in this locale.
+bool IsGroupMark(QChar c)
+{
+    return IsGroupBlank(c) || (c == SystemSeparators().Thousands && TypedSeparator(c) == c);
+}
+
+// The field's text as a value: a number with its digit groups, or an entry
+// on its way to one (a sign alone reads as zero, digits before a group
+// mark as themselves).
+std::optional<double> ReadFieldText(const QString &text)
+{
+    const Separators &sep = SystemSeparators();
+    if (const auto value = ReadGroupedNumber(text, sep, GroupSizes::Any).Value)
+        return value;
+    if (text == u"-" || text == u"+")
+        return 0.0;
+    if (text.size() >= 2 && IsGroupMark(text.back()) && text[text.size() - 2].isDigit())
+        return ReadGroupedNumber(text.chopped(1), sep, GroupSizes::Any).Value;
+    return std::nullopt;
+}
+
+QString Quoted(QChar c)
+{
+    if (c == u' ')
+        return QStringLiteral("Пробел");
+    if (IsGroupBlank(c))
+        return QStringLiteral("Неразрывный пробел");
+    return QStringLiteral("«%1»").arg(c);
+}
+
+// Why a typed character cannot go into the field's text: typed as it was,
+// c as it would go in.
+QString KeyReason(QChar typed, QChar c, const QString &text)
+{
+    const QChar decimal = Decimal();
+    // Built by joining: "%1" before digits would be read as a higher marker.
+    const QString example = u"0"_qs + decimal + u"333"_qs;
+    if (typed == u'/' || typed == u'\\' || typed == u':' || typed == QChar(0x00F7))
+        return QStringLiteral("«%1» не часть числа: дробь введите десятичной, например %2").arg(typed).arg(example);
+    if (QStringView(u"'\"°`\u2032\u2033\u2019\u201D").contains(typed))
+        return QStringLiteral("«%1» не часть числа: введите одно десятичное число, например %2")
+            .arg(typed)
+            .arg(u"5"_qs + decimal + u"25"_qs);
+    if (c == decimal) {
+        if (text.contains(decimal))
+            return QStringLiteral("«%1» не принят: в числе уже есть десятичный знак").arg(typed);
+        return QStringLiteral("«%1» не принят: после порядка «e» дробной части нет").arg(typed);
+    }
+    if (IsGroupMark(c))
+        return QStringLiteral("%1 не принят: так разделяются только группы цифр").arg(Quoted(typed));
+    if (c == u'e' || c == u'E')
+        return QStringLiteral("«%1» не принят: порядок «e» пишется после цифр, один раз").arg(typed);
+    if (c == u'-' || c == u'+')
+        return QStringLiteral("«%1» не принят: знак ставится в начале числа или сразу после «e»").arg(typed);
+    return QStringLiteral("«%1» не часть числа: число пишется цифрами, с десятичным знаком «%2», знаком «-» и "
+                          "порядком «e»")
+        .arg(typed)
+        .arg(decimal);
+}
+
+QString ControlKeyReason(const QKeyEvent *key)
+{
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        return QStringLiteral("Enter не нужен: результаты пересчитываются при каждом нажатии клавиши");
+    const QString keys = QKeySequence(key->keyCombination()).toString(QKeySequence::NativeText);
+    return QStringLiteral("%1 не действует в поле ввода").arg(keys.isEmpty() ? QStringLiteral("Эта клавиша") : keys);
+}
+
+bool IsShiftInsert(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Insert && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+}
+
+bool IsCtrl(const QKeyEvent *key, Qt::Key letter)
+{
+    return key->key() == letter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
 } // namespace
@@ -245,10 +348,7 @@ CategoryPage::CategoryPage(kovr::Category k, const tPageSettings &storedState, b
     listFont.setPixelSize(12);
     header->setFont(listFont);
     header->setMinimumSectionSize(22);
-    header->setStretchLastSection(false);
-    header->setSectionResizeMode(0, QHeaderView::Stretch);
-    header->setSectionResizeMode(1, QHeaderView::Interactive);
-    header->resizeSection(1, stored.ResultColumnWidth);
+    columns = new ResultColumns(header, stored.ResultColumnWidth);
 }
 
 int CategoryPage::SelectedRow() const
@@ -296,69 +396,106 @@ void CategoryPage::Recompute(double input, const FormatSettings &settings, Tempe
 
 void CategoryPage::FillRecord(tPageSettings &block) const
 {
-    block.LastValue = ReadNumberText(edit->text(), SystemSeparators().Decimal).value_or(0);
+    block.LastValue = Value();
     block.SourceUnit = uint16_t(combo->currentIndex());
-    block.ResultColumnWidth = uint16_t(list->header()->sectionSize(1));
+    block.ResultColumnWidth = uint16_t(columns->StoredWidth());
     // A page never shown this run has no selection: its stored row stays.
     block.SelectedRow = uint16_t(SelectedRow() >= 0 ? SelectedRow() : stored.SelectedRow);
 }
 
 bool CategoryPage::FieldKey(QKeyEvent *key)
 {
-    // Clipboard and undo shortcuts never reach the field: pasting has its own menu.
-    if (key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Undo) ||
-        key->matches(QKeySequence::Redo)) {
-        PlayBeep(BeepKind::Simple);
+    if (key->matches(QKeySequence::Paste) || IsShiftInsert(key) || IsCtrl(key, Qt::Key_V)) {
+        PasteKey();
         return true;
     }
-    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-        return false; // the focus moves on
+    if (key->matches(QKeySequence::SelectAll) || IsCtrl(key, Qt::Key_A)) {
+        edit->selectAll();
+        return true;
+    }
+    // Copying, cutting and undoing are the field's own: each leaves text the
+    // field reads, or empties it.
+    if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Undo) ||
+        key->matches(QKeySequence::Redo))
+        return false;
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Delete ||
+        key->key() == Qt::Key_Backspace)
+        return false; // the focus moves on, or the field deletes
     const QString text = key->text();
     if (text.size() != 1)
-        return false; // caret movement, Delete and the like
-    QChar c = text[0];
-    const QChar decimal = Decimal();
-    // "." and "," both type the locale's separator where it makes a number.
-    if ((c == u'.' || c == u',') && decimal != u'.') {
-        if (IsNumberText(edit->text() + decimal, decimal)) {
-            edit->insert(QString(decimal));
-        } else {
-            PlayBeep(BeepKind::Simple);
-        }
+        return false; // caret movement and the like
+    const QChar typed = text[0];
+    if (typed == u'\b')
+        return false;
+    if (typed.unicode() < 32 || typed.unicode() == 0x7f) {
+        ShowRefusal(edit, ControlKeyReason(key));
         return true;
     }
-    if (IsFreeKey(c))
-        return false;
+    const Separators &sep = SystemSeparators();
+    QChar c = typed;
     if (c == QChar(0x0415))
         c = u'E';
     else if (c == QChar(0x0435))
         c = u'e';
-    // The candidate is the whole text with the key appended, wherever the caret is.
-    if (c.unicode() >= 32 && IsNumberText(edit->text() + c, decimal)) {
-        edit->insert(QString(c));
+    else if (c == u'.' || c == u',')
+        c = TypedSeparator(c);
+    // Digits go in unchecked, so that a number can be typed in any order;
+    // what they leave is read when the text changes.
+    if (typed >= u'0' && typed <= u'9')
+        return false;
+    // The text as the key would leave it, at the caret.
+    QString after = edit->text();
+    const int at = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    after.replace(at, edit->hasSelectedText() ? edit->selectedText().size() : 0, c);
+    bool accepted = false;
+    if (typed == u'+' || typed == u'-' || typed == u'E' || typed == u'e') {
+        // A sign or the exponent letter goes wherever it leaves a number or
+        // a sign alone.
+        if (ReadFieldText(after))
+            return false;
+    } else if (IsGroupMark(c)) {
+        // A group mark goes where it parts digits, or at the end of digits
+        // that more digits can follow.
+        accepted = ReadFieldText(at + 1 == after.size() ? after + u'0' : after).has_value();
     } else {
-        PlayBeep(BeepKind::Simple);
+        // The candidate is the whole text with the key appended, wherever the caret is.
+        accepted = ReadGroupedNumber(edit->text() + c, sep, GroupSizes::Any).Value.has_value();
     }
+    if (!accepted) {
+        ShowRefusal(edit, KeyReason(typed, c, edit->text()));
+        return true;
+    }
+    edit->insert(QString(c));
+    // A comma that groups digits may have been meant as the decimal sign.
+    if (c == sep.Thousands && !IsGroupBlank(c))
+        ShowKeyNote(edit, QStringLiteral("«%1» разделяет группы цифр; десятичный знак — «%2»").arg(c).arg(sep.Decimal));
     return true;
 }
 
 void CategoryPage::FieldChanged()
 {
+    EndRefusal(edit); // told once the text moves on
     const QString text = edit->text();
-    if (const auto value = ReadNumberText(text, Decimal())) {
+    if (const auto value = ReadFieldText(text)) {
         emit InputChanged(*value);
         return;
     }
-    // A sign alone is an entry in progress: it reads as zero, quietly.
-    if (IsLoneSign(text)) {
-        emit InputChanged(0);
-        return;
+    if (!TrimControls(text).isEmpty()) {
+        const bool tooLarge =
+            ReadGroupedNumber(text, SystemSeparators(), GroupSizes::Any).Fault == NumberFault::TooLarge;
+        ShowMsgOverForm(window(),
+                        tooLarge ? QStringLiteral("Число слишком велико")
+                                 : QStringLiteral("«%1» — не число").arg(Shortened(text)),
+                        MsgKind::Error);
     }
-    if (!TrimControls(text).isEmpty())
-        ShowMsgOverForm(window(), QStringLiteral("Число слишком велико"), MsgKind::Error);
     edit->setText(QStringLiteral("0")); // reads 0 and recomputes
     edit->selectAll();
     edit->setFocus();
+}
+
+double CategoryPage::Value() const
+{
+    return ReadFieldText(edit->text()).value_or(0);
 }
 
 void CategoryPage::FieldMouseMove()
@@ -374,20 +511,24 @@ void CategoryPage::FieldMouseMove()
 
 void CategoryPage::FieldRightClick(const QPoint &global)
 {
-    if (!ClipboardHasText())
-        return;
-    const QString text = PasteText(TrimControls(QGuiApplication::clipboard()->text()));
-    if (!text.isEmpty() && IsNumberText(text, Decimal()))
+    if (const QString why = ClipboardRefusal(); !why.isEmpty())
+        ShowRefusal(edit, why);
+    else
         emit PasteMenuWanted(global);
 }
 
 void CategoryPage::Paste()
 {
-    if (!ClipboardHasText())
-        return;
-    const QString text = PasteText(QGuiApplication::clipboard()->text());
-    if (IsNumberText(text, Decimal()) && !text.trimmed().isEmpty())
-        edit->setText(text);
+    if (ClipboardRefusal().isEmpty())
+        edit->setText(ClipboardNumber());
+}
+
+void CategoryPage::PasteKey()
+{
+    if (const QString why = ClipboardRefusal(); !why.isEmpty())
+        ShowRefusal(edit, why);
+    else
+        edit->setText(ClipboardNumber());
 }
 
 void CategoryPage::ListRightClick(const QPoint &global)

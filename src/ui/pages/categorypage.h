@@ -20,6 +20,7 @@ class QTreeView;
 
 namespace kovr {
 
+class ResultColumns;
 class ResultModel;
 
 // The input field's hint when its text fits: what the field is for.
@@ -55,6 +56,10 @@ public:
 
     // A number on the clipboard goes into the field; any other text is ignored.
     void Paste();
+    // The same by a paste key, which tells when the clipboard holds no number.
+    void PasteKey();
+    // The value the field's text reads as; 0 when it reads as none.
+    double Value() const;
     // The context menu key: the paste menu at the field's caret, or the copy
     // menu under the list's row with the focus frame, selected if it was not.
     void FieldMenuKey();
@@ -90,6 +95,7 @@ private:
     QComboBox *combo = nullptr;
     QTreeView *list = nullptr;
     ResultModel *model = nullptr;
+    ResultColumns *columns = nullptr;
     QToolButton *help = nullptr;
     std::vector<ResultCell> cells;
 };

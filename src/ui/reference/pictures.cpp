@@ -155,8 +155,8 @@ TfrmLitre::TfrmLitre(const QWidget *owner, QWidget *parent) : TVeskWindow(parent
     line->addWidget(t1);
     line->addStretch();
     column->addLayout(line);
-    QLabel *t2 = MakeLabel(QStringLiteral("каждая сторона которого равна 10 см."), "MS Sans Serif", 13, Qt::blue, false,
-                           general);
+    QLabel *t2 =
+        MakeLabel(QStringLiteral("каждое ребро которого равно 10 см."), "MS Sans Serif", 13, Qt::blue, false, general);
     t2->setObjectName(QStringLiteral("lblTxt_2"));
     t2->setWordWrap(true);
     column->addWidget(t2);

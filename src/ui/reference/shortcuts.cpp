@@ -87,7 +87,7 @@ TfrmKBD::TfrmKBD(const QWidget *owner, bool striped, QWidget *parent) : TVeskWin
 
 void TfrmKBD::showEvent(QShowEvent *e)
 {
-    const QString title = QStringLiteral("Раскладка клавиатуры");
+    const QString title = QStringLiteral("Сочетания клавиш");
     setWindowTitle(title);
     Caption()->SetText(title);
     TVeskWindow::showEvent(e);

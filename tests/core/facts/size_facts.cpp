@@ -37,6 +37,7 @@ const std::vector<UnitFact> SizeFacts = {
     {2, 80, "Миля", 7467.6, 0, "1835: 7 versts"},
     {2, 107, "Сажень* ", 2.1336, 0, "1835: 7 English feet"},
     {2, 118, "Сажень*косая", 2.48, 0, "Great Soviet Encyclopedia"},
+    {2, 102, "Пядевая система:*косая сажень (14 пядей)", 2.4892, 0, "14 spans of the 1835 пядь (7 in)"},
     {2, 120, "Сажень*маховая", 1.76, 0, "Great Soviet Encyclopedia"},
     {2, 126, "Сажень*прямая (малая)", 1.52, 0, "Great Soviet Encyclopedia, 3rd ed.: straight sazhen 152 or 176 cm"},
 

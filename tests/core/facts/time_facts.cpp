@@ -9,7 +9,7 @@ const std::vector<UnitFact> TimeFacts = {
     // {category, row, name or nullptr, factor or 0, relative tolerance (0 = exact), source}
     // rows named for the page
     {0, 0, "Терция", 0.016666666666666666, 0, "1/60 second"},
-    {0, 1, "Аттосекунда*[ac]", 1e-18, 0, "SI prefix atto"},
+    {0, 1, "Аттосекунда*[ас]", 1e-18, 0, "SI prefix atto; symbol ас (ГОСТ 8.417)"},
     {0, 6, "Миллисекунда*[мс]", 0.001, 0, "SI prefix milli"},
     {0, 10, "Терасекунда*[Тс]", 1000000000000.0, 0, "SI prefix tera"},
     {0, 13, "Секунда*[с]", 1.0, 0, "base unit"},

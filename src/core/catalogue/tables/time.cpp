@@ -18,9 +18,9 @@ constexpr Exact kHelek = 3600.0_x / 1080;
 constexpr SourceRow TimeRows[] = {
     {"Терция", 1.0_x / 60}, // sixtieth of a second
 
-    // rows 1-10: prefixed seconds (the "[ac]" symbol is kept as shown on screen)
+    // rows 1-10: prefixed seconds, Cyrillic symbols
     StartBand(RowBand::Aligned),
-    {"Аттосекунда*[ac]", 1e-18},
+    {"Аттосекунда*[ас]", 1e-18},
     {"Фемтосекунда*[фс]", 1e-15},
     {"Пикосекунда*[пс]", 1e-12},
     {"Наносекунда*[нс]", 1e-9},
