@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,11 +11,13 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QSizeGrip>
 #include <QTranslator>
+#include <QWindow>
 
 #include "kit/veskwindow.h"
 
@@ -110,33 +113,29 @@ public:
     }
 };
 
-// A selector read by its items' accessible texts; otherwise as Qt's own
-// selector: its list as the one child, the list opened by its action.
-class ShownSelectorAccessible : public QAccessibleWidget {
+// A selector, named by its label as every other control is (Qt's own names
+// it by its value on Unix) and valued by its current item: by the item's
+// accessible text where the selector is read as shown, else by its text.
+// Otherwise as Qt's own selector: its list, and an editable one's field, as
+// its children, the list opened by its action.
+class SelectorAccessible : public QAccessibleWidget {
 public:
-    explicit ShownSelectorAccessible(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+    explicit SelectorAccessible(QComboBox *combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text t) const override
     {
-        QString s;
         switch (t) {
-        case QAccessible::Name:
-#ifndef Q_OS_UNIX // elsewhere than on Unix a selector is named by its own name; on Unix by its value
-            s = QAccessibleWidget::text(t);
-            break;
-#endif
-        case QAccessible::Value: {
-            const QVariant read = Combo()->currentData(Qt::AccessibleTextRole);
-            s = read.isValid() ? read.toString() : Combo()->currentText();
-            break;
+        case QAccessible::Name: {
+            const QString name = QAccessibleWidget::text(t);
+            return name.isEmpty() ? Value() : name; // a selector without a label says at least what it shows
         }
+        case QAccessible::Value:
+            return Value();
         case QAccessible::Accelerator:
-            s = QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
-            break;
+            return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
         default:
-            break;
+            return QAccessibleWidget::text(t);
         }
-        return s.isEmpty() ? QAccessibleWidget::text(t) : s;
     }
     QAccessible::State state() const override
     {
@@ -145,22 +144,31 @@ public:
         s.expanded = Combo()->view()->isVisible();
         return s;
     }
-    int childCount() const override
-    {
-        return 1;
-    }
+    int childCount() const override { return Combo()->lineEdit() ? 2 : 1; }
     QAccessibleInterface *child(int index) const override
     {
-        return index == 0 ? QAccessible::queryAccessibleInterface(Combo()->view()) : nullptr;
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(Combo()->view());
+        if (index == 1 && Combo()->lineEdit())
+            return QAccessible::queryAccessibleInterface(Combo()->lineEdit());
+        return nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return child && child->object() == Combo()->view() ? 0 : -1;
+        if (!child || !child->object())
+            return -1;
+        if (child->object() == Combo()->view())
+            return 0;
+        return Combo()->lineEdit() && child->object() == Combo()->lineEdit() ? 1 : -1;
     }
-    QStringList actionNames() const override
+    QAccessibleInterface *childAt(int x, int y) const override
     {
-        return {showMenuAction(), pressAction()};
+        QLineEdit *field = Combo()->lineEdit();
+        if (field && field->isVisible() && QRect(field->mapToGlobal(QPoint(0, 0)), field->size()).contains(x, y))
+            return QAccessible::queryAccessibleInterface(field);
+        return nullptr;
     }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
     void doAction(const QString &action) override
     {
         if (action != showMenuAction() && action != pressAction())
@@ -170,15 +178,65 @@ public:
         else
             Combo()->showPopup();
     }
-    QStringList keyBindingsForAction(const QString &) const override
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QComboBox *Combo() const { return static_cast<QComboBox *>(widget()); }
+    QString Value() const
     {
-        return {};
+        if (Combo()->lineEdit())
+            return Combo()->lineEdit()->text();
+        if (Combo()->property(ShownItemsKey).toBool()) {
+            const QVariant read = Combo()->currentData(Qt::AccessibleTextRole);
+            if (read.isValid())
+                return read.toString();
+        }
+        return Combo()->currentText();
+    }
+};
+
+// A window named by the title its caption shows, which may differ from the
+// title the desktop's task list shows.
+class WindowAccessible : public QAccessibleWidget {
+public:
+    WindowAccessible(QWidget *w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            if (const auto *window = qobject_cast<const TVeskWindow *>(widget());
+                window && !window->Caption()->Text().isEmpty())
+                return window->Caption()->Text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// The application, whose children are the windows on the screen. Qt's own
+// lists every top-level window that was ever shown and not yet destroyed:
+// the hidden tool windows would stay in the tree all session.
+class ShownWindowsApplication : public QAccessibleApplication {
+public:
+    int childCount() const override { return int(Windows().size()); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const QObjectList windows = Windows();
+        return index >= 0 && index < windows.size() ? QAccessible::queryAccessibleInterface(windows[index]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return child && child->object() ? int(Windows().indexOf(child->object())) : -1;
     }
 
 private:
-    QComboBox *Combo() const
+    static QObjectList Windows()
     {
-        return static_cast<QComboBox *>(widget());
+        QObjectList list;
+        for (QWindow *w : QGuiApplication::topLevelWindows()) {
+            if (!w->isVisible() || w->type() == Qt::Popup || w->type() == Qt::Desktop)
+                continue;
+            if (QAccessibleInterface *root = w->accessibleRoot(); root && root->object())
+                list.append(root->object());
+        }
+        return list;
     }
 };
 
@@ -191,17 +249,19 @@ void Renew(QWidget *w)
 
 QAccessibleInterface *Factory(const QString &, QObject *object)
 {
+    if (object && object == QCoreApplication::instance())
+        return new ShownWindowsApplication();
     if (!object || !object->isWidgetType())
         return nullptr;
     auto *w = static_cast<QWidget *>(object);
     if (w->isWindow() && w->property(WindowRoleKey).toBool())
-        return new QAccessibleWidget(w, QAccessible::Window);
+        return new WindowAccessible(w, QAccessible::Window);
     if (auto *button = qobject_cast<QAbstractButton *>(w); button && PopupOf(button))
         return new PopupButtonAccessible(button);
     if (qobject_cast<QSizeGrip *>(w))
         return new GripAccessible(w);
-    if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->property(ShownItemsKey).toBool())
-        return new ShownSelectorAccessible(combo);
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        return new SelectorAccessible(combo);
     if (auto *caption = qobject_cast<TVeskCaption *>(w))
         return new CaptionAccessible(caption);
     // A bevel line is a separator and a sunken panel a plain container: neither
@@ -220,6 +280,11 @@ void InstallAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
+        // The application's interface may have been made already, by Qt's bridge.
+        if (QObject *app = QCoreApplication::instance())
+            if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(app);
+                old && !dynamic_cast<ShownWindowsApplication *>(old))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
         return true;
     }();
     Q_UNUSED(installed);

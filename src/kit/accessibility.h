@@ -1,7 +1,8 @@
 #pragma once
 // What a screen reader finds beyond the stock interfaces: the main window as
-// a window, a button's popup menu as its child, named size grips, and the
-// program's own translation of Qt's stock texts.
+// a window named by its caption, a button's popup menu as its child, named
+// size grips, selectors named by their labels, only the windows shown as the
+// application's children, and the program's own translation of Qt's stock texts.
 
 #include <QString>
 #include <future>

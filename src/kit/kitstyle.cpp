@@ -1,4 +1,5 @@
 #include "kit/kitstyle.h"
+#include "core/look/contrast.h"
 #include "core/look/textcolours.h"
 #include "kit/combodraw.h"
 
@@ -151,9 +152,42 @@ QPalette ProgramPalette()
     return p;
 }
 
+QColor FocusMarkColor(const QColor &ground, const QPalette &palette)
+{
+    // The mark meets the ground it is drawn on (a chosen row's, say) and the
+    // grounds around it: the lists', the windows', the buttons'.
+    QList<QColor> around{palette.color(QPalette::Base), palette.color(QPalette::Window),
+                         palette.color(QPalette::Button)};
+    if (ground.isValid())
+        around.prepend(ground);
+    auto lowest = [&around](const QColor &mark) {
+        double low = 21;
+        for (const QColor &c : around)
+            low = std::min(
+                low, ContrastRatio(Rgb{mark.red(), mark.green(), mark.blue()}, Rgb{c.red(), c.green(), c.blue()}));
+        return low;
+    };
+    const QColor black(Qt::black), white(Qt::white);
+    return lowest(black) >= lowest(white) ? black : white;
+}
+
 void TKitStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                               const QWidget *widget) const
 {
+    // The base style's focus frame is a pale tint of the selection colour,
+    // hardly seen on a chosen row or a button: a solid line instead.
+    if (element == PE_FrameFocusRect) {
+        const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option);
+        if (!focus || !(focus->state & State_KeyboardFocusChange) || focus->rect.isEmpty())
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(FocusMarkColor(focus->backgroundColor, focus->palette), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(focus->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+        return;
+    }
     WithCanonicalPalette(option, [&] { QProxyStyle::drawPrimitive(element, option, painter, widget); });
 }
 
@@ -161,11 +195,33 @@ void TKitStyle::drawControl(ControlElement element, const QStyleOption *option, 
                             const QWidget *widget) const
 {
     WithCanonicalPalette(option, [&] { QProxyStyle::drawControl(element, option, painter, widget); });
+    // The base style shows a push button's focus only by its outline, which
+    // a default button has anyway: the focus mark goes inside it too.
+    if (element == CE_PushButton && (option->state & State_HasFocus)) {
+        QStyleOptionFocusRect mark;
+        mark.QStyleOption::operator=(*option);
+        mark.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
+        mark.backgroundColor = option->palette.color(QPalette::Button);
+        drawPrimitive(PE_FrameFocusRect, &mark, painter, widget);
+    }
 }
 
 void TKitStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                                    const QWidget *widget) const
 {
+    // A tool button's picture fills it nearly whole and would cover a frame
+    // drawn around it inside: the mark goes round the button's edge, last.
+    if (const auto *tool = qstyleoption_cast<const QStyleOptionToolButton *>(option);
+        tool && control == CC_ToolButton && (tool->state & State_HasFocus)) {
+        QStyleOptionToolButton plain(*tool);
+        plain.state &= ~State_HasFocus;
+        drawComplexControl(control, &plain, painter, widget);
+        QStyleOptionFocusRect mark;
+        mark.QStyleOption::operator=(*tool);
+        mark.backgroundColor = tool->palette.color(QPalette::Button);
+        drawPrimitive(PE_FrameFocusRect, &mark, painter, widget);
+        return;
+    }
     WithCanonicalPalette(option, [&] { QProxyStyle::drawComplexControl(control, option, painter, widget); });
 }
 

@@ -10,6 +10,9 @@
 // - An owner-drawn selector (TOwnerDrawCombo) drops a list down, not a menu
 //   over the current item: styles that show the popup as a menu (Fusion
 //   among them) ignore the count of visible items.
+// - The focus frame is a solid line in black or white, whichever stands out
+//   from the ground it is drawn on and the grounds around it (the base
+//   style's is a pale tint, about 1.1 : 1 on a chosen row).
 // - Controls are drawn with one palette object per set of colours. The base
 //   style caches its pictures of buttons and frames under the palette's
 //   identity, and every window made anew gives its controls palettes of
@@ -27,6 +30,11 @@ QPalette ProgramPalette();
 // The close button's cross of a title bar, in its text's colour, which reads
 // on the whole gradient.
 QIcon TitleCloseIcon(const QColor &color);
+
+// The colour of the focus mark drawn on ground (invalid when unknown): black
+// or white, whichever keeps the greater contrast with it and with the
+// palette's grounds around it.
+QColor FocusMarkColor(const QColor &ground, const QPalette &palette);
 
 class TKitStyle : public QProxyStyle {
 public:

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QWidget>
 
 namespace kovr {
 
@@ -37,6 +38,17 @@ WorkArea CurrentWorkArea()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return {0, 0, 1024, 768};
+    const QRect r = screen->availableGeometry();
+    return {r.left(), r.top(), r.width(), r.height()};
+}
+
+WorkArea WorkAreaOf(const QWidget *window)
+{
+    const QScreen *screen = window ? QGuiApplication::screenAt(window->frameGeometry().center()) : nullptr;
+    if (!screen && window)
+        screen = window->screen();
+    if (!screen)
+        return CurrentWorkArea();
     const QRect r = screen->availableGeometry();
     return {r.left(), r.top(), r.width(), r.height()};
 }

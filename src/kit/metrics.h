@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+class QWidget;
+
 namespace kovr {
 
 struct tSystemMetrics {
@@ -25,6 +27,9 @@ int BorderCorrection();
 
 // The primary screen's area not covered by panels.
 WorkArea CurrentWorkArea();
+// The work area of the screen a window stands on (the one that holds the
+// middle of its frame), the primary one when it stands on none.
+WorkArea WorkAreaOf(const QWidget *window);
 // The primary screen's full width, the bound of a stored column width.
 int CurrentScreenWidth();
 

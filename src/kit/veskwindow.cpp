@@ -10,9 +10,11 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QMenu>
@@ -20,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -333,6 +336,11 @@ private:
 
 void NameControlsByHints(QWidget *root)
 {
+    // A control a label stands for is named by that label's text.
+    QSet<const QWidget *> labelled;
+    for (const QLabel *label : root->findChildren<QLabel *>())
+        if (label->buddy())
+            labelled.insert(label->buddy());
     for (QWidget *w : root->findChildren<QWidget *>()) {
         auto *button = qobject_cast<QAbstractButton *>(w);
         auto *combo = qobject_cast<QComboBox *>(w);
@@ -343,7 +351,7 @@ void NameControlsByHints(QWidget *root)
                 w->setAccessibleDescription(hint);
             // A caption the eye sees is the name the ear hears; the hint only
             // names a control that shows none.
-            const bool captioned = button && !button->text().remove(u'&').trimmed().isEmpty();
+            const bool captioned = (button && !button->text().remove(u'&').trimmed().isEmpty()) || labelled.contains(w);
             if (w->accessibleName().isEmpty() && !captioned)
                 w->setAccessibleName(hint);
         }
@@ -440,7 +448,15 @@ void TVeskWindow::setVisible(bool visible)
         setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
         setAttribute(Qt::WA_Moved, moved);
     }
+    const bool was = isVisible();
     QDialog::setVisible(visible);
+    // A hidden window leaves the application's children for assistive
+    // technology (kit/accessibility) and a shown one joins them: say so, as
+    // for a window made or destroyed, so that readers' caches follow.
+    if (QAccessible::isActive() && isWindow() && was != isVisible()) {
+        QAccessibleEvent event(this, isVisible() ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TVeskWindow::keyPressEvent(QKeyEvent *e)
@@ -500,10 +516,14 @@ void TVeskWindow::KeepOnScreen()
 {
     if (IsMaximized() || isMaximized() || isMinimized())
         return;
+    // The rule counts from the work area's corner: on a screen that does not
+    // start at 0, 0 it holds relative to that screen.
     const QRect frame = frameGeometry();
-    const Point p = KeepOnWorkArea(CurrentWorkArea(), frame.left(), frame.top(), frame.width(), frame.height());
-    if (p.X != frame.left() || p.Y != frame.top())
-        move(p.X, p.Y);
+    const WorkArea area = WorkAreaOf(this);
+    const Point p = KeepOnWorkArea({0, 0, area.Width, area.Height}, frame.left() - area.Left, frame.top() - area.Top,
+                                   frame.width(), frame.height());
+    if (p.X + area.Left != frame.left() || p.Y + area.Top != frame.top())
+        move(p.X + area.Left, p.Y + area.Top);
 }
 
 } // namespace kovr

@@ -13,6 +13,8 @@ private slots:
     void keepOnWorkArea_data();
     void keepOnWorkArea();
     void placeAndCentre();
+    void placeBeside_data();
+    void placeBeside();
 };
 
 void TestPlacement::keepOnWorkArea_data()
@@ -49,6 +51,33 @@ void TestPlacement::placeAndCentre()
     QCOMPARE(CenterOverRect(area, 100, 50, 400, 150, 200, 100), (Point{540, 330}));
     // An owner placed so that the result is exactly -1 falls back too.
     QCOMPARE(CenterOverRect(area, -51, 10, 400, 300, 200, 100), (Point{540, 330}));
+}
+
+void TestPlacement::placeBeside_data()
+{
+    QTest::addColumn<QList<int>>("area");  // left, top, width, height
+    QTest::addColumn<QList<int>>("owner"); // left, top, width
+    QTest::addColumn<Point>("expected");   // of a window 444 x 333
+    const QList<int> screen{0, 0, 1600, 1000};
+    QTest::newRow("room on the right") << screen << QList<int>{100, 50, 800} << Point{900, 50};
+    QTest::newRow("room on the left only") << screen << QList<int>{700, 50, 800} << Point{256, 50};
+    QTest::newRow("no room either side") << screen << QList<int>{300, 50, 1100} << Point{1156, 50};
+    QTest::newRow("owner low on the screen") << screen << QList<int>{100, 900, 800} << Point{900, 667};
+    QTest::newRow("owner above the area") << screen << QList<int>{100, -40, 800} << Point{900, 0};
+    // A second screen to the right, below a panel: its own edges hold.
+    const QList<int> second{1600, 30, 1280, 994};
+    QTest::newRow("second screen, right") << second << QList<int>{1700, 10, 600} << Point{2300, 30};
+    QTest::newRow("second screen, left") << second << QList<int>{2300, 100, 500} << Point{1856, 100};
+    QTest::newRow("second screen, over") << second << QList<int>{1650, 100, 1200} << Point{2436, 100};
+}
+
+void TestPlacement::placeBeside()
+{
+    QFETCH(QList<int>, area);
+    QFETCH(QList<int>, owner);
+    QFETCH(Point, expected);
+    QCOMPARE(PlaceBeside(WorkArea{area[0], area[1], area[2], area[3]}, owner[0], owner[1], owner[2], 444, 333),
+             expected);
 }
 
 QTEST_GUILESS_MAIN(TestPlacement)

@@ -3,8 +3,10 @@
 // action, a caption the eye sees is part of the name, the result lists and
 // their rows are read in full, and the help popups can be reached.
 #include "core/catalogue/catalogue.h"
+#include "core/look/contrast.h"
 #include "core/settings/settings.h"
 #include "kit/accessibility.h"
+#include "kit/application.h"
 #include "kit/combodraw.h"
 #include "kit/messages.h"
 #include "kit/metrics.h"
@@ -34,8 +36,11 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -168,6 +173,11 @@ private slots:
     void helpPopupsAreInTheTree();
     void captionsNameAndHintsDescribe();
     void qtTextsAreRussianInEveryLocale();
+    void controlsAreNamedByTheirLabels();
+    void resultListsAreReadAsUnitAndValue();
+    void closedWindowsLeaveTheTree();
+    void focusMarkStandsOut_data();
+    void focusMarkStandsOut();
 };
 
 void TestAccessibility::init()
@@ -238,7 +248,9 @@ void TestAccessibility::everyWindowPassesTheWalk()
 void TestAccessibility::mainWindowIsAWindowWithNamedLists()
 {
     QCOMPARE(Of(window.get())->role(), QAccessible::Window);
-    QCOMPARE(Of(window.get())->text(QAccessible::Name), window->windowTitle());
+    // Named by the title its caption shows, not by the task list's "Kovrantel".
+    QCOMPARE(Of(window.get())->text(QAccessible::Name), u"Преобразование различных единиц измерения"_qs);
+    QCOMPARE(Of(window.get())->text(QAccessible::Name), window->Caption()->Text());
     // A page's list is named after the page as the category selector shows it.
     QCOMPARE(Of(ControlsOf(window.get(), Category::SizeA).List)->text(QAccessible::Name),
              u"Длина и расстояние Дюйм"_qs);
@@ -268,9 +280,8 @@ void TestAccessibility::categorySelectorReadAsSeen()
     QAccessibleInterface *selector = Of(window->CategorySelector());
     QCOMPARE(selector->role(), QAccessible::ComboBox);
     QCOMPARE(selector->text(QAccessible::Value), read);
-#ifdef Q_OS_UNIX
-    QCOMPARE(selector->text(QAccessible::Name), read);
-#endif
+    // Named by its label, whatever it shows.
+    QCOMPARE(selector->text(QAccessible::Name), u"Конвертор для единицы измерения"_qs);
     // Still Qt's selector otherwise: its list as its child, opened by its action.
     QCOMPARE(selector->childCount(), 1);
     QCOMPARE(selector->child(0)->object(), window->CategorySelector()->view());
@@ -303,17 +314,18 @@ void TestAccessibility::rowsAreReadWithTheirFullNames()
         QVERIFY(table);
         // The eye sees the row without its repeated head; the ear hears it whole, with the result.
         QVERIFY(!list->model()->index(row, 0).data().toString().startsWith(u"Миллиметр"_qs));
-        QCOMPARE(table->cellAt(row, 0)->text(QAccessible::Name), QString::fromUtf8(c.read));
         const QString result = list->model()->index(row, 1).data().toString();
         QVERIFY(!result.isEmpty());
-        QCOMPARE(table->cellAt(row, 1)->text(QAccessible::Name), result);
+        QCOMPARE(table->cellAt(row, 0)->text(QAccessible::Name), QString::fromUtf8(c.read) + u" — "_qs + result);
+        QCOMPARE(table->cellAt(row, 1)->text(QAccessible::Name), result + u" — "_qs + QString::fromUtf8(c.read));
     }
     // On every page each caption is read with all it shows, and without the catalogue's marks.
     for (const Category k : AllCategories) {
         QTreeView *list = ControlsOf(window.get(), k).List;
         QAccessibleTableInterface *table = Of(list)->tableInterface();
         for (int row = 0; row < RowCount(k); ++row) {
-            const QString read = table->cellAt(row, 0)->text(QAccessible::Name);
+            // The caption part of what is read; the result follows it.
+            const QString read = table->cellAt(row, 0)->text(QAccessible::Name).section(u" — "_qs, 0, 0);
             const QString shown = Seen(list->model()->index(row, 0).data().toString());
             // Brackets are not spoken: a caption that drops them still matches.
             auto unbracketed = [](QString t) { return t.remove(u'(').remove(u')').simplified(); };
@@ -409,5 +421,282 @@ void TestAccessibility::qtTextsAreRussianInEveryLocale()
     QVERIFY(!LoadQtTranslation(u"ru_RU"_qs, empty.path()));
 }
 
-QTEST_MAIN(TestAccessibility)
+void TestAccessibility::controlsAreNamedByTheirLabels()
+{
+    // The digits list of the options, by its label, not by its value "???".
+    LoadedSettings settings = LoadSettings(path, CurrentWorkArea());
+    settings.Working.Digits = 0;
+    TfrmOption options(settings.Working, settings.Record, path, window.get());
+    options.show();
+    auto *digits = options.findChild<QComboBox *>(u"cmbDigits"_qs);
+    auto *digitsLabel = options.findChild<QLabel *>(u"lblDigits"_qs);
+    QVERIFY(digits && digitsLabel);
+    QCOMPARE(Of(digits)->text(QAccessible::Name), digitsLabel->text());
+    QCOMPARE(Of(digits)->text(QAccessible::Value), u"???"_qs);
+
+    // The angle window's fields by what they hold; their hints describe them.
+    window->Tools().OpenAngle();
+    TfrmAngle *angle = window->Tools().Angle();
+    const std::pair<const char *, QString> fields[] = {{"edGradus", u"Угловые градусы"_qs},
+                                                       {"edMinute", u"Угловые минуты"_qs},
+                                                       {"edSecond", u"Угловые секунды"_qs},
+                                                       {"edDegree", u"Градусы"_qs}};
+    for (const auto &[name, read] : fields) {
+        auto *field = angle->findChild<QLineEdit *>(QString::fromLatin1(name));
+        QVERIFY(field);
+        QCOMPARE(Of(field)->text(QAccessible::Name), read);
+        QVERIFY2(!Of(field)->text(QAccessible::Description).isEmpty(), name);
+        QVERIFY2(!Of(field)->text(QAccessible::Name).contains(u"мыши"_qs), name);
+    }
+
+    // Headers by their text: the pages' shown ones and the results' hidden one.
+    window->Search().ResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(Category::Mass, 0).Pack()}});
+    std::vector<QTreeView *> lists{window->Search().ResultsWindow()->ListView()};
+    for (const Category k : AllCategories)
+        lists.push_back(ControlsOf(window.get(), k).List);
+    for (QTreeView *list : lists) {
+        QAccessibleInterface *view = Of(list);
+        int headers = 0;
+        for (int i = 0; i < std::min(view->childCount(), 4); ++i) {
+            QAccessibleInterface *cell = view->child(i);
+            if (cell->role() != QAccessible::ColumnHeader)
+                continue;
+            ++headers;
+            const QString name = cell->text(QAccessible::Name);
+            QVERIFY2(!name.isEmpty() && !name.front().isDigit(), qPrintable(list->objectName() + u": "_qs + name));
+        }
+        QVERIFY2(headers > 0, qPrintable(list->objectName()));
+    }
+}
+
+namespace {
+
+// The object a screen reader is told has the focus in a list: the cell of
+// the current row that the list's interface marks as focused.
+QString FocusedItemOf(QAbstractItemView *view)
+{
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+    for (int i = 0; i < list->childCount(); ++i)
+        if (QAccessibleInterface *item = list->child(i); item && item->state().focused)
+            return item->text(QAccessible::Name);
+    return {};
+}
+
+} // namespace
+
+// Down, key by key, through a page's list and the search results: each row
+// is heard as its unit and its value (or, for a hit, its category).
+void TestAccessibility::resultListsAreReadAsUnitAndValue()
+{
+    window->SelectCategory(Category::Size);
+    const PageControls page = ControlsOf(window.get(), Category::Size);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    page.List->setFocus(Qt::TabFocusReason);
+    page.List->setCurrentIndex(page.Model->index(0, 0));
+    for (int step = 1; step <= 3; ++step) {
+        QTest::keyClick(page.List, Qt::Key_Down);
+        const int row = page.List->currentIndex().row();
+        QCOMPARE(row, step);
+        const ResultModel::Row &r = page.Model->At(row);
+        QVERIFY(!r.Result.isEmpty());
+        const QString name = r.FullName.isEmpty() ? r.Caption.simplified() : r.FullName;
+        QCOMPARE(FocusedItemOf(page.List), name + u" — "_qs + r.Result);
+    }
+    // A new value is heard with the row.
+    const QString before = page.Model->At(3).Result;
+    page.Edit->setText(page.Edit->text() == u"7"_qs ? u"8"_qs : u"7"_qs);
+    const QString after = page.Model->At(3).Result;
+    QVERIFY(after != before);
+    QVERIFY(FocusedItemOf(page.List).endsWith(u" — "_qs + after));
+
+    TfrmFndRslt *results = window->Search().ResultsWindow();
+    results->Fill(
+        {{u"Пуд"_qs, UnitRef::Of(Category::Mass, 0).Pack()}, {u"Берковец"_qs, UnitRef::Of(Category::Mass, 1).Pack()}});
+    results->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(results));
+    results->ListView()->setFocus(Qt::TabFocusReason);
+    QStringList heard;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(results->ListView(), Qt::Key_Down);
+        heard << FocusedItemOf(results->ListView());
+    }
+    const QString heading = results->Rows().front().Text.simplified();
+    QCOMPARE(heard, (QStringList{heading, u"Пуд — "_qs + heading, u"Берковец — "_qs + heading}));
+}
+
+namespace {
+
+// The windows the application shows assistive technology.
+QList<QObject *> TreeWindows()
+{
+    QList<QObject *> windows;
+    QAccessibleInterface *app = QAccessible::queryAccessibleInterface(qApp);
+    for (int i = 0; i < app->childCount(); ++i)
+        if (QAccessibleInterface *child = app->child(i)) {
+            windows << child->object();
+            if (app->indexOfChild(child) != i)
+                windows << nullptr; // a broken tree shows as a stray entry
+        }
+    return windows;
+}
+
+} // namespace
+
+// A window closed or freed is gone from the tree; shown again, it is back.
+void TestAccessibility::closedWindowsLeaveTheTree()
+{
+    QVERIFY(TreeWindows().contains(window.get()));
+    auto *splash = new TfrmLoading();
+    splash->show();
+    QVERIFY(TreeWindows().contains(splash));
+    splash->hide();
+    splash->deleteLater();
+    QTRY_VERIFY(!TreeWindows().contains(splash));
+    QVERIFY(!TreeWindows().contains(nullptr));
+
+    window->Tools().OpenDivModCalc();
+    window->Tools().OpenAngle();
+    window->Search().ResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(Category::Mass, 0).Pack()}});
+    const QList<QWidget *> tools{window->Tools().DivModCalc(), window->Tools().Angle(),
+                                 window->Search().ResultsWindow()};
+    for (QWidget *tool : tools)
+        QVERIFY2(TreeWindows().contains(tool), qPrintable(tool->objectName()));
+    for (QWidget *tool : tools) {
+        tool->close();
+        QVERIFY2(!TreeWindows().contains(tool), qPrintable(tool->objectName()));
+        QVERIFY(TreeWindows().contains(window.get()));
+    }
+    QVERIFY(!TreeWindows().contains(nullptr));
+    window->Tools().OpenAngle();
+    QVERIFY(TreeWindows().contains(window->Tools().Angle()));
+}
+
+namespace {
+
+double Contrast(QRgb a, QRgb b)
+{
+    return ContrastRatio(Rgb{qRed(a), qGreen(a), qBlue(a)}, Rgb{qRed(b), qGreen(b), qBlue(b)});
+}
+
+// The focus mark as drawn: the colour most of the pixels the focus changed
+// take; how many such pixels; and the lowest contrast of that colour with
+// what it covers and with every pixel that borders it.
+struct Mark {
+    QRgb Color = 0;
+    int Pixels = 0;
+    double Lowest = 21;
+};
+
+Mark MarkOf(const QImage &focused, const QImage &unfocused)
+{
+    QHash<QRgb, int> changed;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (focused.pixel(x, y) != unfocused.pixel(x, y))
+                ++changed[focused.pixel(x, y)];
+    Mark mark;
+    int most = 0;
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            mark.Color = it.key();
+        }
+    const QRect inside = focused.rect();
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) != mark.Color || unfocused.pixel(x, y) == mark.Color)
+                continue;
+            ++mark.Pixels;
+            mark.Lowest = std::min(mark.Lowest, Contrast(mark.Color, unfocused.pixel(x, y)));
+            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint n = QPoint(x, y) + d;
+                if (inside.contains(n) && focused.pixel(n) != mark.Color)
+                    mark.Lowest = std::min(mark.Lowest, Contrast(mark.Color, focused.pixel(n)));
+            }
+        }
+    return mark;
+}
+
+} // namespace
+
+void TestAccessibility::focusMarkStandsOut_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("chosen row of a page's list") << u"page list"_qs;
+    QTest::newRow("chosen row of the search results") << u"results list"_qs;
+    QTest::newRow("push button") << u"push button"_qs;
+    QTest::newRow("picture button") << u"tool button"_qs;
+}
+
+// Drawn with and without the keyboard focus, the difference is a mark of at
+// least 3 : 1 against what it covers and what borders it.
+void TestAccessibility::focusMarkStandsOut()
+{
+    QFETCH(QString, what);
+    ComboSearchSource source([this](Category k) { return ControlsOf(window.get(), k).Combo; });
+    TfrmFndDlg dialog(window->frameGeometry(), source, window->Search(), window.get());
+    TfrmFndRslt *results = window->Search().ResultsWindow();
+    QWidget *host = nullptr, *control = nullptr, *other = nullptr;
+    QRect area; // of the grab, in control's coordinates; the whole control when empty
+    if (what == u"page list") {
+        window->SelectCategory(Category::Size);
+        const PageControls page = ControlsOf(window.get(), Category::Size);
+        page.List->setCurrentIndex(page.Model->index(2, 0));
+        host = window.get();
+        control = page.List->viewport();
+        other = page.Edit;
+        // The value column: the row's unit picture may touch the mark in the name column.
+        const QHeaderView *header = page.List->header();
+        area = QRect(header->sectionViewportPosition(1), 0, header->sectionSize(1), control->height());
+    } else if (what == u"results list") {
+        results->Fill({{u"Пуд"_qs, UnitRef::Of(Category::Mass, 0).Pack()},
+                       {u"Берковец"_qs, UnitRef::Of(Category::Mass, 1).Pack()}});
+        results->ListView()->setCurrentIndex(results->ListView()->model()->index(1, 0));
+        host = results;
+        control = results->ListView()->viewport();
+        other = results->findChild<QPushButton *>(u"btnClose"_qs);
+        area = QRect(24, 0, control->width() - 24, control->height()); // right of the pictures
+    } else {
+        dialog.show();
+        host = &dialog;
+        other = dialog.FindBox();
+        control = what == u"push button" ? static_cast<QWidget *>(dialog.findChild<QPushButton *>(u"btnFind"_qs))
+                                         : dialog.findChild<QToolButton *>(u"btnHelp"_qs);
+        dialog.FindBox()->setEditText(u"пуд"_qs);
+    }
+    QVERIFY(host && control && other);
+    host->show();
+    host->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(host));
+    host->setAttribute(Qt::WA_KeyboardFocusChange); // as after a Tab
+    QWidget *focusTarget =
+        qobject_cast<QAbstractItemView *>(control->parentWidget()) ? control->parentWidget() : control;
+    auto grab = [&] {
+        QCoreApplication::processEvents();
+        const QImage image = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = image.devicePixelRatio();
+        return area.isEmpty() ? image : image.copy(QRect((area.topLeft() * ratio), area.size() * ratio));
+    };
+    other->setFocus(Qt::TabFocusReason);
+    QVERIFY(!focusTarget->hasFocus());
+    const QImage unfocused = grab();
+    focusTarget->setFocus(Qt::TabFocusReason);
+    QVERIFY(focusTarget->hasFocus());
+    const QImage focused = grab();
+    const Mark mark = MarkOf(focused, unfocused);
+    // Enough of it to frame something: at least the width of what it frames.
+    QVERIFY2(mark.Pixels >= std::min(focused.width(), 40), qPrintable(QString::number(mark.Pixels)));
+    QVERIFY2(
+        mark.Lowest >= 3.0,
+        qPrintable(u"%1 : 1 (mark #%2)"_qs.arg(mark.Lowest, 0, 'f', 2).arg(mark.Color & 0xFFFFFF, 6, 16, QChar(u'0'))));
+}
+
+int main(int argc, char **argv)
+{
+    TKovrApplication app(argc, argv); // the program's style and palette, which draw the focus mark
+    SystemMetrics();
+    TestAccessibility test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_accessibility.moc"

@@ -73,6 +73,8 @@ private slots:
     void failedSaveAtClosingIsToldOnce_data();
     void failedSaveAtClosingIsToldOnce();
     void escapeAsksFirst();
+    void escapeStepsBackOutOfTheMenus_data();
+    void escapeStepsBackOutOfTheMenus();
     void windowKeysWhereverTheFocusIs_data();
     void windowKeysWhereverTheFocusIs();
     void tabMovesTheFocusOn();
@@ -482,6 +484,50 @@ void CloseMenus()
         popup->close();
 }
 
+// Escape steps back one level at a time, as in other programs: from a menu
+// to the bar, from the bar to the field; only then does it ask to quit.
+void TestMainWindow::escapeStepsBackOutOfTheMenus_data()
+{
+    QTest::addColumn<int>("lefts"); // Left presses after F10: 0 opens "Файл", 1 "Помощь" in the right-hand bar
+    QTest::newRow("left-hand bar") << 0;
+    QTest::newRow("right-hand bar") << 1;
+}
+
+void TestMainWindow::escapeStepsBackOutOfTheMenus()
+{
+    QFETCH(int, lefts);
+    messages->Answer = false;
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QLineEdit *edit = Page(CurrentCategory(window.get())).Edit;
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F10);
+    for (int i = 0; i < lefts; ++i)
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Left);
+    const QString opened = OpenMenuName();
+    QVERIFY(!opened.isEmpty());
+    QMenuBar *bar = lefts ? window->RightMenu() : window->MainMenu();
+    const qsizetype asked = messages->Shown.size();
+
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QCOMPARE(OpenMenuName(), QString());
+    QVERIFY(bar->activeAction());
+    QCOMPARE(bar->activeAction()->menu()->objectName(), opened); // its title stays chosen
+    QCOMPARE(window->focusWidget(), bar);
+    QTest::qWait(0); // what waits for the menu's closing has run
+    QCOMPARE(window->focusWidget(), bar);
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QVERIFY(!window->MenuBarActive());
+    QTRY_COMPARE(window->focusWidget(), edit);
+    QCOMPARE(messages->Shown.size(), asked); // nobody was asked to quit yet
+    QVERIFY(window->isVisible());
+
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QCOMPARE(messages->Shown.size(), asked + 1);
+    QCOMPARE(messages->Shown.last().Kind, MsgKind::Question);
+    QVERIFY(window->isVisible());
+}
+
 void TestMainWindow::windowKeysWhereverTheFocusIs_data()
 {
     QTest::addColumn<QString>("focus");
@@ -612,7 +658,8 @@ void TestMainWindow::menuBarByKeyboard()
         {Qt::Key_Left, "mnGoto"}, // the submenu closes
         {Qt::Key_Right, "mnGoto_Source"},
         {Qt::Key_Right, "mnTools"}, // from a submenu's plain item to the next menu
-        {Qt::Key_Escape, ""},
+        {Qt::Key_Escape, ""},       // back to the bar
+        {Qt::Key_Escape, ""},       // out of the bar
         {Qt::Key_F10, "mnFile"},
         {Qt::Key_Down, "mnFile"},
         {Qt::Key_Right, "mnGoto"},
@@ -621,10 +668,10 @@ void TestMainWindow::menuBarByKeyboard()
         {Qt::Key_Return, ""},
     };
     for (const Step &step : path) {
-        QWidget *target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : edit;
+        QWidget *target = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : window->focusWidget();
         QTest::keyClick(target, step.key);
         QVERIFY2(OpenMenuName() == QLatin1String(step.open), qPrintable(OpenMenuName()));
-        if (!*step.open)
+        if (!*step.open && !window->MenuBarActive())
             QTRY_COMPARE(window->focusWidget(), edit); // the keys are back in the field
     }
     QCOMPARE(inverted.size(), 1);
@@ -638,6 +685,7 @@ void TestMainWindow::menuBarByKeyboard()
     QCOMPARE(OpenMenuName(), u"mnHelp"_qs);
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
     QCOMPARE(OpenMenuName(), QString());
+    QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
     QTRY_COMPARE(window->focusWidget(), edit);
     QTest::keyPress(edit, Qt::Key_Alt);
     QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier);
@@ -1088,7 +1136,8 @@ void TestMainWindow::modelsPassQtsModelTester()
     QCOMPARE(changes.size(), 0);
     fresh.SetResults({ResultCell{u"1"_qs, false}, ResultCell{u"2"_qs, true}, ResultCell{u"3"_qs, false}});
     QCOMPARE(changes.size(), 1);
-    QCOMPARE(changes[0][0].toModelIndex(), fresh.index(1, 1));
+    // From the name column: a name is read with its result.
+    QCOMPARE(changes[0][0].toModelIndex(), fresh.index(1, 0));
     QCOMPARE(changes[0][1].toModelIndex(), fresh.index(2, 1));
     fresh.SetRows({});
     QCOMPARE(fresh.rowCount(), 0);

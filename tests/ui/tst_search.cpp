@@ -66,13 +66,15 @@ private slots:
     void historyKeepsTheNewerForm();
     void typedTextStaysAsTyped_data();
     void typedTextStaysAsTyped();
-    void enterMovesTheFocusOn();
+    void enterSearches();
     void keysReachEveryButton();
     void resultRowsAndTheirLook();
     void clickingAHitShowsTheUnit();
     void enterOrSpaceOnAHitShowsTheUnit_data();
     void enterOrSpaceOnAHitShowsTheUnit();
     void resultsWindowComesAndGoes();
+    void resultsOpenBesideTheMainWindow_data();
+    void resultsOpenBesideTheMainWindow();
     void aNewSearchStartsAtTheTop();
     void helpOpensInFrontOfTheResults();
     void keyCaptions_data();
@@ -316,7 +318,9 @@ void TestSearchWindows::typedTextStaysAsTyped()
     box->selectAll();
     Type(box, typed);
     QCOMPARE(box->text(), typed);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    // The box keeps the text when the focus leaves it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(!dialog->FindBox()->hasFocus());
     QCOMPARE(dialog->FindBox()->currentText(), typed);
     Button(dialog.get(), "btnFind")->click();
     QCOMPARE(dialog->FindBox()->currentText(), typed);
@@ -324,24 +328,33 @@ void TestSearchWindows::typedTextStaysAsTyped()
     QCOMPARE(Session().History.size(), typed.compare(earlier, Qt::CaseInsensitive) == 0 ? 2 : 3);
 }
 
-void TestSearchWindows::enterMovesTheFocusOn()
+void TestSearchWindows::enterSearches()
 {
     auto dialog = OpenDialog();
     dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
     QLineEdit *box = dialog->FindBox()->lineEdit();
     box->setFocus();
-    Type(box, u"пуд"_qs);
-    // Keys reach the box through the selector, which holds the focus.
-    QCOMPARE(QApplication::focusWidget(), dialog->FindBox());
+    // One letter cannot be searched for: Enter says what a text must be.
+    Type(box, u"п"_qs);
+    const qsizetype told = messages->Shown.size();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(box->text(), u"пуд"_qs);
-    QCOMPARE(QApplication::focusWidget(), Button(dialog.get(), "btnFind"));
-    QVERIFY(Session().Hits.empty()); // Enter alone does not search
+    QCOMPARE(messages->Shown.size(), told + 1);
+    QVERIFY(messages->Shown.last().Text.contains(u"более одного символа"_qs));
+    QVERIFY(Session().Hits.empty() && dialog->isVisible());
+    // Keys reach the box through the selector, which holds the focus.
+    Type(box, u"уд"_qs);
+    QCOMPARE(QApplication::focusWidget(), dialog->FindBox());
     // F1 opens About wherever the focus is.
     AboutCounter about;
-    QTest::keyClick(Button(dialog.get(), "btnFind"), Qt::Key_F1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QCOMPARE(about.Calls, 1);
+    // The first Enter searches, and what it found closes the dialog.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!Session().Hits.empty());
+    QVERIFY(dialog->SearchFound());
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(Session().History.first(), u"пуд"_qs);
 }
 
 // Tab reaches every button of the dialog, the two small ones too, and each
@@ -494,7 +507,6 @@ void TestSearchWindows::enterOrSpaceOnAHitShowsTheUnit()
 void TestSearchWindows::resultsWindowComesAndGoes()
 {
     QVERIFY(Session().ResultsWindow() && !Session().ResultsWindow()->isVisible());
-    QCOMPARE(Session().ResultsWindow()->pos(), QPoint(0, 0));
     QVERIFY(Session().ResultsWindow()->windowFlags() & Qt::WindowStaysOnTopHint);
     Session().ResultsWindow()->Fill({{u"Пуд"_qs, UnitRef::Of(Category::Mass, 0).Pack()}});
     Session().ResultsWindow()->setGeometry(200, 150, 500, 400);
@@ -514,6 +526,41 @@ void TestSearchWindows::resultsWindowComesAndGoes()
     Session().ShowResults();
     window->close();
     QVERIFY(!Session().ResultsWindow()->isVisible());
+}
+
+void TestSearchWindows::resultsOpenBesideTheMainWindow_data()
+{
+    QTest::addColumn<bool>("atTheRight"); // the main window stands at the screen's right edge
+    QTest::newRow("room on the right") << false;
+    QTest::newRow("room on the left") << true;
+}
+
+// The first showing is beside the main window, on its screen, whole on the
+// work area; later showings keep the place the user gave the window.
+void TestSearchWindows::resultsOpenBesideTheMainWindow()
+{
+    QFETCH(bool, atTheRight);
+    TfrmFndRslt *results = Session().ResultsWindow();
+    const WorkArea area = WorkAreaOf(window.get());
+    window->resize(window->minimumSize());
+    if (area.Width < window->frameGeometry().width() + results->frameGeometry().width())
+        QSKIP("the screen is too narrow for two windows side by side");
+    const int left = atTheRight ? area.Left + area.Width - window->frameGeometry().width() : area.Left;
+    window->move(left, area.Top + 40);
+    const QRect main = window->frameGeometry();
+    results->Fill({{u"Пуд"_qs, UnitRef::Of(Category::Mass, 0).Pack()}});
+    const QRect shown = results->frameGeometry();
+    QCOMPARE(shown.top(), main.top());
+    if (atTheRight)
+        QCOMPARE(shown.right() + 1, main.left());
+    else
+        QCOMPARE(shown.left(), main.right() + 1);
+    QVERIFY(QRect(area.Left, area.Top, area.Width, area.Height).contains(shown));
+    QCOMPARE(QGuiApplication::screenAt(shown.center()), window->screen());
+    results->move(area.Left + 5, area.Top + 5);
+    results->close();
+    results->Fill({{u"Ведро"_qs, UnitRef::Of(Category::Bulk, 428).Pack()}});
+    QCOMPARE(results->pos(), QPoint(area.Left + 5, area.Top + 5));
 }
 
 void TestSearchWindows::aNewSearchStartsAtTheTop()

@@ -447,7 +447,7 @@ void TestToolWindows::windowKeysAndNames()
     QCOMPARE(QAccessible::queryAccessibleInterface(Child<QLineEdit>(Calc(), "edDivider"))->text(QAccessible::Name),
              u"Делитель"_qs);
     QCOMPARE(QAccessible::queryAccessibleInterface(Child<QLineEdit>(Angle(), "edMinute"))->text(QAccessible::Name),
-             u"минуты: 0…59.999"_qs);
+             u"Угловые минуты"_qs);
     QVERIFY(sounds->Beeps.isEmpty());
 }
 

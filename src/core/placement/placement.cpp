@@ -1,5 +1,7 @@
 #include "core/placement/placement.h"
 
+#include <algorithm>
+
 namespace kovr {
 
 namespace {
@@ -49,6 +51,18 @@ Point CenterOverRect(const WorkArea &area, int ownerLeft, int ownerTop, int owne
     const Point p{HalfTowardsZero(ownerWidth - width) + ownerLeft, HalfTowardsZero(ownerHeight - height) + ownerTop};
     if (p.X == -1 || p.Y == -1)
         return PlaceOnWorkArea(area, width, height);
+    return p;
+}
+
+Point PlaceBeside(const WorkArea &area, int ownerLeft, int ownerTop, int ownerWidth, int width, int height)
+{
+    const int right = area.Left + area.Width;
+    const int bottom = area.Top + area.Height;
+    Point p{ownerLeft + ownerWidth, ownerTop};
+    if (p.X + width > right)
+        p.X = ownerLeft - width >= area.Left ? ownerLeft - width : right - width;
+    p.X = std::max(p.X, area.Left);
+    p.Y = std::max(std::min(p.Y, bottom - height), area.Top);
     return p;
 }
 

@@ -24,4 +24,9 @@ Point PlaceOnWorkArea(const WorkArea &area, int width, int height, HorzPlace h =
 Point CenterOverRect(const WorkArea &area, int ownerLeft, int ownerTop, int ownerHeight, int ownerWidth, int width,
                      int height);
 
+// Beside the owner's frame on its work area: to its right where the area
+// has room, else to its left, else at the area's right edge over the owner;
+// tops aligned, pulled up or down as far as needed to lie on the area.
+Point PlaceBeside(const WorkArea &area, int ownerLeft, int ownerTop, int ownerWidth, int width, int height);
+
 } // namespace kovr

@@ -197,6 +197,12 @@ TfrmAngle::TfrmAngle(QWidget *parent) : TVeskWindow(parent)
     QWidget *grdResult = Row(working, "pnlGRD_Result", 26);
     btnGRD_GO = GoButton(grdResult, "btnGRD_GO", glyph);
     lblGRD_Result = ResultLabel(grdResult, "lblGRD_Result");
+    // Each field is named by what it holds, in the words of the title over
+    // it; its sign alone ("°", "'") says too little, and the hints describe.
+    edGradus->setAccessibleName(QStringLiteral("Угловые градусы"));
+    edMinute->setAccessibleName(QStringLiteral("Угловые минуты"));
+    edSecond->setAccessibleName(QStringLiteral("Угловые секунды"));
+    edDegree->setAccessibleName(QStringLiteral("Градусы"));
     // The two buttons show one glyph and share a hint: their names tell them apart.
     btnGMS_GO->setAccessibleName(QStringLiteral("Преобразовать в градусы"));
     btnGRD_GO->setAccessibleName(QStringLiteral("Преобразовать в градусы, минуты и секунды"));

@@ -276,16 +276,14 @@ void TfrmKovr::BuildMenuBarKeys()
         }
     }
     // A bar's own Alt handling takes the focus into that bar; once no menu is
-    // open any more, the focus goes back to the control that had it.
+    // open any more and the bar has left its key mode (Escape in a menu
+    // leaves it there, on the menu's title, as in other programs), the focus
+    // goes back to the control that had it.
     for (QMenu *menu : barMenus)
         connect(menu, &QMenu::aboutToHide, this, [this] {
             QTimer::singleShot(0, this, [this] {
-                if (!QApplication::activePopupWidget() && qobject_cast<QMenuBar *>(focusWidget())) {
-                    if (keysFocus && keysFocus->isVisible())
-                        keysFocus->setFocus(Qt::MenuBarFocusReason);
-                    else
-                        FocusField();
-                }
+                if (!QApplication::activePopupWidget() && !MenuBarActive() && qobject_cast<QMenuBar *>(focusWidget()))
+                    LeaveMenuBar();
             });
         });
     qApp->installEventFilter(new EventTap(this, [this](QObject *watched, QEvent *e) {
@@ -364,6 +362,18 @@ void TfrmKovr::BuildPopupMenus()
         menu->setStyle(popupPainter);
 }
 
+void TfrmKovr::LeaveMenuBar()
+{
+    for (QMenuBar *bar : {mainMenu, rightMenu})
+        if (bar->activeAction())
+            bar->setActiveAction(nullptr);
+    // The bar ends its key mode as it loses the focus.
+    if (keysFocus && keysFocus->isVisible())
+        keysFocus->setFocus(Qt::MenuBarFocusReason);
+    else
+        FocusField();
+}
+
 void TfrmKovr::OpenMenuBar(int which)
 {
     QMenu *menu = barMenus[size_t(which)];
@@ -381,12 +391,6 @@ bool TfrmKovr::MenuBarKey(int which, QMenu *menu, QKeyEvent *e)
 {
     if (e->modifiers() & ~Qt::KeypadModifier)
         return false;
-    // Escape closes the menu and gives the keys back to the control that had
-    // them, rather than leaving the bar in its own key mode.
-    if (e->key() == Qt::Key_Escape && menu == barMenus[size_t(which)]) {
-        menu->hide();
-        return true;
-    }
     const bool right = e->key() == Qt::Key_Right;
     // Left in a submenu closes it, as usual.
     if (!(right || (e->key() == Qt::Key_Left && menu == barMenus[size_t(which)])))

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPropertyAnimation>
 #include <QTreeView>
 #include <algorithm>
@@ -134,6 +135,11 @@ QAction *TfrmKovr::ShortcutAction(const QKeyEvent *e) const
     return nullptr;
 }
 
+bool TfrmKovr::MenuBarActive() const
+{
+    return (mainMenu && mainMenu->activeAction()) || (rightMenu && rightMenu->activeAction());
+}
+
 bool TfrmKovr::IsWindowKey(const QKeyEvent *e) const
 {
     return TVeskWindow::IsWindowKey(e) || IsListJump(e) || IsMenuBarKey(e) || IsContextMenuKey(e) || ShortcutAction(e);
@@ -142,7 +148,11 @@ bool TfrmKovr::IsWindowKey(const QKeyEvent *e) const
 void TfrmKovr::WindowKey(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
-        if (ConfirmExit(this))
+        // While the bar holds the keys (Escape closed its menu), Escape
+        // leaves the bar; only Escape in the window itself asks to quit.
+        if (MenuBarActive() || qobject_cast<QMenuBar *>(focusWidget()))
+            LeaveMenuBar();
+        else if (ConfirmExit(this))
             close();
     } else if (IsListJump(e)) {
         CategoryPage *page = Page(ShownCategory);

@@ -61,6 +61,9 @@ public:
     // Opens a menu of the bar from the keyboard, its first item active;
     // 0 to 3 count across both bars, left to right.
     void OpenMenuBar(int which = 0);
+    // A title of either bar is chosen: a menu of the bar is open, or the bar
+    // holds the keys after Escape closed one.
+    bool MenuBarActive() const;
     QMenu *PasteMenu() const { return pmEditing; }
     QMenu *CopyMenu() const { return pmListView; }
     QComboBox *CategorySelector() const { return cmbKovrantel; }
@@ -125,6 +128,8 @@ private:
     void ContextMenuKey();
     // Left and Right in an open menu of the bar move across both bars.
     bool MenuBarKey(int which, QMenu *menu, QKeyEvent *e);
+    // Ends the bars' key mode; the keys go back to the control that had them.
+    void LeaveMenuBar();
     // A lone Alt, pressed and let go with nothing between, opens the bar.
     void WatchLoneAlt(QEvent *e);
 

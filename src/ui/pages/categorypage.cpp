@@ -307,6 +307,7 @@ CategoryPage::CategoryPage(kovr::Category k, const tPageSettings &storedState, b
     list->setItemsExpandable(false);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setAllColumnsShowFocus(true); // the focus mark frames the row, as the selection fills it
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setContextMenuPolicy(Qt::NoContextMenu);
     list->setIconSize(QSize(16, 16));

@@ -13,6 +13,8 @@
 
 namespace kovr {
 
+const QString ResultModel::ReadSeparator = QStringLiteral(" — ");
+
 ResultModel::ResultModel(QObject *parent) : QAbstractTableModel(parent)
 {
     // 10 points at the 96 dots per inch the layout is made for.
@@ -48,8 +50,9 @@ void ResultModel::SetResults(const std::vector<ResultCell> &cells)
             first = int(i);
         last = int(i);
     }
+    // The name cells are read with the result too.
     if (first >= 0)
-        emit dataChanged(index(first, 1), index(last, 1),
+        emit dataChanged(index(first, 0), index(last, 1),
                          {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::FontRole, Qt::ForegroundRole});
 }
 
@@ -81,8 +84,13 @@ QVariant ResultModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return result ? row.Result : row.Caption;
-    case Qt::AccessibleTextRole:
-        return result ? row.Result : (row.FullName.isEmpty() ? row.Caption.simplified() : row.FullName);
+    case Qt::AccessibleTextRole: {
+        // Either cell is read as the row: the unit and its result, the cell's own text first.
+        const QString name = row.FullName.isEmpty() ? row.Caption.simplified() : row.FullName;
+        if (row.Result.isEmpty())
+            return name;
+        return result ? row.Result + ReadSeparator + name : name + ReadSeparator + row.Result;
+    }
     case Qt::DecorationRole:
         return result || row.Picture.isNull() ? QVariant() : QVariant(row.Picture);
     case Qt::FontRole:

@@ -23,6 +23,9 @@ public:
         QString FullName; // what is read for the caption, which may show only a part of the name
     };
 
+    // Between the two parts of a row read aloud: "Метр — 2,1336".
+    static const QString ReadSeparator;
+
     explicit ResultModel(QObject *parent = nullptr);
     void SetRows(std::vector<Row> rows);
     void SetResults(const std::vector<ResultCell> &cells);

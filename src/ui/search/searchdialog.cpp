@@ -258,13 +258,9 @@ void TfrmFndDlg::ConnectControls()
     cmbFind->lineEdit()->installEventFilter(this);
     connect(btnFind, &QPushButton::clicked, this, &TfrmFndDlg::btnFindClick);
     connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(btnHelp, &QToolButton::clicked, this, [this] {
-        ShowMsgOverForm(
-            this, QStringLiteral(" Текст для поиска не может быть пустым и \r должен содержать более одного символа."),
-            MsgKind::Info);
-    });
+    connect(btnHelp, &QToolButton::clicked, this, &TfrmFndDlg::ShowRule);
     connect(btnVirtual, &QToolButton::clicked, this, &TfrmFndDlg::btnVirtualClick);
-    // From the box to Find, as Enter goes, then Close; the two small buttons
+    // From the box to Find, then Close; the two small buttons
     // on the left come last, before the way leads back to the box.
     setTabOrder(cmbFind, btnFind);
     setTabOrder(btnFind, btnClose);
@@ -283,6 +279,13 @@ void TfrmFndDlg::FillHistory()
 }
 
 TfrmFndDlg::~TfrmFndDlg() = default;
+
+void TfrmFndDlg::ShowRule()
+{
+    ShowMsgOverForm(
+        this, QStringLiteral(" Текст для поиска не может быть пустым и \r должен содержать более одного символа."),
+        MsgKind::Info);
+}
 
 void TfrmFndDlg::showEvent(QShowEvent *e)
 {
@@ -312,11 +315,15 @@ void TfrmFndDlg::ComponentChange()
 
 bool TfrmFndDlg::eventFilter(QObject *watched, QEvent *event)
 {
-    // Enter in the box moves the focus on instead of typing.
+    // Enter in the box searches at once; a text that cannot be searched
+    // gets the rule said, as the help button says it.
     if ((watched == cmbFind || watched == cmbFind->lineEdit()) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextChild();
+            if (btnFind->isEnabled())
+                btnFindClick();
+            else
+                ShowRule();
             return true;
         }
     }

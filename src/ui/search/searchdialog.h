@@ -75,6 +75,8 @@ private:
     void ConnectControls();
     void FillHistory();
     void ComponentChange();
+    // What a text must be to be searched for, in a message over the dialog.
+    void ShowRule();
     void SetBusy(bool on);
     void Step();
 

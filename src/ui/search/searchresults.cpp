@@ -53,6 +53,15 @@ public:
         switch (role) {
         case Qt::DisplayRole:
             return row.Text;
+        case Qt::AccessibleTextRole: {
+            // A hit is read with the category it was found in, which the eye
+            // takes from the heading above it.
+            const QString text = row.Text.simplified();
+            for (int above = index.row() - 1; !row.Heading && above >= 0; --above)
+                if (rows[size_t(above)].Heading)
+                    return text + u" — "_qs + rows[size_t(above)].Text.simplified();
+            return text;
+        }
         case Qt::DecorationRole:
             if (row.Image != ImageId::None)
                 return MenuImage(row.Image);
@@ -74,6 +83,15 @@ public:
         default:
             return {};
         }
+    }
+
+    // The header is hidden; assistive technology still finds it, named as the list.
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (section == 0 && orientation == Qt::Horizontal &&
+            (role == Qt::DisplayRole || role == Qt::AccessibleTextRole))
+            return QStringLiteral("Результат поиска");
+        return QAbstractListModel::headerData(section, orientation, role);
     }
 
 private:
@@ -115,6 +133,7 @@ TfrmFndRslt::TfrmFndRslt(std::function<void(int32_t)> goTo, std::function<bool()
     listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listView->setSelectionBehavior(QAbstractItemView::SelectRows);
     listView->setSelectionMode(QAbstractItemView::SingleSelection);
+    listView->setAllColumnsShowFocus(true);
     listView->setIconSize(QSize(16, 16));
     listView->header()->setStretchLastSection(true);
     QFont listFont(QStringLiteral("Tahoma"));
@@ -182,7 +201,6 @@ TfrmFndRslt::TfrmFndRslt(std::function<void(int32_t)> goTo, std::function<bool()
 
     setMinimumSize(123, 123);
     resize(444 + std::max(0, BorderCorrection()), 333 + std::max(0, BorderCorrection()));
-    move(0, 0);
 }
 
 const std::vector<ResultRow> &TfrmFndRslt::Rows() const
@@ -200,6 +218,17 @@ void TfrmFndRslt::Fill(const std::vector<SearchHit> &hits)
 {
     hide();
     model->SetRows(ResultRows(hits));
+    // The first showing opens beside the main window, on its screen; later
+    // ones where the user left the window.
+    if (!placed) {
+        placed = true;
+        if (const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr) {
+            const QRect frame = owner->frameGeometry();
+            const Point p = PlaceBeside(WorkAreaOf(owner), frame.left(), frame.top(), frame.width(),
+                                        frameGeometry().width(), frameGeometry().height());
+            move(p.X, p.Y);
+        }
+    }
     show();
     activateWindow();
     RefreshListViewLayout(listView);

@@ -43,6 +43,7 @@ private:
     SearchResultsModel *model;
     QToolButton *btnHelp;
     QPushButton *btnClose;
+    bool placed = false;
 };
 
 // The search of one main window, which owns it: the texts searched, the last
