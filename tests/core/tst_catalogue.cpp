@@ -6,6 +6,7 @@
 #include "core/search/search.h"
 #include "facts/facts.h"
 #include "facts/nearest.h"
+#include "laidoutpages.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -691,34 +692,13 @@ void TestCatalogue::defaultRowsOfTheRecord()
     QCOMPARE(RowName(Category::Mass0, DefaultRow(Category::Mass0)), u"Грамм [г]"_qs);
 }
 
-namespace {
-
-// The source selectors' texts as the pages lay them out.
-class LaidOutSelectors : public SearchSource {
-public:
-    LaidOutSelectors()
-    {
-        for (const Category k : AllCategories)
-            for (const LaidOutRow &row : LayoutPage(k, [](const QString &s) { return int(s.size()) * 7; }))
-                texts[size_t(Index(k))].push_back(row.Selector);
-    }
-    int Rows(Category k) const override { return int(texts[size_t(Index(k))].size()); }
-    QString Text(Category k, int row) const override { return texts[size_t(Index(k))][size_t(row)]; }
-    int32_t Ref(Category k, int row) const override { return UnitRef::Of(k, row).Pack(); }
-
-private:
-    std::array<std::vector<QString>, CategoryCount> texts;
-};
-
-} // namespace
-
 // The prefixed seconds carry Cyrillic symbols (ГОСТ 8.417), and each symbol
 // finds its row in the converter's lookup and in the search; the
 // attosecond's international "as" finds it too.
 void TestCatalogue::prefixedSecondsAnswerToTheirSymbols()
 {
     static const QRegularExpression bracketed(QStringLiteral(R"(\[([^\]]+)\]$)"));
-    const LaidOutSelectors selectors;
+    const LaidOutPages selectors;
     const auto searchFinds = [&](const QString &typed, int row) {
         const std::vector<SearchHit> hits = ScanSelectors(selectors, SearchLower(typed));
         return std::any_of(hits.begin(), hits.end(),

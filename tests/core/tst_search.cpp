@@ -5,30 +5,11 @@
 #include "core/lookup/altnames.h"
 #include "core/search/search.h"
 
+#include "laidoutpages.h"
+
 #include <QTest>
 
 using namespace kovr;
-
-namespace {
-
-// The selector texts as page construction lays them out.
-class LaidOutPages : public SearchSource {
-public:
-    LaidOutPages()
-    {
-        for (const Category k : AllCategories)
-            for (const LaidOutRow &row : LayoutPage(k, [](const QString &s) { return int(s.size()) * 7; }))
-                texts[size_t(Index(k))].push_back(row.Selector);
-    }
-    int Rows(Category k) const override { return int(texts[size_t(Index(k))].size()); }
-    QString Text(Category k, int row) const override { return texts[size_t(Index(k))][size_t(row)]; }
-    int32_t Ref(Category k, int row) const override { return UnitRef::Of(k, row).Pack(); }
-
-private:
-    std::array<std::vector<QString>, CategoryCount> texts;
-};
-
-} // namespace
 
 class TestSearch : public QObject {
     Q_OBJECT
