@@ -95,7 +95,7 @@ Frame *FrameOf(QWidget *field)
 
 QWidget *RefusalFrame(const QWidget *field)
 {
-    auto *frame = field->findChild<QWidget *>(QString::fromLatin1(FrameName), Qt::FindDirectChildrenOnly);
+    QWidget *frame = FindFrame(field);
     return frame && frame->isVisible() ? frame : nullptr;
 }
 

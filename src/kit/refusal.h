@@ -16,7 +16,9 @@ void ShowRefusal(QWidget *field, const QString &why);
 // accessible description for a moment, with no beep and no frame.
 void ShowKeyNote(QWidget *field, const QString &note);
 
-// Takes a refusal's frame and reason away before their time.
+// Takes a refusal's frame and reason away before their time, when the text
+// they speak of is gone (a number pasted over it). Typing on does not: "1/3"
+// typed fast still shows why it reads 13.
 void EndRefusal(QWidget *field);
 
 // The frame shown round a field while its refusal is told; null when none is.

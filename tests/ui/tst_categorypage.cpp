@@ -139,6 +139,8 @@ void TestCategoryPage::fieldKeys_data()
     row("Cyrillic ie becomes e", "", u"12"_qs, u"е5"_qs, u"12e5"_qs, 12e5);
     row("capital Cyrillic IE becomes E", "", u"3"_qs, u"Е2"_qs, u"3E2"_qs, 300);
     row("a second exponent is told", "", u"1e5"_qs, u"е"_qs, u"1e5"_qs, 1e5, u"порядок"_qs);
+    row("a slash is told, and stays told while typing goes on", "", none, u"1/3"_qs, u"13"_qs, 13,
+        u"«/» не часть числа"_qs);
     row("lone sign reads as zero", "", none, u"-"_qs, u"-"_qs, 0);
     row("a sign after digits is told", "", u"12"_qs, u"-"_qs, u"12"_qs, 12, u"знак ставится в начале"_qs);
     row("an exponent sign", "", u"12e"_qs, u"-3"_qs, u"12e-3"_qs, 0.012);

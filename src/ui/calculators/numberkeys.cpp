@@ -64,8 +64,6 @@ bool FilterNumberKeyEvent(QLineEdit *edit, QKeyEvent *key, int decimals, QChar s
     const KeyDecision d = FilterNumberKey(edit->text(), caret, c, decimals, separator);
     if (d.Beep)
         ShowRefusal(edit, Reason(edit->text(), caret, c, decimals, separator));
-    else
-        EndRefusal(edit);
     if (d.Key.isNull())
         return true;
     if (d.Key != KeyBackspace && edit->text().size() - edit->selectedText().size() >= maxLength)

@@ -474,7 +474,6 @@ bool CategoryPage::FieldKey(QKeyEvent *key)
 
 void CategoryPage::FieldChanged()
 {
-    EndRefusal(edit); // told once the text moves on
     const QString text = edit->text();
     if (const auto value = ReadFieldText(text)) {
         emit InputChanged(*value);
@@ -520,7 +519,7 @@ void CategoryPage::FieldRightClick(const QPoint &global)
 void CategoryPage::Paste()
 {
     if (ClipboardRefusal().isEmpty())
-        edit->setText(ClipboardNumber());
+        SetPastedText();
 }
 
 void CategoryPage::PasteKey()
@@ -528,7 +527,13 @@ void CategoryPage::PasteKey()
     if (const QString why = ClipboardRefusal(); !why.isEmpty())
         ShowRefusal(edit, why);
     else
-        edit->setText(ClipboardNumber());
+        SetPastedText();
+}
+
+void CategoryPage::SetPastedText()
+{
+    EndRefusal(edit); // it spoke of the text the number replaces
+    edit->setText(ClipboardNumber());
 }
 
 void CategoryPage::ListRightClick(const QPoint &global)

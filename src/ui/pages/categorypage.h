@@ -87,6 +87,8 @@ private:
     void FieldMouseMove();
     void FieldRightClick(const QPoint &global);
     void ListRightClick(const QPoint &global);
+    // The clipboard's number into the field, once it has been checked.
+    void SetPastedText();
 
 private:
     kovr::Category category;
