@@ -51,6 +51,7 @@ private slots:
     void degreesToDms();
     void dmsToText();
     void timeStampName();
+    void excerpt();
 };
 
 void TestHelpers::smallTextHelpers()
@@ -232,6 +233,16 @@ void TestHelpers::timeStampName()
     QCOMPARE(TimeStampName(u"Vesk"_qs, u".rtf"_qs, when), u"Vesk7DF60C0E0509007B.rtf"_qs);
     const QDateTime newYear(QDate(2026, 12, 31), QTime(23, 59, 59, 999));
     QCOMPARE(TimeStampName(QString(), QString(), newYear), u"7EAC1F173B3B03E7"_qs);
+}
+
+// A quoted text keeps its beginning, marked where it was cut, and never
+// splits a character made of two code units.
+void TestHelpers::excerpt()
+{
+    QCOMPARE(Excerpt(u"abc", 3), u"abc"_qs);
+    QCOMPARE(Excerpt(u"abcd", 3), u"abc…"_qs);
+    QCOMPARE(Excerpt(u"ab𝄞x", 3), u"ab…"_qs);
+    QCOMPARE(Excerpt(u"a𝄞x", 3), u"a𝄞…"_qs);
 }
 
 QTEST_GUILESS_MAIN(TestHelpers)

@@ -4,6 +4,7 @@
 #include "core/engine/numbertext.h"
 #include "core/engine/recompute.h"
 #include "core/lookup/unitlookup.h"
+#include "core/text/helpers.h"
 
 #include "buildsettings.h"
 
@@ -132,11 +133,7 @@ struct Arguments {
 // that a message stays short whatever was typed.
 QString Quoted(QStringView s)
 {
-    constexpr qsizetype Excerpt = 80;
-    if (s.size() <= Excerpt)
-        return QStringLiteral("«%1»").arg(s);
-    const qsizetype n = s[Excerpt - 1].isHighSurrogate() ? Excerpt - 1 : Excerpt;
-    return QStringLiteral("«%1…»").arg(s.left(n));
+    return QStringLiteral("«%1»").arg(Excerpt(s, 80));
 }
 
 bool IsDigit(QChar c)

@@ -105,6 +105,14 @@ QString HintToolTip(const QString &hint)
     return shown;
 }
 
+QString Excerpt(QStringView text, qsizetype most)
+{
+    if (text.size() <= most)
+        return text.toString();
+    const qsizetype n = text[most - 1].isHighSurrogate() ? most - 1 : most;
+    return text.left(n).toString() + u'…';
+}
+
 QString TimeStampName(const QString &prefix, const QString &suffix, const QDateTime &now)
 {
     const QDate d = now.date();

@@ -4,6 +4,7 @@
 #include <QChar>
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 
 namespace kovr {
 
@@ -37,6 +38,10 @@ QString HintText(const QString &text);
 QString HintTextLower(const QString &text);
 // What a tooltip shows of a hint: the part before "|", "\r" breaking the line.
 QString HintToolTip(const QString &hint);
+
+// A text as a message quotes it: at most `most` characters of its beginning,
+// "…" marking a cut, never between the halves of a surrogate pair.
+QString Excerpt(QStringView text, qsizetype most);
 
 // Prefix + local time fields in upper-case hexadecimal + suffix.
 QString TimeStampName(const QString &prefix, const QString &suffix, const QDateTime &now);

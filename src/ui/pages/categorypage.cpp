@@ -111,8 +111,7 @@ QString Shortened(QString text)
     for (QChar &c : text)
         if (c.unicode() < 32)
             c = u' ';
-    constexpr qsizetype Most = 40;
-    return text.size() > Most ? text.left(Most - 1) + u'…' : text;
+    return Excerpt(text, 40);
 }
 
 // Why the clipboard cannot be pasted as a number; empty when it can.
